@@ -1,0 +1,37 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace lanerunner {
+
+namespace {
+
+void addGameOptions(CLI::App& app, ProgramOptions& o) {
+    app.add_flag("--headless", o.headless, "Run without a window, sound or real clock");
+    app.add_option("--frames", o.frames, "Number of frames to run, then exit")->check(CLI::PositiveNumber);
+    app.add_option("--seed", o.seed, "Seed of the random generator (0: from the clock)");
+    app.add_option("--fixed-dt", o.fixedDt, "Fixed frame step in seconds")->check(CLI::Range(1e-4, 1.0));
+    app.add_option("--data-dir", o.dataDir, "Folder of the saved data and the log");
+    app.add_option("--device-id", o.deviceId, "Device identifier that binds the saved data");
+}
+
+} // namespace
+
+ParseResult parseCommandLine(int argc, char** argv) {
+    CLI::App app{"Lane Runner: a three-lane endless runner", "lanerunner"};
+    ProgramOptions options;
+    addGameOptions(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return {std::nullopt, 0};
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "lanerunner: " << e.what() << "\n" << app.help();
+        return {std::nullopt, 2};
+    }
+    return {options, 0};
+}
+
+} // namespace lanerunner

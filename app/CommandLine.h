@@ -1,0 +1,27 @@
+#pragma once
+// The program's command line: the game (windowed or headless) and its support sub-commands.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lanerunner {
+
+struct ProgramOptions {
+    bool headless = false;
+    std::optional<int> frames;        // headless: frames to run; windowed: stop after that many
+    std::uint64_t seed = 0;           // 0 means a seed taken from the clock
+    std::optional<double> fixedDt;    // fixed frame step in seconds (default 1/60 headless)
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::string> deviceId;
+};
+
+struct ParseResult {
+    std::optional<ProgramOptions> options; // set when the program should go on
+    int exitCode = 0;                      // when not set: 0 after --help, 2 after a bad command line
+};
+
+ParseResult parseCommandLine(int argc, char** argv);
+
+} // namespace lanerunner

@@ -1,0 +1,46 @@
+#include "app/Program.h"
+
+#include "app/CommandLine.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/World.h"
+#include "game/scenes/GameScenes.h"
+
+#include <chrono>
+#include <exception>
+#include <iostream>
+
+namespace lanerunner {
+
+namespace {
+
+std::uint64_t seedFrom(const ProgramOptions& options) {
+    if (options.seed != 0) return options.seed;
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+int runHeadless(const ProgramOptions& options) {
+    engine::World world(std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(1.0 / 60.0)));
+    auto dataFolder = engine::prepareDataFolder(options.dataDir);
+    world.log().openFile(dataFolder / "lanerunner.log");
+    world.random().setSeed(seedFrom(options));
+    game::registerGameScenes(world);
+    world.loadScene(0);
+    const int frames = options.frames.value_or(600);
+    for (int i = 0; i < frames; ++i) world.runFrame();
+    return 0;
+}
+
+} // namespace
+
+int runProgram(int argc, char** argv) {
+    ParseResult parsed = parseCommandLine(argc, argv);
+    if (!parsed.options) return parsed.exitCode;
+    try {
+        return runHeadless(*parsed.options);
+    } catch (const std::exception& e) {
+        std::cerr << "lanerunner: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace lanerunner

@@ -1,0 +1,58 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+Log::Log() = default;
+
+void Log::info(std::string_view text) { write(LogLevel::Info, text); }
+void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+
+void Log::write(LogLevel level, std::string_view text) {
+    const char* prefix = level == LogLevel::Error ? "error: " : "";
+    if (toStderr_) {
+        std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+    }
+    if (file_.is_open()) {
+        file_ << prefix << text << '\n';
+        file_.flush(); // a crash must not eat the last lines
+    }
+    // A sink may remove itself; iterate over a copy of the ids.
+    auto entries = sinks_;
+    for (auto& entry : entries) entry.sink(level, text);
+}
+
+int Log::addSink(Sink sink) {
+    sinks_.push_back({nextId_, std::move(sink)});
+    return nextId_++;
+}
+
+void Log::removeSink(int id) {
+    std::erase_if(sinks_, [id](const Entry& e) { return e.id == id; });
+}
+
+bool Log::openFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    file_.open(path, std::ios::app);
+    return file_.is_open();
+}
+
+void Log::closeFile() { file_.close(); }
+
+LogCapture::LogCapture(Log& log) : log_(log) {
+    id_ = log_.addSink([this](LogLevel level, std::string_view text) {
+        lines.emplace_back(text);
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+}
+
+LogCapture::~LogCapture() { log_.removeSink(id_); }
+
+bool LogCapture::contains(std::string_view text) const {
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
+}
+
+} // namespace engine

@@ -1,0 +1,203 @@
+#pragma once
+// The running game: the live scene objects, time, random, log, templates, registered scenes and
+// engine systems; runFrame() is the frame loop's one step. Its order is written once, there.
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneLoad.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class World {
+public:
+    using SceneBuilder = std::function<void(World&)>;
+    using TemplateBuilder = std::function<void(SceneObject& root)>;
+
+    explicit World(std::unique_ptr<Clock> clock = std::make_unique<FixedStepClock>());
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- the frame ---
+    void runFrame();
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+
+    // --- objects ---
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    // Destroyed at the end of this frame (or once `delay` seconds of scaled time have passed),
+    // with its subtree. Destroying twice is harmless.
+    void destroy(SceneObject& object, float delay = 0);
+    void destroy(Component& component);
+    // Inside a batch, creation steps wait until the outermost batch ends, so that a builder can
+    // wire fields before any component runs. Scene builders and templates run in a batch.
+    void batch(const std::function<void()>& build);
+    void keepAcrossLoads(SceneObject& object);
+
+    // --- finding (shown objects only, unless said otherwise) ---
+    SceneObject* findWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    SceneObject* findByName(std::string_view name, bool includeHidden = false) const;
+    template <class T>
+    T* findComponent(bool includeHidden = false) const;
+    template <class T>
+    std::vector<T*> findComponents(bool includeHidden = false) const;
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+
+    // --- templates ---
+    void defineTemplate(std::string name, TemplateBuilder build);
+    bool hasTemplate(std::string_view name) const;
+    // A copy at a world position and rotation, optionally under a parent. Unknown names log an
+    // error naming the template and return nullptr.
+    SceneObject* instantiate(std::string_view name, const glm::vec3& position = glm::vec3(0),
+                             const glm::quat& rotation = glm::quat(1, 0, 0, 0), SceneObject* parent = nullptr);
+
+    // --- scenes ---
+    void registerScene(std::string name, int buildIndex, SceneBuilder build);
+    // Replaces the scene at the end of this frame (at once when called between frames); kept
+    // objects stay. Unknown scenes log an error and return false.
+    bool loadScene(std::string_view name);
+    bool loadScene(int buildIndex);
+    std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
+    std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
+    const std::string& sceneName() const { return sceneName_; }
+    int sceneBuildIndex() const { return sceneIndex_; }
+    std::optional<std::string> sceneNameOf(int buildIndex) const;
+    static constexpr int kAsyncLoadFrames = 6;
+
+    // --- systems ---
+    template <class T, class... Args>
+    T& addSystem(Args&&... args);
+    template <class T>
+    T* system() const;
+
+    // --- used by SceneObject and Component ---
+    void componentAttached(Component& component);
+    void objectShown(SceneObject& object);
+    void objectHidden(SceneObject& object);
+    RoutineId startRoutine(Component& owner, Routine routine);
+    void stopRoutine(Component& owner, RoutineId id);
+    void stopRoutines(Component& owner);
+    void callAfter(Component& owner, float seconds, std::function<void()> call);
+    void cancelDelayedCalls(Component& owner);
+    void suspendRoutine(RoutineState& state, WaitKind kind);
+
+private:
+    struct DelayedCall {
+        Component* owner;
+        double due;
+        std::function<void()> call;
+        bool cancelled = false;
+    };
+    struct DelayedDestroy {
+        Ref<SceneObject> object;
+        double due;
+    };
+    struct SceneEntry {
+        std::string name;
+        int buildIndex;
+        SceneBuilder build;
+    };
+    struct PendingLoad {
+        const SceneEntry* scene;
+        std::shared_ptr<SceneLoad> progress; // null for a plain load
+    };
+
+    void create(Component& component);
+    void runPendingStarts();
+    void runPhysicsSteps();
+    void runFrameSteps();
+    void runAfterFrameSteps();
+    void resumeRoutines(bool endOfFrame);
+    void resume(RoutineState& state);
+    void runDelayedCalls();
+    void runDelayedDestroys();
+    void flushDestroyed();
+    void finishDestroy(SceneObject& object);
+    void markDestroying(SceneObject& object);
+    void advanceSceneLoad();
+    void switchScene(const SceneEntry& scene);
+    const SceneEntry* findScene(std::string_view name) const;
+    const SceneEntry* findScene(int buildIndex) const;
+    std::shared_ptr<SceneLoad> startAsync(const SceneEntry* scene);
+    void compactRoutines();
+
+    std::unique_ptr<Clock> clock_;
+    Time time_;
+    Random random_;
+    Log log_;
+    double physicsAccumulator_ = 0;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingCreation_;
+    int batchDepth_ = 0;
+    std::vector<SceneObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+
+    std::vector<std::unique_ptr<RoutineState>> routines_;
+    std::uint64_t nextRoutineId_ = 1;
+    std::vector<DelayedCall> delayedCalls_;
+
+    std::unordered_map<std::string, TemplateBuilder> templates_;
+    std::vector<SceneEntry> scenes_;
+    std::optional<PendingLoad> pendingLoad_;
+    std::string sceneName_;
+    int sceneIndex_ = -1;
+    bool inFrame_ = false;
+
+    std::vector<std::unique_ptr<System>> systems_;
+    std::unordered_map<std::type_index, System*> systemsByType_;
+};
+
+template <class T>
+T* World::findComponent(bool includeHidden) const {
+    for (Component* c : components_) {
+        if (c->isDestroying() || (!includeHidden && !c->object().activeInHierarchy())) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::findComponents(bool includeHidden) const {
+    std::vector<T*> found;
+    for (Component* c : components_) {
+        if (c->isDestroying() || (!includeHidden && !c->object().activeInHierarchy())) continue;
+        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    }
+    return found;
+}
+
+template <class T, class... Args>
+T& World::addSystem(Args&&... args) {
+    auto system = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *system;
+    systemsByType_[std::type_index(typeid(T))] = system.get();
+    systems_.push_back(std::move(system));
+    return ref;
+}
+
+template <class T>
+T* World::system() const {
+    auto it = systemsByType_.find(std::type_index(typeid(T)));
+    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+}
+
+} // namespace engine
