@@ -1,0 +1,48 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+namespace engine {
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, Filter filter)
+    : width_(width), height_(height), rgba_(std::move(rgba)), filter_(filter) {
+    rgba_.resize(static_cast<size_t>(width_) * height_ * 4);
+}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::loadPng(const std::filesystem::path& path) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        throw std::runtime_error("cannot read the image " + path.string() + ": " + stbi_failure_reason());
+    }
+    std::vector<std::uint8_t> pixels(data, data + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return std::make_shared<Texture>(w, h, std::move(pixels));
+}
+
+std::shared_ptr<Texture> Texture::solid(std::uint32_t rgba) {
+    std::vector<std::uint8_t> pixel = {static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
+                                       static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)};
+    return std::make_shared<Texture>(1, 1, std::move(pixel), Filter::Nearest);
+}
+
+void Texture::updateRegion(int x, int y, int w, int h, const std::uint8_t* rgba) {
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) {
+        throw std::out_of_range("texture region outside the image");
+    }
+    for (int row = 0; row < h; ++row) {
+        std::memcpy(&rgba_[(static_cast<size_t>(y + row) * width_ + x) * 4], rgba + static_cast<size_t>(row) * w * 4,
+                    static_cast<size_t>(w) * 4);
+    }
+    ++version_;
+}
+
+} // namespace engine
