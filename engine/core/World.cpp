@@ -405,6 +405,12 @@ void World::switchScene(const SceneEntry& scene) {
 
 // --- routines and delayed calls ---
 
+// Once destruction is asked for, an owner's routines and delayed calls wait for the end of the frame,
+// where they are dropped with it.
+bool World::isGoing(const Component& owner) {
+    return owner.isDestroying() || owner.object().isDestroying();
+}
+
 RoutineId World::startRoutine(Component& owner, Routine routine) {
     if (!owner.object().activeInHierarchy()) {
         log_.error("cannot start a routine on the hidden object " + owner.object().name());
@@ -446,7 +452,7 @@ void World::resumeRoutines(bool endOfFrame) {
     const auto frame = time_.frameCount();
     for (size_t i = 0; i < n; ++i) {
         RoutineState& s = *routines_[i];
-        if (s.finished || s.cancelled || s.running) continue;
+        if (s.finished || s.cancelled || s.running || isGoing(*s.owner)) continue;
         bool due = false;
         switch (s.wait) {
         case WaitKind::EndOfFrame: due = endOfFrame; break;
@@ -502,7 +508,7 @@ void World::runDelayedCalls() {
     const size_t n = delayedCalls_.size();
     const double now = time_.time();
     for (size_t i = 0; i < n; ++i) {
-        if (delayedCalls_[i].cancelled || delayedCalls_[i].due > now) continue;
+        if (delayedCalls_[i].cancelled || delayedCalls_[i].due > now || isGoing(*delayedCalls_[i].owner)) continue;
         delayedCalls_[i].cancelled = true;
         auto call = delayedCalls_[i].call; // the call may add more and move the list
         call();

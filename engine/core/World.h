@@ -136,6 +136,7 @@ private:
     const SceneEntry* findScene(int buildIndex) const;
     std::shared_ptr<SceneLoad> startAsync(const SceneEntry* scene);
     void compactRoutines();
+    static bool isGoing(const Component& owner);
 
     std::unique_ptr<Clock> clock_;
     Time time_;
