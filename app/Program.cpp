@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "game/scenes/GameScenes.h"
 
 #include <chrono>
@@ -23,6 +25,8 @@ int runHeadless(const ProgramOptions& options) {
     auto dataFolder = engine::prepareDataFolder(options.dataDir);
     world.log().openFile(dataFolder / "lanerunner.log");
     world.random().setSeed(seedFrom(options));
+    world.addSystem<engine::Input>(); // game code always finds one; headless it is fed by scripts
+    world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
     game::registerGameScenes(world);
     world.loadScene(0);
     const int frames = options.frames.value_or(600);
