@@ -3,10 +3,14 @@
 #include "app/CommandLine.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
+#include "engine/storage/PreferencesService.h"
+#include "game/run/ProtectedStore.h"
 #include "game/scenes/GameScenes.h"
 
 #include <chrono>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <iostream>
 
 namespace lanerunner {
@@ -19,9 +23,17 @@ std::uint64_t seedFrom(const ProgramOptions& options) {
 }
 
 int runHeadless(const ProgramOptions& options) {
+    std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
     engine::World world(std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(1.0 / 60.0)));
     auto dataFolder = engine::prepareDataFolder(options.dataDir);
     world.log().openFile(dataFolder / "lanerunner.log");
+    try {
+        store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, world.log());
+    } catch (const std::runtime_error& e) {
+        world.log().error(e.what());
+        return 1;
+    }
+    world.addSystem<engine::PreferencesService>(store->preferences());
     world.random().setSeed(seedFrom(options));
     game::registerGameScenes(world);
     world.loadScene(0);
