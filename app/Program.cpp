@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/storage/PreferencesService.h"
 #include "game/run/ProtectedStore.h"
 #include "game/scenes/GameScenes.h"
@@ -35,6 +37,8 @@ int runHeadless(const ProgramOptions& options) {
     }
     world.addSystem<engine::PreferencesService>(store->preferences());
     world.random().setSeed(seedFrom(options));
+    world.addSystem<engine::Input>(); // game code always finds one; headless it is fed by scripts
+    world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
     game::registerGameScenes(world);
     world.loadScene(0);
     const int frames = options.frames.value_or(600);

@@ -92,6 +92,11 @@ struct Waiter : Component {
         co_await WaitUntil{[this] { return flag; }};
         stage = 3;
     }
+    // Reports to a variable that outlives the component.
+    Routine reportUntil(bool& go, int& resumed) {
+        co_await WaitUntil{[&go] { return go; }};
+        ++resumed;
+    }
 };
 
 TEST(Routines, FirstStepRunsAtStartAndSecondsWaitScaledTime) {
@@ -129,14 +134,17 @@ TEST(Routines, EndWithTheirDestroyedOwnerOrWhenStopped) {
     World world;
     SceneObject& object = world.createObject("o");
     auto& waiter = object.addComponent<Waiter>();
-    waiter.startRoutine(waiter.until());
+    bool go = false;
+    int resumed = 0;
+    waiter.startRoutine(waiter.reportUntil(go, resumed));
     auto& other = world.createObject("p").addComponent<Waiter>();
     other.startRoutine(other.until());
     world.runFrame();
     world.destroy(object);
-    waiter.flag = true;
+    go = true;
     world.runFrame();
-    EXPECT_EQ(waiter.stage, 0) << "a routine of a destroyed owner never resumes";
+    world.runFrame();
+    EXPECT_EQ(resumed, 0) << "a routine of a destroyed owner never resumes";
 
     other.stopAllRoutines();
     other.flag = true;
