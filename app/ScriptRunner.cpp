@@ -1,7 +1,10 @@
 #include "app/ScriptRunner.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/run/ProtectedPrefs.h"
+#include "game/run/ValueText.h"
 
 #include <charconv>
 #include <cmath>
@@ -122,7 +125,22 @@ bool ScriptRunner::set(const ScriptCommand& c) {
 }
 
 bool ScriptRunner::prefsSet(const ScriptCommand& c) {
-    return fail(c, "the protected store is not available");
+    const std::string& key = c.words[0];
+    const std::string& type = c.words[1];
+    const std::string& value = c.words[2];
+    if (!game::ProtectedPrefs::configured()) return fail(c, "the protected store is not open");
+    if (type == "int") {
+        auto number = game::ValueText::parseInt(value);
+        if (!number) return fail(c, "not a 32-bit integer: " + value);
+        game::ProtectedPrefs::SetInt(key, *number);
+    } else if (type == "float") {
+        auto number = game::ValueText::parseFloat(value);
+        if (!number) return fail(c, "not a float: " + value);
+        game::ProtectedPrefs::SetFloat(key, *number);
+    } else {
+        game::ProtectedPrefs::SetString(key, value);
+    }
+    return true;
 }
 
 nlohmann::json ScriptRunner::dump() {
@@ -150,6 +168,7 @@ void ScriptRunner::addUiState(nlohmann::json& state) {
     state["labels"] = nlohmann::json::object();
     state["ui"] = nlohmann::json::object();
     state["sounds"] = nlohmann::json::array();
+    if (auto* audio = world_.system<engine::Audio>()) state["sounds"] = audio->takePlayedNames();
 }
 
 } // namespace lanerunner
