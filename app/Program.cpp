@@ -3,10 +3,16 @@
 #include "app/CommandLine.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/storage/PreferencesService.h"
+#include "game/run/ProtectedStore.h"
 #include "game/scenes/GameScenes.h"
 
 #include <chrono>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <iostream>
 
 namespace lanerunner {
@@ -19,10 +25,20 @@ std::uint64_t seedFrom(const ProgramOptions& options) {
 }
 
 int runHeadless(const ProgramOptions& options) {
+    std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
     engine::World world(std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(1.0 / 60.0)));
     auto dataFolder = engine::prepareDataFolder(options.dataDir);
     world.log().openFile(dataFolder / "lanerunner.log");
+    try {
+        store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, world.log());
+    } catch (const std::runtime_error& e) {
+        world.log().error(e.what());
+        return 1;
+    }
+    world.addSystem<engine::PreferencesService>(store->preferences());
     world.random().setSeed(seedFrom(options));
+    world.addSystem<engine::Input>(); // game code always finds one; headless it is fed by scripts
+    world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
     game::registerGameScenes(world);
     world.loadScene(0);
     const int frames = options.frames.value_or(600);

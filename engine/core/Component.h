@@ -65,9 +65,10 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onStart() {}
-    virtual void onPhysicsStep() {}
-    virtual void onFrame() {}
-    virtual void onAfterFrame() {}
+    // The default steps mark themselves unused, so a component pays for a step only if it has one.
+    virtual void onPhysicsStep() { unusedSteps_ |= kPhysicsStep; }
+    virtual void onFrame() { unusedSteps_ |= kFrameStep; }
+    virtual void onAfterFrame() { unusedSteps_ |= kAfterFrameStep; }
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerStay(Collider&) {}
@@ -77,7 +78,11 @@ private:
     friend class SceneObject;
     friend class World;
 
+    static constexpr unsigned char kPhysicsStep = 1, kFrameStep = 2, kAfterFrameStep = 4;
+    bool uses(unsigned char step) const { return (unusedSteps_ & step) == 0; }
+
     SceneObject* object_ = nullptr;
+    unsigned char unusedSteps_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -44,13 +44,24 @@ void World::runFrame() {
 }
 
 void World::runPendingStarts() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->onStart();
+    if (pendingStart_.empty()) return;
+    // Components still disabled or hidden stay pending; the frame loops also start late ones.
+    auto pending = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i];
+        if (c->started_) continue;
+        if (c->isActiveAndEnabled()) {
+            startComponent(*c);
+        } else {
+            pendingStart_.push_back(c);
         }
     }
+}
+
+void World::startComponent(Component& c) {
+    c.started_ = true;
+    c.onStart();
 }
 
 void World::runPhysicsSteps() {
@@ -62,11 +73,8 @@ void World::runPhysicsSteps() {
         const size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
-            if (!c->isActiveAndEnabled() || c->object().isDestroying()) continue;
-            if (!c->started_) {
-                c->started_ = true;
-                c->onStart();
-            }
+            if (!c->uses(Component::kPhysicsStep) || !c->isActiveAndEnabled() || c->object().isDestroying()) continue;
+            if (!c->started_) startComponent(*c);
             c->onPhysicsStep();
         }
         for (auto& system : systems_) system->onPhysicsStep(*this);
@@ -79,10 +87,9 @@ void World::runFrameSteps() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (!c->isActiveAndEnabled() || c->object().isDestroying()) continue;
+        if (!c->uses(Component::kFrameStep) || !c->isActiveAndEnabled() || c->object().isDestroying()) continue;
         if (!c->started_) {
-            c->started_ = true;
-            c->onStart();
+            startComponent(*c);
             if (!c->isActiveAndEnabled()) continue;
         }
         c->onFrame();
@@ -93,7 +100,10 @@ void World::runAfterFrameSteps() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled() && !c->object().isDestroying()) c->onAfterFrame();
+        if (c->uses(Component::kAfterFrameStep) && c->started_ && c->isActiveAndEnabled() &&
+            !c->object().isDestroying()) {
+            c->onAfterFrame();
+        }
     }
 }
 
@@ -108,6 +118,7 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
 
 void World::componentAttached(Component& component) {
     components_.push_back(&component);
+    pendingStart_.push_back(&component);
     if (batchDepth_ > 0) {
         pendingCreation_.push_back(&component);
     } else if (component.object().activeInHierarchy()) {
@@ -230,6 +241,7 @@ void World::flushDestroyed() {
         // Drop the dead: first the dispatch lists, then the owners that free them.
         std::erase_if(components_, [](Component* c) { return !c->lifeToken()->alive; });
         std::erase_if(pendingCreation_, [](Component* c) { return !c->lifeToken()->alive; });
+        std::erase_if(pendingStart_, [](Component* c) { return !c->lifeToken()->alive; });
         for (auto& object : objects_) {
             if (object->lifeToken()->alive) {
                 std::erase_if(object->components_, [](const auto& c) { return !c->lifeToken()->alive; });
@@ -405,6 +417,12 @@ void World::switchScene(const SceneEntry& scene) {
 
 // --- routines and delayed calls ---
 
+// Once destruction is asked for, an owner's routines and delayed calls wait for the end of the frame,
+// where they are dropped with it.
+bool World::isGoing(const Component& owner) {
+    return owner.isDestroying() || owner.object().isDestroying();
+}
+
 RoutineId World::startRoutine(Component& owner, Routine routine) {
     if (!owner.object().activeInHierarchy()) {
         log_.error("cannot start a routine on the hidden object " + owner.object().name());
@@ -446,7 +464,7 @@ void World::resumeRoutines(bool endOfFrame) {
     const auto frame = time_.frameCount();
     for (size_t i = 0; i < n; ++i) {
         RoutineState& s = *routines_[i];
-        if (s.finished || s.cancelled || s.running) continue;
+        if (s.finished || s.cancelled || s.running || isGoing(*s.owner)) continue;
         bool due = false;
         switch (s.wait) {
         case WaitKind::EndOfFrame: due = endOfFrame; break;
@@ -502,7 +520,7 @@ void World::runDelayedCalls() {
     const size_t n = delayedCalls_.size();
     const double now = time_.time();
     for (size_t i = 0; i < n; ++i) {
-        if (delayedCalls_[i].cancelled || delayedCalls_[i].due > now) continue;
+        if (delayedCalls_[i].cancelled || delayedCalls_[i].due > now || isGoing(*delayedCalls_[i].owner)) continue;
         delayedCalls_[i].cancelled = true;
         auto call = delayedCalls_[i].call; // the call may add more and move the list
         call();

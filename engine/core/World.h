@@ -120,6 +120,7 @@ private:
 
     void create(Component& component);
     void runPendingStarts();
+    void startComponent(Component& component);
     void runPhysicsSteps();
     void runFrameSteps();
     void runAfterFrameSteps();
@@ -136,6 +137,7 @@ private:
     const SceneEntry* findScene(int buildIndex) const;
     std::shared_ptr<SceneLoad> startAsync(const SceneEntry* scene);
     void compactRoutines();
+    static bool isGoing(const Component& owner);
 
     std::unique_ptr<Clock> clock_;
     Time time_;
@@ -146,6 +148,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> pendingCreation_;
+    std::vector<Component*> pendingStart_; // created or attached, not yet started
     int batchDepth_ = 0;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

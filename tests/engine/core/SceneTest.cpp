@@ -1,0 +1,140 @@
+// Scenes, templates and finding objects.
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+struct Marker : Component {};
+struct Other : Component {};
+
+World& withScenes(World& world) {
+    world.registerScene("menu", 0, [](World& w) { w.createObject("menu object").setTag("Menu"); });
+    world.registerScene("main", 1, [](World& w) {
+        w.createObject("runner").setTag("Player");
+        w.createObject("coin").setTag("Coin");
+        w.createObject("coin").setTag("Coin");
+    });
+    return world;
+}
+
+TEST(Scenes, LoadTakesEffectAtTheEndOfTheFrameAndKeepsKeptObjects) {
+    struct Loader : Component {
+        bool load = false;
+        void onFrame() override {
+            if (load) world().loadScene(1);
+            load = false;
+        }
+    };
+    World world;
+    withScenes(world).loadScene("menu");
+    EXPECT_EQ(world.sceneName(), "menu") << "between frames a load is immediate";
+    SceneObject& kept = world.createObject("music");
+    kept.addComponent<Loader>();
+    world.createObject("kept child", &kept);
+    world.keepAcrossLoads(kept);
+    kept.getComponent<Loader>()->load = true;
+
+    struct Probe : Component {
+        std::string sceneSeen;
+        void onFrame() override { sceneSeen = world().findWithTag("Menu") ? "menu" : "other"; }
+    };
+    auto& probe = kept.addComponent<Probe>();
+    world.runFrame();
+    EXPECT_EQ(probe.sceneSeen, "menu") << "the old scene lasts the whole frame";
+    EXPECT_EQ(world.sceneName(), "main");
+    EXPECT_EQ(world.sceneBuildIndex(), 1);
+    EXPECT_EQ(world.findWithTag("Menu"), nullptr);
+    EXPECT_NE(world.findByName("music"), nullptr);
+    EXPECT_NE(world.findByName("kept child"), nullptr);
+    EXPECT_EQ(world.findAllWithTag("Coin").size(), 2u);
+    EXPECT_EQ(world.findAllWithTag("coin").size(), 0u) << "tags are case-sensitive";
+}
+
+TEST(Scenes, AsyncLoadReportsProgressAndSwitchesWhenDone) {
+    World world;
+    withScenes(world).loadScene(0);
+    auto load = world.loadSceneAsync("main");
+    ASSERT_TRUE(load);
+    float last = load->progress();
+    int frames = 0;
+    while (!load->done() && frames < 100) {
+        EXPECT_EQ(world.sceneName(), "menu");
+        world.runFrame();
+        ++frames;
+        EXPECT_GE(load->progress(), last);
+        last = load->progress();
+    }
+    EXPECT_TRUE(load->done());
+    EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+    EXPECT_EQ(world.sceneName(), "main");
+    EXPECT_GT(frames, 1) << "the load spreads over frames so a loading bar can move";
+}
+
+TEST(Scenes, UnknownNamesAreLoggedAndChangeNothing) {
+    World world;
+    LogCapture capture(world.log());
+    withScenes(world).loadScene("menu");
+    EXPECT_FALSE(world.loadScene("shop"));
+    EXPECT_FALSE(world.loadScene(7));
+    EXPECT_EQ(world.loadSceneAsync("shop"), nullptr);
+    EXPECT_EQ(world.instantiate("Coin"), nullptr);
+    EXPECT_EQ(capture.errors, (std::vector<std::string>{"no scene named \"shop\"", "no scene with build index 7",
+                                                       "no scene named \"shop\"", "no template named \"Coin\""}));
+    EXPECT_EQ(world.sceneName(), "menu");
+}
+
+TEST(Templates, CopyAtPositionUnderParentWithCreationStepsRunAtOnce) {
+    struct Pickup : Component {
+        SceneObject* icon = nullptr;
+        bool created = false;
+        bool iconWired = false;
+        void onCreate() override {
+            created = true;
+            iconWired = icon != nullptr;
+        }
+    };
+    World world;
+    world.defineTemplate("Coin", [](SceneObject& root) {
+        root.setTag("Coin");
+        SceneObject& icon = root.world().createObject("Icon", &root);
+        icon.transform().setLocalPosition({0, 1, 0});
+        root.addComponent<Pickup>().icon = &icon;
+    });
+    SceneObject& track = world.createObject("track");
+    track.transform().setPosition({0, 0, -95000});
+    SceneObject* coin = world.instantiate("Coin", {2, 0.5f, -94990}, Transform::fromEuler({0, 90, 0}), &track);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->parent(), &track);
+    EXPECT_EQ(coin->tag(), "Coin");
+    auto* pickup = coin->getComponent<Pickup>();
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_TRUE(pickup->created);
+    EXPECT_TRUE(pickup->iconWired);
+    EXPECT_NEAR(coin->transform().localPosition().z, 10.0f, 1e-3f);
+    glm::vec3 icon = coin->findChild("Icon")->transform().position();
+    EXPECT_NEAR(icon.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(icon.y, 1.5f, 1e-3f);
+}
+
+TEST(Finding, ComponentsInTheSceneAndInChildrenHonourHiding) {
+    World world;
+    SceneObject& root = world.createObject("root");
+    root.addComponent<Marker>();
+    SceneObject& hidden = world.createObject("hidden", &root);
+    hidden.addComponent<Marker>();
+    hidden.setActive(false);
+    world.createObject("shown", &root).addComponent<Other>();
+    EXPECT_EQ(root.getComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(root.getComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_NE(root.getComponentInChildren<Other>(), nullptr);
+    EXPECT_EQ(world.findComponents<Marker>().size(), 1u);
+    EXPECT_EQ(world.findComponents<Marker>(true).size(), 2u);
+    EXPECT_EQ(world.findComponent<Other>(), root.getComponentInChildren<Other>());
+    EXPECT_EQ(world.findByName("hidden"), nullptr);
+    EXPECT_EQ(world.findByName("hidden", true), &hidden);
+}
+
+} // namespace
+} // namespace engine
