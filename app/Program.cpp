@@ -2,16 +2,23 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/ScriptRunner.h"
 #include "app/WindowedRun.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/storage/PreferencesService.h"
+#include "game/run/ProtectedStore.h"
 #include "game/scenes/GameScenes.h"
 
 #include <chrono>
 #include <exception>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <iostream>
 
 namespace lanerunner {
@@ -23,10 +30,32 @@ std::uint64_t seedFrom(const ProgramOptions& options) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// Everything a World needs before its first frame, windowed or headless.
-void prepareWorld(engine::World& world, const ProgramOptions& options, engine::Audio::Output sound) {
+int runScript(engine::World& world, const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto parsed = parseScript(text.str());
+    if (auto* error = std::get_if<ScriptError>(&parsed)) {
+        std::cerr << "lanerunner: " << path.string() << " line " << error->line << ": " << error->message << "\n";
+        return 2;
+    }
+    ScriptRunner runner(world, std::cout, std::cerr);
+    return runner.run(std::get<Script>(parsed));
+}
+
+// Everything a World needs before its first frame, windowed or headless. The caller owns the store
+// so that it outlives the world (destroy steps may still write). Returns false after logging why.
+bool prepareWorld(engine::World& world, std::optional<game::ProtectedStore>& store, const ProgramOptions& options,
+                  engine::Audio::Output sound) {
     auto dataFolder = engine::prepareDataFolder(options.dataDir);
     world.log().openFile(dataFolder / "lanerunner.log");
+    try {
+        store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, world.log());
+    } catch (const std::runtime_error& e) {
+        world.log().error(e.what());
+        return false;
+    }
+    world.addSystem<engine::PreferencesService>(store->preferences());
     world.random().setSeed(seedFrom(options));
     world.addSystem<engine::Input>(); // game code always finds one; headless it is fed by scripts
     world.addSystem<engine::Audio>(world.log(), sound);
@@ -37,11 +66,14 @@ void prepareWorld(engine::World& world, const ProgramOptions& options, engine::A
         game::registerGameScenes(world);
     }
     world.loadScene(0);
+    return true;
 }
 
 int runHeadless(const ProgramOptions& options) {
+    std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
     engine::World world(std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(1.0 / 60.0)));
-    prepareWorld(world, options, engine::Audio::Output::Silent);
+    if (!prepareWorld(world, store, options, engine::Audio::Output::Silent)) return 1;
+    if (options.script) return runScript(world, *options.script);
     const int frames = options.frames.value_or(600);
     for (int i = 0; i < frames; ++i) world.runFrame();
     return 0;
@@ -54,9 +86,10 @@ int runProgram(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     try {
         const ProgramOptions& options = *parsed.options;
-        if (options.headless && !options.screenshot) return runHeadless(options);
+        if ((options.headless && !options.screenshot) || options.script) return runHeadless(options);
         const auto sound = options.headless ? engine::Audio::Output::Silent : engine::Audio::Output::Device;
-        return runWithWindow(options, [&](engine::World& world) { prepareWorld(world, options, sound); });
+        std::optional<game::ProtectedStore> store; // outlives the window's world
+        return runWithWindow(options, [&](engine::World& world) { return prepareWorld(world, store, options, sound); });
     } catch (const std::exception& e) {
         std::cerr << "lanerunner: " << e.what() << "\n";
         return 1;

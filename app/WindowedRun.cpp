@@ -54,7 +54,7 @@ void addWindowOptions(CLI::App& app, ProgramOptions& o) {
     app.add_flag("--demo", o.demo, "Show the renderer's test scene instead of the game");
 }
 
-int runWithWindow(const ProgramOptions& options, const std::function<void(engine::World&)>& prepare) {
+int runWithWindow(const ProgramOptions& options, const std::function<bool(engine::World&)>& prepare) {
     if (options.screenshot && !options.headless && !options.frames) {
         throw std::runtime_error("--screenshot in a window needs --frames, to know which frame to keep");
     }
@@ -66,7 +66,7 @@ int runWithWindow(const ProgramOptions& options, const std::function<void(engine
     // The window outlives the world, whose renderer draws into the window's context.
     engine::Window window(windowOptions);
     engine::World world(clockFor(options));
-    prepare(world);
+    if (!prepare(world)) return 1;
     engine::Display* display = world.system<engine::Display>();
     if (!display) display = &world.addSystem<engine::Display>();
     auto& renderer = world.addSystem<engine::Renderer>(window);

@@ -16,8 +16,9 @@ namespace lanerunner {
 
 void addWindowOptions(CLI::App& app, ProgramOptions& options);
 
-// `prepare` adds the systems and loads the first scene; the renderer is added after it. Returns the
-// exit code; throws std::runtime_error when the window or the screenshot fails.
-int runWithWindow(const ProgramOptions& options, const std::function<void(engine::World&)>& prepare);
+// `prepare` adds the systems and loads the first scene (false: it failed and said why, exit code 1);
+// the renderer is added after it. Returns the exit code; throws std::runtime_error when the window
+// or the screenshot fails.
+int runWithWindow(const ProgramOptions& options, const std::function<bool(engine::World&)>& prepare);
 
 } // namespace lanerunner

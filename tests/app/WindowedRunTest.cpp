@@ -17,7 +17,9 @@ struct Outcome {
 };
 
 Outcome run(const std::string& environment, const std::string& arguments) {
-    auto dataDir = std::filesystem::temp_directory_path() / "lanerunner-window-test";
+    // A folder per test: ctest runs them side by side, and they must not share saved data.
+    auto dataDir = std::filesystem::temp_directory_path() /
+                   ("lanerunner-window-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::string command = environment + " " + std::string(LANERUNNER_PROGRAM) + " --data-dir " + dataDir.string() +
                           " " + arguments + " 2>&1";
     Outcome outcome{-1, {}};
