@@ -3,6 +3,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiControl.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/ValueText.h"
 
@@ -111,8 +115,26 @@ void ScriptRunner::key(const std::string& name, const std::string& action) {
     if (action == "up") input.keyUp(name);
 }
 
+// Presses and releases the pointer on the middle of the control, as a player would, so a control
+// covered by another one is reported instead of clicked.
 bool ScriptRunner::tap(const ScriptCommand& c) {
-    return fail(c, "no shown control named " + c.words[0]);
+    const std::string& name = c.words[0];
+    auto* ui = world_.system<engine::UiSystem>();
+    engine::SceneObject* object = world_.findByName(name);
+    engine::UiControl* control = object ? object->getComponent<engine::UiControl>() : nullptr;
+    if (!ui || !control || !control->acceptsPointer()) return fail(c, "no shown control named " + name);
+    ui->layout();
+    auto* rect = object->getComponent<engine::UiRect>();
+    const glm::vec2 centre = rect ? (rect->screenRect().min + rect->screenRect().max) * 0.5f : glm::vec2(0);
+    engine::UiControl* top = ui->controlAt(centre);
+    if (top != control) {
+        return fail(c, "the control " + name + " is covered by " + (top ? top->object().name() : "something"));
+    }
+    ui->pointerDown(centre);
+    world_.runFrame();
+    ui->pointerUp(centre);
+    world_.runFrame();
+    return true;
 }
 
 bool ScriptRunner::set(const ScriptCommand& c) {
@@ -165,8 +187,15 @@ nlohmann::json ScriptRunner::dump() {
 }
 
 void ScriptRunner::addUiState(nlohmann::json& state) {
-    state["labels"] = nlohmann::json::object();
-    state["ui"] = nlohmann::json::object();
+    nlohmann::json labels = nlohmann::json::object();
+    for (auto* label : world_.findComponents<engine::TextLabel>()) labels[label->object().name()] = label->text();
+    state["labels"] = labels;
+    nlohmann::json shown = nlohmann::json::object();
+    for (auto* rect : world_.findComponents<engine::UiRect>(true)) {
+        const auto& object = rect->object();
+        if (!object.name().empty()) shown[object.name()] = object.activeInHierarchy();
+    }
+    state["ui"] = shown;
     state["sounds"] = nlohmann::json::array();
     if (auto* audio = world_.system<engine::Audio>()) state["sounds"] = audio->takePlayedNames();
 }
