@@ -1,14 +1,21 @@
 #include "app/Program.h"
 
 #include "app/CommandLine.h"
+#include "app/ScriptRunner.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/storage/PreferencesService.h"
+#include "game/run/ProtectedStore.h"
 #include "game/scenes/GameScenes.h"
 
 #include <chrono>
 #include <exception>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <iostream>
 
 namespace lanerunner {
@@ -20,15 +27,37 @@ std::uint64_t seedFrom(const ProgramOptions& options) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+int runScript(engine::World& world, const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto parsed = parseScript(text.str());
+    if (auto* error = std::get_if<ScriptError>(&parsed)) {
+        std::cerr << "lanerunner: " << path.string() << " line " << error->line << ": " << error->message << "\n";
+        return 2;
+    }
+    ScriptRunner runner(world, std::cout, std::cerr);
+    return runner.run(std::get<Script>(parsed));
+}
+
 int runHeadless(const ProgramOptions& options) {
+    std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
     engine::World world(std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(1.0 / 60.0)));
     auto dataFolder = engine::prepareDataFolder(options.dataDir);
     world.log().openFile(dataFolder / "lanerunner.log");
+    try {
+        store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, world.log());
+    } catch (const std::runtime_error& e) {
+        world.log().error(e.what());
+        return 1;
+    }
+    world.addSystem<engine::PreferencesService>(store->preferences());
     world.random().setSeed(seedFrom(options));
     world.addSystem<engine::Input>(); // game code always finds one; headless it is fed by scripts
     world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
     game::registerGameScenes(world);
     world.loadScene(0);
+    if (options.script) return runScript(world, *options.script);
     const int frames = options.frames.value_or(600);
     for (int i = 0; i < frames; ++i) world.runFrame();
     return 0;

@@ -1,0 +1,78 @@
+#include "engine/storage/DeviceIdentifier.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+// A machine id is 32 lowercase hex digits; anything else (an empty file, "uninitialized" during
+// early boot) is not one, and taking it would bind the data to a value that changes.
+bool isIdentifier(const std::string& text) {
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+std::string firstLine(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    return line;
+}
+
+std::string randomIdentifier() {
+    std::random_device device; // the kernel's random source on Linux
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 4; ++i) { // 4 words of 4 bytes: 128 bits
+        std::uint32_t word = device();
+        for (int j = 0; j < 4; ++j, word >>= 8) {
+            id += digits[(word >> 4) & 0xf];
+            id += digits[word & 0xf];
+        }
+    }
+    return id;
+}
+
+// Written to a temporary file, synced, then renamed: a crash leaves either no file or a whole one.
+void keepIdentifier(const std::filesystem::path& file, const std::string& id) {
+    const auto temporary = file.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string text = id + "\n";
+    const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                         ::fsync(fd) == 0;
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        throw std::runtime_error("cannot keep the device identifier in " + file.string() + ": " +
+                                 std::strerror(written ? errno : error));
+    }
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> systemMachineIdFiles() { return {"/etc/machine-id", "/var/lib/dbus/machine-id"}; }
+
+std::string deviceIdentifier(const std::filesystem::path& dataFolder,
+                             const std::vector<std::filesystem::path>& machineIdFiles) {
+    for (const auto& file : machineIdFiles) {
+        if (std::string id = firstLine(file); isIdentifier(id)) return id;
+    }
+    const auto kept = dataFolder / kDeviceIdFileName;
+    if (std::string id = firstLine(kept); isIdentifier(id)) return id;
+    std::string id = randomIdentifier();
+    keepIdentifier(kept, id);
+    return id;
+}
+
+} // namespace engine

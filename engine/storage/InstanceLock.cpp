@@ -1,0 +1,35 @@
+#include "engine/storage/InstanceLock.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace engine {
+
+InstanceLock::InstanceLock(const std::filesystem::path& dataFolder) {
+    const auto file = dataFolder / kFileName;
+    // Close-on-exec, so a browser or helper we start does not keep the folder locked after we exit.
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        throw std::runtime_error("cannot open the lock file " + file.string() + ": " + std::strerror(errno));
+    }
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd_);
+        fd_ = -1;
+        if (error == EWOULDBLOCK) {
+            throw std::runtime_error("another Lane Runner is already running on the data folder " +
+                                     dataFolder.string() + "; close it first (it holds " + file.string() + ")");
+        }
+        throw std::runtime_error("cannot lock " + file.string() + ": " + std::strerror(error));
+    }
+}
+
+InstanceLock::~InstanceLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// The persistent preferences: a flat store of named int, float and text entries. Reads of a
+// missing entry, or of an entry of another type, give the fallback. Single-threaded.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+using PreferenceValue = std::variant<std::int32_t, float, std::string>;
+
+struct PreferenceEntry {
+    std::string name;
+    PreferenceValue value;
+};
+
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+
+    // The entry under `name`, whatever its type.
+    virtual std::optional<PreferenceValue> find(std::string_view name) const = 0;
+    // Stores (replacing any earlier entry of any type). Durable once it returns, where the store is.
+    virtual void set(std::string_view name, const PreferenceValue& value) = 0;
+    virtual bool hasKey(std::string_view name) const = 0;
+    virtual void deleteKey(std::string_view name) = 0;
+    virtual void deleteAll() = 0;
+    // Makes everything written so far durable on disk now (no-op in memory).
+    virtual void save() = 0;
+    // Every entry, sorted by name: for support tools, not for the game's frame loop.
+    virtual std::vector<PreferenceEntry> entries() const = 0;
+
+    void setInt(std::string_view name, std::int32_t value) { set(name, value); }
+    void setFloat(std::string_view name, float value) { set(name, value); }
+    void setString(std::string_view name, std::string_view value) { set(name, std::string(value)); }
+    std::int32_t getInt(std::string_view name, std::int32_t fallback = 0) const;
+    float getFloat(std::string_view name, float fallback = 0) const;
+    std::string getString(std::string_view name, std::string_view fallback = {}) const;
+};
+
+} // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/storage/SqlitePreferences.h"
+
+#include <chrono>
+#include <ctime>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+// Damage, as opposed to a folder we may not write or a full disk: those must not cost the
+// player the file, so they stop start-up instead.
+bool isDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+class DamagedDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Resets the statement on every exit so it never holds a read transaction open.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+    void bindName(std::string_view name) {
+        sqlite3_bind_text(statement_, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    }
+    int step() { return sqlite3_step(statement_); }
+    sqlite3_stmt* get() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+PreferenceValue columnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return static_cast<std::int32_t>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return static_cast<float>(sqlite3_column_double(statement, column));
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+    }
+    }
+}
+
+std::string timestamp() {
+    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
+    const std::string base = file.string() + ".damaged-" + timestamp();
+    std::filesystem::path candidate = base;
+    for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder, Log& log)
+    : lock_(dataFolder), folder_(dataFolder), file_(dataFolder / kFileName), log_(log) {
+    try {
+        try {
+            open();
+        } catch (const DamagedDatabase& damage) {
+            closeDatabase();
+            moveAside(damage.what());
+            open();
+        }
+    } catch (...) {
+        closeDatabase();
+        throw;
+    }
+}
+
+SqlitePreferences::~SqlitePreferences() { closeDatabase(); }
+
+void SqlitePreferences::open() {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    int code = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+    if (code != SQLITE_OK) {
+        std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        closeDatabase();
+        throw std::runtime_error("cannot open the preferences database " + file_.string() + ": " + message);
+    }
+    if (std::string damage = checkIntegrity(); !damage.empty()) throw DamagedDatabase(damage);
+    prepareSchema();
+}
+
+std::string SqlitePreferences::checkIntegrity() {
+    std::string problems;
+    auto collect = [](void* out, int, char** values, char**) {
+        std::string& text = *static_cast<std::string*>(out);
+        const std::string row = values[0] ? values[0] : "";
+        if (row != "ok") text += (text.empty() ? "" : "; ") + row;
+        return 0;
+    };
+    const int code = sqlite3_exec(db_, "PRAGMA integrity_check", collect, &problems, nullptr);
+    if (isDamage(code)) return sqlite3_errmsg(db_);
+    if (code != SQLITE_OK) {
+        throw std::runtime_error("cannot check the preferences database " + file_.string() + ": " +
+                                 sqlite3_errmsg(db_));
+    }
+    return problems.empty() ? std::string() : "integrity check: " + problems;
+}
+
+void SqlitePreferences::prepareSchema() {
+    // WAL with synchronous=NORMAL: each commit is in the journal before the call returns, which
+    // a killed process can't undo; the journal is synced to disk at checkpoints (save()).
+    const char* setup = "PRAGMA journal_mode=WAL;"
+                        "PRAGMA synchronous=NORMAL;"
+                        "CREATE TABLE IF NOT EXISTS preferences (name TEXT PRIMARY KEY NOT NULL, value)"
+                        " WITHOUT ROWID;";
+    int code = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
+    if (isDamage(code)) throw DamagedDatabase(sqlite3_errmsg(db_));
+    if (code != SQLITE_OK) {
+        throw std::runtime_error("cannot prepare the preferences database " + file_.string() + ": " +
+                                 sqlite3_errmsg(db_));
+    }
+    struct Text {
+        sqlite3_stmt** statement;
+        const char* sql;
+    };
+    const Text statements[] = {
+        {&select_, "SELECT value FROM preferences WHERE name = ?1"},
+        {&exists_, "SELECT 1 FROM preferences WHERE name = ?1"},
+        {&upsert_, "INSERT OR REPLACE INTO preferences (name, value) VALUES (?1, ?2)"},
+        {&remove_, "DELETE FROM preferences WHERE name = ?1"},
+        {&removeAll_, "DELETE FROM preferences"},
+        {&listAll_, "SELECT name, value FROM preferences ORDER BY name"},
+    };
+    for (const Text& s : statements) {
+        code = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
+        if (code != SQLITE_OK) {
+            throw std::runtime_error("cannot prepare the preferences database " + file_.string() + ": " +
+                                     sqlite3_errmsg(db_));
+        }
+    }
+}
+
+void SqlitePreferences::moveAside(const std::string& reason) {
+    const auto aside = unusedAsideName(file_);
+    std::filesystem::rename(file_, aside); // throws with both paths when it can't: never delete
+    // The journal belongs to the damaged file; replayed onto a new one it would corrupt that too.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path companion = file_.string() + suffix;
+        std::error_code ignored;
+        if (std::filesystem::exists(companion, ignored)) {
+            std::filesystem::rename(companion, aside.string() + suffix, ignored);
+        }
+    }
+    log_.error("the preferences database " + file_.string() + " is damaged (" + reason + "); moved it to " +
+               aside.string() + " and started with an empty store");
+}
+
+void SqlitePreferences::closeDatabase() {
+    for (sqlite3_stmt** statement : {&select_, &exists_, &upsert_, &remove_, &removeAll_, &listAll_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void SqlitePreferences::reportFailure(std::string_view action, int code) const {
+    log_.error("preferences: cannot " + std::string(action) + " in " + file_.string() + ": " + sqlite3_errstr(code) +
+               " (" + sqlite3_errmsg(db_) + ")");
+}
+
+std::optional<PreferenceValue> SqlitePreferences::find(std::string_view name) const {
+    StatementUse use(select_);
+    use.bindName(name);
+    const int code = use.step();
+    if (code == SQLITE_ROW) return columnValue(select_, 0);
+    if (code != SQLITE_DONE) reportFailure("read an entry", code);
+    return std::nullopt;
+}
+
+bool SqlitePreferences::hasKey(std::string_view name) const {
+    StatementUse use(exists_);
+    use.bindName(name);
+    const int code = use.step();
+    if (code != SQLITE_ROW && code != SQLITE_DONE) reportFailure("look up an entry", code);
+    return code == SQLITE_ROW;
+}
+
+void SqlitePreferences::set(std::string_view name, const PreferenceValue& value) {
+    StatementUse use(upsert_);
+    use.bindName(name);
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_int(upsert_, 2, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(upsert_, 2, *f);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    const int code = use.step();
+    if (code != SQLITE_DONE) reportFailure("write an entry", code);
+}
+
+void SqlitePreferences::deleteKey(std::string_view name) {
+    StatementUse use(remove_);
+    use.bindName(name);
+    const int code = use.step();
+    if (code != SQLITE_DONE) reportFailure("delete an entry", code);
+}
+
+void SqlitePreferences::deleteAll() {
+    StatementUse use(removeAll_);
+    const int code = use.step();
+    if (code != SQLITE_DONE) reportFailure("delete all entries", code);
+}
+
+void SqlitePreferences::save() {
+    // A full checkpoint syncs the journal, copies it into the database file and syncs that.
+    const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    if (code != SQLITE_OK) reportFailure("save", code);
+    // A newly made file also needs its folder entry on disk.
+    syncFolder(folder_);
+}
+
+std::vector<PreferenceEntry> SqlitePreferences::entries() const {
+    std::vector<PreferenceEntry> all;
+    StatementUse use(listAll_);
+    int code;
+    while ((code = use.step()) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(listAll_, 0));
+        all.push_back({name ? name : "", columnValue(listAll_, 1)});
+    }
+    if (code != SQLITE_DONE) reportFailure("list the entries", code);
+    return all;
+}
+
+} // namespace engine

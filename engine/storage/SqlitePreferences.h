@@ -1,0 +1,62 @@
+#pragma once
+// The player's preferences in one SQLite database file of the data folder. Every write is its own
+// committed transaction in a write-ahead journal, so an acknowledged write survives the process
+// being killed at any moment; save() also makes it survive a power cut.
+//
+// Opening takes the folder's InstanceLock (two players doing read-add-write on one store would
+// lose gold). A damaged database file is moved aside, kept, and the store starts empty.
+#include "engine/core/Log.h"
+#include "engine/storage/InstanceLock.h"
+#include "engine/storage/Preferences.h"
+
+#include <filesystem>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqlitePreferences final : public Preferences {
+public:
+    // Throws std::runtime_error (one line) when the folder is locked by another process or the
+    // database can't be opened for a reason other than damage. `log` must outlive the store.
+    SqlitePreferences(const std::filesystem::path& dataFolder, Log& log);
+    ~SqlitePreferences() override;
+    SqlitePreferences(const SqlitePreferences&) = delete;
+    SqlitePreferences& operator=(const SqlitePreferences&) = delete;
+
+    std::optional<PreferenceValue> find(std::string_view name) const override;
+    void set(std::string_view name, const PreferenceValue& value) override;
+    bool hasKey(std::string_view name) const override;
+    void deleteKey(std::string_view name) override;
+    void deleteAll() override;
+    void save() override;
+    std::vector<PreferenceEntry> entries() const override;
+
+    const std::filesystem::path& file() const { return file_; }
+
+    static constexpr const char* kFileName = "preferences.sqlite";
+
+private:
+    void open();
+    // Empty when the file is sound; otherwise what is wrong with it.
+    std::string checkIntegrity();
+    void prepareSchema();
+    void moveAside(const std::string& reason);
+    void closeDatabase();
+    void reportFailure(std::string_view action, int code) const;
+
+    InstanceLock lock_;
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+    Log& log_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* exists_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* removeAll_ = nullptr;
+    sqlite3_stmt* listAll_ = nullptr;
+};
+
+} // namespace engine

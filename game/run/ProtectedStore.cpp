@@ -1,0 +1,16 @@
+#include "game/run/ProtectedStore.h"
+
+#include "engine/storage/DeviceIdentifier.h"
+#include "game/run/ProtectedPrefs.h"
+
+namespace game {
+
+ProtectedStore::ProtectedStore(const Options& options, engine::Log& log)
+    : settings_(ProtectedStoreSettings::load(options.settingsFile)), preferences_(options.dataFolder, log),
+      deviceId_(options.deviceId ? *options.deviceId : engine::deviceIdentifier(options.dataFolder)) {
+    ProtectedPrefs::configure(preferences_, deviceId_, settings_);
+}
+
+ProtectedStore::~ProtectedStore() { ProtectedPrefs::unconfigure(); }
+
+} // namespace game

@@ -1,0 +1,155 @@
+// The database file of the preferences: durability, damage and the single-instance rule.
+#include "engine/core/Log.h"
+#include "engine/storage/SqlitePreferences.h"
+#include "tests/engine/storage/TempFolder.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqlitePreferencesTest : public ::testing::Test {
+protected:
+    SqlitePreferencesTest() { log.setStderr(false); }
+    fs::path databaseFile() const { return folder.path() / engine::SqlitePreferences::kFileName; }
+    std::vector<fs::path> movedAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos) found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    testing_support::TempFolder folder;
+    engine::Log log;
+};
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(SqlitePreferencesTest, EntriesSurviveClosingAndReopening) {
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        store.setInt("Coins", 1500);
+        store.setFloat("HighScore", 12.5f);
+        store.setString("Name", "Grüße");
+        store.save();
+    }
+    engine::SqlitePreferences store(folder.path(), log);
+    EXPECT_EQ(store.getInt("Coins"), 1500);
+    EXPECT_EQ(store.getFloat("HighScore"), 12.5f);
+    EXPECT_EQ(store.getString("Name"), "Grüße");
+}
+
+// The child acknowledges its write through a pipe and is then killed without any chance to
+// close or flush: the write must already be committed.
+TEST_F(SqlitePreferencesTest, AnAcknowledgedWriteSurvivesSigkill) {
+    int ack[2];
+    ASSERT_EQ(::pipe(ack), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ack[0]);
+        engine::SqlitePreferences store(folder.path(), log);
+        store.setInt("Coins", 4242);
+        store.setString("LastGift", "today");
+        const char done = 'w';
+        if (::write(ack[1], &done, 1) != 1) ::_exit(3);
+        for (;;) ::pause();
+    }
+    ::close(ack[1]);
+    char done = 0;
+    ASSERT_EQ(::read(ack[0], &done, 1), 1);
+    ::close(ack[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    engine::SqlitePreferences store(folder.path(), log); // the child's lock went with it
+    EXPECT_EQ(store.getInt("Coins"), 4242);
+    EXPECT_EQ(store.getString("LastGift"), "today");
+}
+
+TEST_F(SqlitePreferencesTest, ASecondInstanceOnTheFolderIsRefused) {
+    engine::SqlitePreferences first(folder.path(), log);
+    try {
+        engine::SqlitePreferences second(folder.path(), log);
+        FAIL() << "a second store opened on a locked folder";
+    } catch (const std::runtime_error& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("another Lane Runner is already running on the data folder " + folder.path().string()),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+    }
+    first.setInt("still", 1);
+    EXPECT_EQ(first.getInt("still"), 1);
+}
+
+// Page 2 of a database with a few hundred entries is a b-tree page; garbage there keeps the
+// header valid (the file opens) but fails the integrity check.
+void damagePageTwo(const fs::path& file) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4096 + 8);
+    const std::string garbage(512, '\x5a');
+    f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+}
+
+TEST_F(SqlitePreferencesTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> damage;
+    };
+    const Case cases[] = {
+        {"not a database",
+         [](const fs::path& file) { std::ofstream(file) << "these are not the pages you are looking for\n"; }},
+        {"failing the integrity check",
+         [this](const fs::path& file) {
+             {
+                 engine::SqlitePreferences store(folder.path(), log);
+                 for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(40, 'v'));
+             }
+             damagePageTwo(file);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& aside : movedAside()) fs::remove(aside);
+        fs::remove(databaseFile());
+        c.damage(databaseFile());
+        const std::string damagedBytes = contentsOf(databaseFile());
+
+        engine::LogCapture capture(log);
+        engine::SqlitePreferences store(folder.path(), log);
+
+        EXPECT_TRUE(store.entries().empty());
+        const auto aside = movedAside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(contentsOf(aside[0]), damagedBytes); // kept as it was
+        ASSERT_EQ(capture.errors.size(), 1u);
+        EXPECT_NE(capture.errors[0].find(databaseFile().string() + " is damaged"), std::string::npos);
+        EXPECT_NE(capture.errors[0].find("moved it to " + aside[0].string()), std::string::npos);
+        store.setInt("fresh", 1);
+        EXPECT_EQ(store.getInt("fresh"), 1);
+    }
+}
+
+TEST_F(SqlitePreferencesTest, AnUnopenableDatabaseStopsInsteadOfBeingMovedAside) {
+    fs::create_directory(databaseFile()); // neither damage nor ours to move
+    EXPECT_THROW(engine::SqlitePreferences(folder.path(), log), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(databaseFile()));
+    EXPECT_TRUE(movedAside().empty());
+}
+
+} // namespace
