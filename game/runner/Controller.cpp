@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/run/GameControll.h"
@@ -79,7 +79,7 @@ void Controller::onCreate() {
     inputX = inputY = 0;
 
     animationManager = getComponent<AnimationManager>();
-    controller = getComponent<engine::CharacterController>();
+    controller = getComponent<engine::CharacterMover>();
     engine::SceneObject* shadow = object().findChild("ShadowPlane");
     ShadowPlane = shadow ? &shadow->transform() : nullptr;
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 namespace engine {
-class CharacterController;
+class CharacterMover;
 class SceneObject;
 class Transform;
 } // namespace engine
@@ -45,7 +45,7 @@ public:
     float speedAddDistance = 2.5; // distance of the next speed step; doubles at each step
 
     // --- found at creation ---
-    engine::CharacterController* controller = nullptr;
+    engine::CharacterMover* controller = nullptr;
     AnimationManager* animationManager = nullptr;
     engine::Transform* ShadowPlane = nullptr;
 
