@@ -2,6 +2,7 @@
 
 #include "game/run/GameControll.h"
 #include "game/runner/Controller.h"
+#include "game/services/AudiosManager.h"
 
 #include <charconv>
 #include <string>
@@ -102,6 +103,7 @@ void restoreFirstRunState() {
     Controller::doubleCoinTime = Controller::flyTime = Controller::doubleJumpTime = Controller::magnetTime = 0;
     GameControll::coin = 0;
     GameControll::pause = GameControll::SaveMe = GameControll::loadS = false;
+    AudiosManager::instance = nullptr;
 }
 
 } // namespace game

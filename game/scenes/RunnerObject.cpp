@@ -79,8 +79,10 @@ engine::SceneObject& buildRunner(engine::World& world, const glm::vec3& feet) {
 
     // The keys go first, so a key's direction is taken by the Controller in the same frame.
     runner.addComponent<DesktopSwipeKeys>();
+    // A thin capsule: rolling shrinks it to a sphere of this radius at centre -0.1, whose bottom then
+    // stays where the standing capsule's is (-0.25), so a roll keeps the feet on the ground.
     auto& mover = runner.addComponent<engine::CharacterMover>();
-    mover.setRadius(0.4f);
+    mover.setRadius(0.15f);
     mover.setHeight(1.5f);
     mover.setCenter({0, 0.5f, 0});
     runner.addComponent<AnimationManager>();
@@ -103,10 +105,10 @@ engine::SceneObject& buildRunner(engine::World& world, const glm::vec3& feet) {
         &blocks::sphere(world, "dieEffect", &runner, {0, 0.5f, 0}, 1.8f, blocks::transparentMaterial({1, 0.15f, 0.1f, 0.5f}));
     controller.shieldEffect = &blocks::sphere(world, "shieldEffect", &runner, {0, 0.5f, 0}, 2.0f,
                                               blocks::transparentMaterial({0.3f, 0.85f, 1, 0.35f}));
-    // In front of the body at knee height: the side rays (0.25) only reach what the character
-    // runs into, the front ray (0.5) what is about to hit it, the down ray (0.7) the ground.
+    // At knee height inside the capsule: the side rays (0.25) reach just past its sides, the front
+    // ray (0.5) what it is about to run into, the down ray (0.7) the ground under it.
     engine::SceneObject& rayPoint = world.createObject("raycast", &runner);
-    rayPoint.transform().setLocalPosition({0, 0.3f, 0.3f});
+    rayPoint.transform().setLocalPosition({0, 0.3f, 0});
     controller.raycast = &rayPoint.transform();
     return runner;
 }
