@@ -45,6 +45,7 @@ struct UiSystem::Walk {
     SceneObject* canvasObject = nullptr;
     SceneObject* deferredRoot = nullptr; // the top-drawn object being walked now, not deferred again
     std::vector<Deferred> deferred;
+    std::vector<UiComponent*> parts;
 };
 
 UiSystem::UiSystem(World& world, std::optional<glm::vec2> screenSize)
@@ -73,6 +74,13 @@ void UiSystem::layout() { run(false); }
 void UiSystem::draw() { run(true); }
 
 void UiSystem::run(bool drawing) {
+    // A label asked to rebuild from inside the walk (a pre-render listener) must not restart it.
+    if (running_) return;
+    running_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{running_};
     hits_.clear();
     if (drawing) batch().clear();
     std::vector<Canvas*> canvases = world_.findComponents<Canvas>();
@@ -81,7 +89,8 @@ void UiSystem::run(bool drawing) {
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     Walk walk;
     walk.drawing = drawing;
-    for (Canvas* canvas : canvases) walkCanvas(*canvas, walk);
+    for (Canvas* canvas : canvases)
+        walkCanvas(*canvas, walk);
 }
 
 void UiSystem::walkCanvas(Canvas& canvas, Walk& walk) {
@@ -102,21 +111,33 @@ void UiSystem::walkCanvas(Canvas& canvas, Walk& walk) {
 void UiSystem::walkObject(SceneObject& object, const PixelRect& parent, const PixelRect& clip, UiControl* control,
                           UiControl* dragHandler, Walk& walk) {
     if (!object.activeInHierarchy() || object.isDestroying()) return;
-    UiRect* uiRect = &object == walk.canvasObject ? nullptr : object.getComponent<UiRect>();
+    // One pass over the components finds the rectangle and the UI parts; the parts are kept on
+    // the walk's stack only until the children are visited.
+    UiRect* uiRect = nullptr;
+    const size_t first = walk.parts.size();
+    for (const auto& component : object.components()) {
+        if (auto* ui = dynamic_cast<UiComponent*>(component.get())) {
+            if (ui->isActiveAndEnabled()) walk.parts.push_back(ui);
+        } else if (!uiRect && &object != walk.canvasObject) {
+            uiRect = dynamic_cast<UiRect*>(component.get());
+        }
+    }
+    const size_t last = walk.parts.size();
+
     const PixelRect rect = uiRect ? uiRect->placeIn(parent, walk.scale) : parent;
     if (uiRect) {
         uiRect->setLayoutResult(rect, walk.scale);
         if (uiRect->drawOnTop && &object != walk.deferredRoot) {
             walk.deferred.push_back({&object, parent, control, dragHandler});
+            walk.parts.resize(first);
             return;
         }
     }
 
     bool blocks = false;
     UiControl* ownControl = nullptr;
-    for (const auto& component : object.components()) {
-        auto* ui = dynamic_cast<UiComponent*>(component.get());
-        if (!ui || !ui->isActiveAndEnabled()) continue;
+    for (size_t i = first; i < last; ++i) {
+        UiComponent* ui = walk.parts[i];
         ui->layout(rect, walk.scale);
         blocks = blocks || ui->blocksPointer();
         if (auto* c = dynamic_cast<UiControl*>(ui); c && !ownControl) ownControl = c;
@@ -127,16 +148,16 @@ void UiSystem::walkObject(SceneObject& object, const PixelRect& parent, const Pi
     }
     if (walk.drawing) {
         UiPainter painter{batch(), batchClip(clip), walk.scale};
-        for (const auto& component : object.components()) {
-            auto* ui = dynamic_cast<UiComponent*>(component.get());
-            if (ui && ui->isActiveAndEnabled()) ui->draw(painter, rect);
-        }
+        for (size_t i = first; i < last; ++i)
+            walk.parts[i]->draw(painter, rect);
     }
     if (blocks) hits_.push_back({&object, rect, clip, control, dragHandler, walk.scale});
+    walk.parts.resize(first);
 
     const PixelRect childClip = uiRect && uiRect->clipChildren ? clip.intersect(rect) : clip;
     const auto& children = object.children();
-    for (size_t i = 0; i < children.size(); ++i) walkObject(*children[i], rect, childClip, control, dragHandler, walk);
+    for (size_t i = 0; i < children.size(); ++i)
+        walkObject(*children[i], rect, childClip, control, dragHandler, walk);
 }
 
 const UiSystem::HitEntry* UiSystem::hit(glm::vec2 position) const {

@@ -95,6 +95,7 @@ private:
     std::vector<HitEntry> hits_; // in drawing order
     std::shared_ptr<Font> defaultFont_;
     bool defaultFontTried_ = false;
+    bool running_ = false;
 
     // The current press.
     Ref<UiControl> pressed_;

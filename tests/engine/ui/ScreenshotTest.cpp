@@ -24,8 +24,7 @@ std::shared_ptr<UiSprite> roundedSprite() {
             rgba[(y * n + x) * 4 + 3] = static_cast<std::uint8_t>(std::clamp(r - d + 0.5f, 0.0f, 1.0f) * 255);
         }
     }
-    return UiSprite::fromTexture(std::make_shared<Texture>(n, n, std::move(rgba)), glm::vec2(0.5f), 100,
-                                 glm::vec4(r));
+    return UiSprite::fromTexture(std::make_shared<Texture>(n, n, std::move(rgba)), glm::vec2(0.5f), 100, glm::vec4(r));
 }
 
 // Pixels in a region (top-left origin rows) that differ clearly from a colour.
@@ -63,12 +62,12 @@ TEST(UiScreenshot, PanelWithAButtonAndTextInLatinAndJapanese) {
     };
     TextLabel& title = label("title", {60, 1020}, {780, 120}, "Lane Runner", 84, &panel);
     title.setAlignment(TextLabel::HorizontalAlign::Center, TextLabel::VerticalAlign::Middle);
-    TextLabel& latin = label("latin", {60, 700}, {780, 300},
-                             "Welcome, runner! Ça va? Straße, Привет, мир! Γειά σου, κόσμε. Tap the button to start.",
-                             48, &panel);
-    TextLabel& japanese = label("japanese", {60, 380}, {780, 300},
-                                "ようこそ、ランナー！ボタンを押してゲームを始めましょう。日本語の文章も折り返します。", 48,
-                                &panel);
+    TextLabel& latin =
+        label("latin", {60, 700}, {780, 300},
+              "Welcome, runner! Ça va? Straße, Привет, мир! Γειά σου, κόσμε. Tap the button to start.", 48, &panel);
+    TextLabel& japanese =
+        label("japanese", {60, 380}, {780, 300},
+              "ようこそ、ランナー！ボタンを押してゲームを始めましょう。日本語の文章も折り返します。", 48, &panel);
 
     SceneObject& buttonObject = scene.box("button", {200, 120}, {500, 160}, &panel);
     Image& buttonImage = buttonObject.addComponent<Image>();
