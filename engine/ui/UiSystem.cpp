@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiControl.h"
@@ -40,7 +41,7 @@ struct UiSystem::Walk {
         UiControl* control;
         UiControl* dragHandler;
     };
-    bool drawing = false;
+    OverlayBatch* drawTo = nullptr; // null: layout only
     float scale = 1;
     SceneObject* canvasObject = nullptr;
     SceneObject* deferredRoot = nullptr; // the top-drawn object being walked now, not deferred again
@@ -54,6 +55,7 @@ UiSystem::UiSystem(World& world, std::optional<glm::vec2> screenSize)
 UiSystem::~UiSystem() = default;
 
 void UiSystem::onInput(World& world) {
+    attachToRenderer(world);
     const Input* input = world.system<Input>();
     if (!input) return;
     if (followInput_) screenSize_ = glm::vec2(input->screenWidth(), input->screenHeight());
@@ -67,13 +69,33 @@ void UiSystem::onInput(World& world) {
     }
 }
 
-void UiSystem::onRender(World&) { draw(); }
+void UiSystem::onRender(World& world) {
+    attachToRenderer(world);
+    if (paintedBy_) {
+        layout(); // text notifications must not depend on whether the frame is drawn
+    } else {
+        draw();
+    }
+}
 
-void UiSystem::layout() { run(false); }
+void UiSystem::attachToRenderer(World& world) {
+    Renderer* renderer = world.system<Renderer>();
+    if (!renderer || paintedBy_ == renderer) return;
+    // The renderer outlives no World, and neither do we, so the painter is never left dangling.
+    renderer->addOverlayPainter([this](OverlayBatch& overlay, glm::ivec2) { drawInto(overlay); });
+    paintedBy_ = renderer;
+}
 
-void UiSystem::draw() { run(true); }
+void UiSystem::layout() { run(nullptr); }
 
-void UiSystem::run(bool drawing) {
+void UiSystem::draw() {
+    ownBatch_.clear();
+    run(&ownBatch_);
+}
+
+void UiSystem::drawInto(OverlayBatch& batch) { run(&batch); }
+
+void UiSystem::run(OverlayBatch* drawTo) {
     // A label asked to rebuild from inside the walk (a pre-render listener) must not restart it.
     if (running_) return;
     running_ = true;
@@ -82,13 +104,12 @@ void UiSystem::run(bool drawing) {
         ~Done() { flag = false; }
     } done{running_};
     hits_.clear();
-    if (drawing) batch().clear();
     std::vector<Canvas*> canvases = world_.findComponents<Canvas>();
     std::erase_if(canvases, [](Canvas* c) { return !c->isActiveAndEnabled() || hasCanvasAbove(c->object()); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     Walk walk;
-    walk.drawing = drawing;
+    walk.drawTo = drawTo;
     for (Canvas* canvas : canvases)
         walkCanvas(*canvas, walk);
 }
@@ -146,8 +167,8 @@ void UiSystem::walkObject(SceneObject& object, const PixelRect& parent, const Pi
         control = ownControl;
         if (ownControl->takesDrag()) dragHandler = ownControl;
     }
-    if (walk.drawing) {
-        UiPainter painter{batch(), batchClip(clip), walk.scale};
+    if (walk.drawTo) {
+        UiPainter painter{*walk.drawTo, batchClip(clip), walk.scale};
         for (size_t i = first; i < last; ++i)
             walk.parts[i]->draw(painter, rect);
     }
@@ -168,7 +189,7 @@ const UiSystem::HitEntry* UiSystem::hit(glm::vec2 position) const {
 }
 
 UiControl* UiSystem::controlAt(glm::vec2 position) {
-    run(false);
+    run(nullptr);
     const HitEntry* entry = hit(position);
     return entry && entry->control && entry->control->acceptsPointer() ? entry->control : nullptr;
 }
@@ -197,7 +218,7 @@ void UiSystem::closePopup() {
 }
 
 void UiSystem::pointerDown(glm::vec2 position) {
-    run(false);
+    run(nullptr);
     held_ = true;
     dragging_ = false;
     pressPosition_ = lastPosition_ = position;
