@@ -22,6 +22,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
     CLI::App app{"Lane Runner: a three-lane endless runner", "lanerunner"};
     ProgramOptions options;
     addGameOptions(app, options);
+    app.footer("Support tool for the saved data: lanerunner prefs --help");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/CommandLine.h"
+#include "app/PrefsCommand.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
 #include "engine/audio/Audio.h"
@@ -49,6 +50,7 @@ int runHeadless(const ProgramOptions& options) {
 } // namespace
 
 int runProgram(int argc, char** argv) {
+    if (isPrefsCommand(argc, argv)) return runPrefsCommand(argc - 1, argv + 1);
     ParseResult parsed = parseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     try {
