@@ -14,6 +14,7 @@ void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_option("--fixed-dt", o.fixedDt, "Fixed frame step in seconds")->check(CLI::Range(1e-4, 1.0));
     app.add_option("--data-dir", o.dataDir, "Folder of the saved data and the log");
     app.add_option("--device-id", o.deviceId, "Device identifier that binds the saved data");
+    app.add_option("--script", o.script, "Run an automation script (implies --headless)")->check(CLI::ExistingFile);
 }
 
 } // namespace
@@ -32,6 +33,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
         std::cerr << "lanerunner: " << e.what() << "\n" << app.help();
         return {std::nullopt, 2};
     }
+    if (options.script) options.headless = true;
     return {options, 0};
 }
 

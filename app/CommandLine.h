@@ -15,6 +15,7 @@ struct ProgramOptions {
     std::optional<double> fixedDt;    // fixed frame step in seconds (default 1/60 headless)
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> deviceId;
+    std::optional<std::filesystem::path> script; // automation script; runs headless
 };
 
 struct ParseResult {

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PrefsCommand.h"
+#include "app/ScriptRunner.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
 #include "engine/audio/Audio.h"
@@ -12,7 +13,9 @@
 
 #include <chrono>
 #include <exception>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <iostream>
 
@@ -23,6 +26,19 @@ namespace {
 std::uint64_t seedFrom(const ProgramOptions& options) {
     if (options.seed != 0) return options.seed;
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+int runScript(engine::World& world, const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto parsed = parseScript(text.str());
+    if (auto* error = std::get_if<ScriptError>(&parsed)) {
+        std::cerr << "lanerunner: " << path.string() << " line " << error->line << ": " << error->message << "\n";
+        return 2;
+    }
+    ScriptRunner runner(world, std::cout, std::cerr);
+    return runner.run(std::get<Script>(parsed));
 }
 
 int runHeadless(const ProgramOptions& options) {
@@ -42,6 +58,7 @@ int runHeadless(const ProgramOptions& options) {
     world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
     game::registerGameScenes(world);
     world.loadScene(0);
+    if (options.script) return runScript(world, *options.script);
     const int frames = options.frames.value_or(600);
     for (int i = 0; i < frames; ++i) world.runFrame();
     return 0;

@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::click() {
+    if (acceptsPointer()) clicked.raise();
+}
+
+} // namespace engine

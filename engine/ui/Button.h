@@ -1,0 +1,17 @@
+#pragma once
+// A button: a click (press and release over it, no drag) calls the click listeners in order.
+#include "engine/ui/UiControl.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+class Button : public UiControl {
+public:
+    UiEvent<> clicked;
+
+    // Calls the listeners as a click would, if the button is shown, enabled and interactable.
+    void click();
+    void onClick(const PointerEvent&) override { click(); }
+};
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// A font: one or more font files tried in order for each character (so a Latin font can fall back
+// to a CJK one), rasterised on demand at each pixel size into a shared glyph atlas. Files are
+// found at run time in the system font folders.
+#include "engine/ui/GlyphAtlas.h"
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Log;
+
+class Font {
+public:
+    struct Glyph {
+        const Texture* texture = nullptr; // null: nothing to draw (space, missing)
+        glm::vec2 uvTopLeft{0};
+        glm::vec2 uvBottomRight{0};
+        glm::vec2 bearing{0}; // left and top of the bitmap from the pen on the baseline, y up
+        glm::vec2 size{0};    // bitmap size in pixels
+        float advance = 0;
+    };
+    struct Metrics {
+        float ascent = 0;  // above the baseline
+        float descent = 0; // below the baseline, positive
+        float lineHeight = 0;
+    };
+
+    // Opens the files in order (the first is the main face). Files that can't be opened are logged
+    // and skipped; null when none opened.
+    static std::shared_ptr<Font> load(const std::vector<std::filesystem::path>& files, Log& log);
+    // The same with file names looked up by findSystemFile.
+    static std::shared_ptr<Font> loadSystem(const std::vector<std::string>& fileNames, Log& log);
+    // Searches $XDG_DATA_HOME/fonts, ~/.local/share/fonts, /usr/local/share/fonts, /usr/share/fonts.
+    static std::optional<std::filesystem::path> findSystemFile(const std::string& fileName);
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const Glyph& glyph(char32_t character, int pixelSize);
+    Metrics metrics(int pixelSize);
+    const GlyphAtlas& atlas() const { return atlas_; }
+    const std::vector<std::filesystem::path>& files() const { return files_; }
+
+private:
+    Font() = default;
+    TTF_Font* face(size_t index, int pixelSize);
+    Glyph rasterise(char32_t character, int pixelSize);
+
+    std::vector<std::filesystem::path> files_;
+    std::map<std::pair<size_t, int>, TTF_Font*> faces_; // (file, pixel size)
+    struct SizeCache {
+        std::unordered_map<char32_t, Glyph> glyphs;
+        std::optional<Metrics> metrics;
+    };
+    std::unordered_map<int, SizeCache> sizes_;
+    GlyphAtlas atlas_;
+};
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Packs glyph bitmaps into 1024 x 1024 RGBA textures, row by row; a full page starts a new one.
+// Pixels are white with the coverage in alpha, so a label's colour tints them.
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class GlyphAtlas {
+public:
+    static constexpr int kPageSize = 1024;
+
+    struct Placement {
+        const Texture* texture = nullptr; // null: did not fit (larger than a page)
+        int x = 0;                        // top-left, in texture pixels
+        int y = 0;
+    };
+
+    Placement place(int width, int height, const std::uint8_t* rgba);
+    const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
+
+private:
+    void startPage();
+    std::vector<std::shared_ptr<Texture>> pages_;
+    int cursorX_ = 0;
+    int cursorY_ = 0;
+    int rowHeight_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+namespace {
+
+bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+// Scripts written without spaces between words: a line may break before or after any of them.
+bool breaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Closing punctuation that must not start a line.
+bool staysWithPrevious(char32_t c) {
+    switch (c) {
+    case U'、': case U'。': case U'，': case U'．': case U'）': case U'」': case U'』': case U'！': case U'？':
+    case U'ー': case U'ッ': case U'っ': case U'ゃ': case U'ゅ': case U'ょ': case U'.': case U',': case U'!':
+    case U'?': case U')': case U':': case U';':
+        return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+std::vector<TextLine> breakIntoLines(const std::u32string& text, Font& font, int pixelSize, float maxWidth) {
+    std::vector<TextLine> lines;
+    TextLine line;
+    std::vector<char32_t> chars; // the characters of `line`, for choosing a break
+    float pen = 0;
+    auto widthOf = [](const TextLine& l, const std::vector<char32_t>& cs) {
+        for (size_t i = cs.size(); i-- > 0;) {
+            if (!isSpace(cs[i])) return l.glyphs[i].x + l.glyphs[i].glyph->advance;
+        }
+        return 0.0f;
+    };
+    auto finish = [&] {
+        line.width = widthOf(line, chars);
+        lines.push_back(std::move(line));
+        line = TextLine{};
+        chars.clear();
+        pen = 0;
+    };
+    for (char32_t c : text) {
+        if (c == U'\r') continue;
+        if (c == U'\n') {
+            finish();
+            continue;
+        }
+        const Font::Glyph& g = font.glyph(c, pixelSize);
+        const bool overflows = maxWidth > 0 && !isSpace(c) && !line.glyphs.empty() && pen + g.advance > maxWidth;
+        if (overflows) {
+            // The last place before this character where the line may break.
+            size_t cut = 0;
+            for (size_t i = chars.size(); i > 0; --i) {
+                const char32_t before = chars[i - 1];
+                const char32_t after = i < chars.size() ? chars[i] : c;
+                if (staysWithPrevious(after)) continue;
+                if (isSpace(before) || breaksAnywhere(before) || breaksAnywhere(after)) {
+                    cut = i;
+                    break;
+                }
+            }
+            if (cut == 0) cut = chars.size(); // one long word: break it here
+            TextLine rest;
+            std::vector<char32_t> restChars(chars.begin() + static_cast<long>(cut), chars.end());
+            const float shift = cut < line.glyphs.size() ? line.glyphs[cut].x : pen;
+            for (size_t i = cut; i < line.glyphs.size(); ++i) {
+                rest.glyphs.push_back({line.glyphs[i].glyph, line.glyphs[i].x - shift, line.glyphs[i].character});
+            }
+            // Spaces where the line breaks belong to neither line.
+            while (cut > 0 && isSpace(chars[cut - 1])) --cut;
+            line.glyphs.resize(cut);
+            chars.resize(cut);
+            const float restPen = pen - shift;
+            finish();
+            line = std::move(rest);
+            chars = std::move(restChars);
+            pen = restPen;
+            // Spaces left at the start of the new line would indent it.
+            size_t lead = 0;
+            while (lead < chars.size() && isSpace(chars[lead])) ++lead;
+            if (lead > 0) {
+                const float s = lead < line.glyphs.size() ? line.glyphs[lead].x : pen;
+                line.glyphs.erase(line.glyphs.begin(), line.glyphs.begin() + static_cast<long>(lead));
+                chars.erase(chars.begin(), chars.begin() + static_cast<long>(lead));
+                for (auto& p : line.glyphs) p.x -= s;
+                pen -= s;
+            }
+        }
+        line.glyphs.push_back({&g, pen, c});
+        chars.push_back(c);
+        pen += g.advance;
+    }
+    finish();
+    return lines;
+}
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// Breaks a text into lines for one font and pixel size: at explicit line feeds, and when wrapping,
+// at spaces or between CJK characters (which need no spaces), or inside a word too long for a line.
+#include "engine/ui/Font.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct TextLine {
+    struct Placed {
+        const Font::Glyph* glyph;
+        float x; // pen position from the line's start, pixels
+        char32_t character;
+    };
+    std::vector<Placed> glyphs;
+    float width = 0; // without trailing spaces
+};
+
+// maxWidth <= 0: no wrapping.
+std::vector<TextLine> breakIntoLines(const std::u32string& text, Font& font, int pixelSize, float maxWidth);
+
+} // namespace engine

@@ -1,0 +1,236 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/UiControl.h"
+#include "engine/ui/UiRect.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr float kUnclipped = 1e9f;
+const PixelRect kNoClip{glm::vec2(-kUnclipped), glm::vec2(kUnclipped)};
+
+glm::vec4 batchClip(const PixelRect& clip) {
+    return clip.min.x <= -kUnclipped ? glm::vec4(0, 0, -1, -1) : clip.asClip();
+}
+
+bool hasCanvasAbove(const SceneObject& object) {
+    for (const SceneObject* p = object.parent(); p; p = p->parent()) {
+        if (p->getComponent<Canvas>()) return true;
+    }
+    return false;
+}
+
+bool isWithin(const SceneObject& object, const SceneObject& root) {
+    return &object == &root || object.isDescendantOf(root);
+}
+
+} // namespace
+
+struct UiSystem::Walk {
+    struct Deferred {
+        SceneObject* object;
+        PixelRect parent;
+        UiControl* control;
+        UiControl* dragHandler;
+    };
+    bool drawing = false;
+    float scale = 1;
+    SceneObject* canvasObject = nullptr;
+    SceneObject* deferredRoot = nullptr; // the top-drawn object being walked now, not deferred again
+    std::vector<Deferred> deferred;
+};
+
+UiSystem::UiSystem(World& world, glm::vec2 screenSize) : world_(world), screenSize_(screenSize) {}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::onRender(World&) { draw(); }
+
+void UiSystem::layout() { run(false); }
+
+void UiSystem::draw() { run(true); }
+
+void UiSystem::run(bool drawing) {
+    hits_.clear();
+    if (drawing) batch().clear();
+    std::vector<Canvas*> canvases = world_.findComponents<Canvas>();
+    std::erase_if(canvases, [](Canvas* c) { return !c->isActiveAndEnabled() || hasCanvasAbove(c->object()); });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    Walk walk;
+    walk.drawing = drawing;
+    for (Canvas* canvas : canvases) walkCanvas(*canvas, walk);
+}
+
+void UiSystem::walkCanvas(Canvas& canvas, Walk& walk) {
+    canvas.setLayoutResult(screenSize_);
+    walk.scale = canvas.scale();
+    walk.canvasObject = &canvas.object();
+    walk.deferred.clear();
+    walkObject(canvas.object(), canvas.screenRect(), kNoClip, nullptr, nullptr, walk);
+    // Top-drawn subtrees may defer further ones; those are appended and walked in turn.
+    for (size_t i = 0; i < walk.deferred.size(); ++i) {
+        const Walk::Deferred d = walk.deferred[i];
+        walk.deferredRoot = d.object;
+        walkObject(*d.object, d.parent, kNoClip, d.control, d.dragHandler, walk);
+    }
+    walk.deferredRoot = nullptr;
+}
+
+void UiSystem::walkObject(SceneObject& object, const PixelRect& parent, const PixelRect& clip, UiControl* control,
+                          UiControl* dragHandler, Walk& walk) {
+    if (!object.activeInHierarchy() || object.isDestroying()) return;
+    UiRect* uiRect = &object == walk.canvasObject ? nullptr : object.getComponent<UiRect>();
+    const PixelRect rect = uiRect ? uiRect->placeIn(parent, walk.scale) : parent;
+    if (uiRect) {
+        uiRect->setLayoutResult(rect, walk.scale);
+        if (uiRect->drawOnTop && &object != walk.deferredRoot) {
+            walk.deferred.push_back({&object, parent, control, dragHandler});
+            return;
+        }
+    }
+
+    bool blocks = false;
+    UiControl* ownControl = nullptr;
+    for (const auto& component : object.components()) {
+        auto* ui = dynamic_cast<UiComponent*>(component.get());
+        if (!ui || !ui->isActiveAndEnabled()) continue;
+        ui->layout(rect, walk.scale);
+        blocks = blocks || ui->blocksPointer();
+        if (auto* c = dynamic_cast<UiControl*>(ui); c && !ownControl) ownControl = c;
+    }
+    if (ownControl) {
+        control = ownControl;
+        if (ownControl->takesDrag()) dragHandler = ownControl;
+    }
+    if (walk.drawing) {
+        UiPainter painter{batch(), batchClip(clip), walk.scale};
+        for (const auto& component : object.components()) {
+            auto* ui = dynamic_cast<UiComponent*>(component.get());
+            if (ui && ui->isActiveAndEnabled()) ui->draw(painter, rect);
+        }
+    }
+    if (blocks) hits_.push_back({&object, rect, clip, control, dragHandler, walk.scale});
+
+    const PixelRect childClip = uiRect && uiRect->clipChildren ? clip.intersect(rect) : clip;
+    const auto& children = object.children();
+    for (size_t i = 0; i < children.size(); ++i) walkObject(*children[i], rect, childClip, control, dragHandler, walk);
+}
+
+const UiSystem::HitEntry* UiSystem::hit(glm::vec2 position) const {
+    for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+        if (it->rect.contains(position) && it->clip.contains(position)) return &*it;
+    }
+    return nullptr;
+}
+
+UiControl* UiSystem::controlAt(glm::vec2 position) {
+    run(false);
+    const HitEntry* entry = hit(position);
+    return entry && entry->control && entry->control->acceptsPointer() ? entry->control : nullptr;
+}
+
+PointerEvent UiSystem::eventAt(glm::vec2 position) const {
+    PointerEvent e;
+    e.position = position;
+    e.pressPosition = pressPosition_;
+    e.delta = position - lastPosition_;
+    e.pressedObject = pressedObject_.get();
+    e.scale = pressScale_;
+    return e;
+}
+
+void UiSystem::openPopup(UiControl& owner, SceneObject& popup) {
+    popupOwner_ = &owner;
+    popup_ = &popup;
+}
+
+void UiSystem::closePopup() {
+    popupOwner_ = nullptr;
+    popup_ = nullptr;
+}
+
+void UiSystem::pointerDown(glm::vec2 position) {
+    run(false);
+    held_ = true;
+    dragging_ = false;
+    pressPosition_ = lastPosition_ = position;
+    pressed_ = nullptr;
+    dragHandler_ = nullptr;
+    pressedObject_ = nullptr;
+    const HitEntry* entry = hit(position);
+
+    SceneObject* popup = popup_.get();
+    if (popup && popup->activeInHierarchy() && !(entry && isWithin(*entry->object, *popup))) {
+        UiControl* owner = popupOwner_.get();
+        closePopup();
+        if (owner) owner->onPopupDismissed();
+        held_ = false;
+        return;
+    }
+    if (!entry) return;
+    pressedObject_ = entry->object;
+    pressScale_ = entry->scale;
+    if (entry->control && entry->control->acceptsPointer()) pressed_ = entry->control;
+    if (entry->dragHandler && entry->dragHandler->acceptsPointer()) dragHandler_ = entry->dragHandler;
+
+    const PointerEvent e = eventAt(position);
+    if (UiControl* c = pressed_.get()) c->onPointerDown(e);
+    // A control that scrolls itself (a scroll bar, an area's background) drags from the first moment.
+    if (UiControl* d = dragHandler_.get(); d && d == pressed_.get()) {
+        dragging_ = true;
+        d->onBeginDrag(e);
+    }
+}
+
+void UiSystem::pointerMove(glm::vec2 position) {
+    if (!held_) return;
+    PointerEvent e = eventAt(position);
+    lastPosition_ = position;
+    UiControl* handler = dragHandler_.get();
+    if (!handler) return;
+    if (dragging_) {
+        handler->onDrag(e);
+        return;
+    }
+    if (glm::distance(position, pressPosition_) <= dragThreshold) return;
+    // Moved far enough: the press becomes a scroll and will not click.
+    dragging_ = true;
+    if (UiControl* c = pressed_.get()) c->onPointerUp(e);
+    pressed_ = nullptr;
+    handler->onBeginDrag(e);
+    e.delta = position - pressPosition_;
+    handler->onDrag(e);
+}
+
+void UiSystem::pointerUp(glm::vec2 position) {
+    if (!held_) return;
+    pointerMove(position);
+    const PointerEvent e = eventAt(position);
+    held_ = false;
+    if (UiControl* d = dragHandler_.get(); d && dragging_) d->onEndDrag(e);
+    if (UiControl* c = pressed_.get()) {
+        c->onPointerUp(e);
+        if (!dragging_ && controlAt(position) == c) c->onClick(e);
+    }
+    pressed_ = nullptr;
+    dragHandler_ = nullptr;
+    pressedObject_ = nullptr;
+    dragging_ = false;
+}
+
+std::shared_ptr<Font> UiSystem::defaultFont() {
+    if (!defaultFontTried_) {
+        defaultFontTried_ = true;
+        defaultFont_ = Font::loadSystem({"DejaVuSans.ttf", "DroidSansFallbackFull.ttf"}, world_.log());
+    }
+    return defaultFont_;
+}
+
+} // namespace engine

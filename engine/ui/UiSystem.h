@@ -1,0 +1,101 @@
+#pragma once
+// Lays out, draws and routes the pointer to every canvas of the world. Each frame (after the
+// after-update steps) it places the rectangles, lays out text, and fills the overlay batch that the
+// renderer draws over the 3D view; add it before the renderer so the batch is full when drawn.
+// Presses come from the primary pointer through pointerDown / pointerMove / pointerUp (pixels,
+// origin bottom-left): the top-most shown object under the pointer that blocks presses decides,
+// and the press goes to the nearest control at or above it, if that control is interactable.
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+#include "engine/render/OverlayBatch.h"
+#include "engine/ui/PixelRect.h"
+#include "engine/ui/PointerEvent.h"
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Font;
+class SceneObject;
+class UiControl;
+class UiRect;
+class World;
+
+class UiSystem : public System {
+public:
+    explicit UiSystem(World& world, glm::vec2 screenSize = {1080, 1920});
+    ~UiSystem() override;
+
+    // Set by whoever owns the window, on start and on every resize.
+    void setScreenSize(glm::vec2 size) { screenSize_ = size; }
+    glm::vec2 screenSize() const { return screenSize_; }
+
+    // The batch filled each frame: the renderer's overlay once set, else one of our own.
+    void setTarget(OverlayBatch* batch) { target_ = batch; }
+    OverlayBatch& batch() { return target_ ? *target_ : ownBatch_; }
+
+    void onRender(World& world) override;
+    // Places every rectangle and lays out text (no drawing); the pointer calls run it first.
+    void layout();
+    // layout() and then fill the batch, cleared first.
+    void draw();
+
+    void pointerDown(glm::vec2 position);
+    void pointerMove(glm::vec2 position);
+    void pointerUp(glm::vec2 position);
+    // The control a press at this position would go to (null: none, or blocked).
+    UiControl* controlAt(glm::vec2 position);
+
+    // A popup (an open dropdown list) closes when a press lands outside it; that press is used up.
+    void openPopup(UiControl& owner, SceneObject& popup);
+    void closePopup();
+
+    // DejaVu Sans with Droid Sans Fallback for CJK, loaded on first use; labels without a font use it.
+    std::shared_ptr<Font> defaultFont();
+
+    // Presses that move less than this (in pixels) stay clicks; further, scrolling takes over.
+    float dragThreshold = 12;
+
+private:
+    struct HitEntry {
+        SceneObject* object;
+        PixelRect rect;
+        PixelRect clip;
+        UiControl* control;     // nearest control at or above the object
+        UiControl* dragHandler; // nearest control at or above that scrolls
+        float scale;
+    };
+    struct Walk;
+    void walkCanvas(Canvas& canvas, Walk& walk);
+    void walkObject(SceneObject& object, const PixelRect& parent, const PixelRect& clip, UiControl* control,
+                    UiControl* dragHandler, Walk& walk);
+    void run(bool drawing);
+    const HitEntry* hit(glm::vec2 position) const;
+    PointerEvent eventAt(glm::vec2 position) const;
+
+    World& world_;
+    glm::vec2 screenSize_;
+    OverlayBatch* target_ = nullptr;
+    OverlayBatch ownBatch_;
+    std::vector<HitEntry> hits_; // in drawing order
+    std::shared_ptr<Font> defaultFont_;
+    bool defaultFontTried_ = false;
+
+    // The current press.
+    Ref<UiControl> pressed_;
+    Ref<UiControl> dragHandler_;
+    Ref<SceneObject> pressedObject_;
+    glm::vec2 pressPosition_{0};
+    glm::vec2 lastPosition_{0};
+    float pressScale_ = 1;
+    bool held_ = false;
+    bool dragging_ = false;
+
+    Ref<UiControl> popupOwner_;
+    Ref<SceneObject> popup_;
+};
+
+} // namespace engine

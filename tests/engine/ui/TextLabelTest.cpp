@@ -1,0 +1,178 @@
+#include "UiTestScene.h"
+
+#include "engine/ui/Font.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/Utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::test {
+namespace {
+
+struct LabelScene : UiTestScene {
+    TextLabel& label = box("label", {40, 40}, {600, 300}).addComponent<TextLabel>();
+    std::vector<TextInfo> notified;
+    LabelScene() {
+        label.setFontSize(40);
+        label.preRender.add([this](const TextInfo& info) { notified.push_back(info); });
+    }
+    float lineHeight() { return ui.defaultFont()->metrics(40).lineHeight; }
+    void setLinesPerPage(int lines) { label.object().getComponent<UiRect>()->size.y = lines * lineHeight(); }
+};
+
+std::string joined(const std::vector<std::string>& lines, const std::string& separator) {
+    std::string all;
+    for (size_t i = 0; i < lines.size(); ++i) all += (i ? separator : "") + lines[i];
+    return all;
+}
+
+TEST(TextLabel, FindsTheSystemFonts) {
+    LabelScene scene;
+    auto font = scene.ui.defaultFont();
+    ASSERT_NE(font, nullptr);
+    ASSERT_EQ(font->files().size(), 2u);
+    EXPECT_EQ(font->files()[0].filename(), "DejaVuSans.ttf");
+    EXPECT_EQ(font->files()[1].filename(), "DroidSansFallbackFull.ttf");
+    // Latin from the first face, Japanese from the fallback: both give ink.
+    EXPECT_NE(font->glyph(U'A', 40).texture, nullptr);
+    EXPECT_NE(font->glyph(U'日', 40).texture, nullptr);
+    EXPECT_EQ(font->glyph(U' ', 40).texture, nullptr);
+    EXPECT_GT(font->glyph(U' ', 40).advance, 0);
+}
+
+TEST(TextLabel, PagesALongTextAndNotifiesEachLayout) {
+    LabelScene scene;
+    scene.setLinesPerPage(3);
+    scene.label.setWrapping(false);
+    scene.label.setOverflow(TextLabel::Overflow::Page);
+    scene.label.setText("one\ntwo\nthree\nfour\nfive\nsix\nseven");
+
+    scene.ui.layout();
+    ASSERT_EQ(scene.notified.size(), 1u);
+    EXPECT_EQ(scene.notified[0].pageCount, 3);
+    EXPECT_EQ(scene.notified[0].lineCount, 7);
+    EXPECT_EQ(scene.label.pageCount(), 3);
+    EXPECT_EQ(scene.label.shownLines(), (std::vector<std::string>{"one", "two", "three"}));
+
+    scene.ui.draw(); // nothing changed: no new layout, no notification
+    EXPECT_EQ(scene.notified.size(), 1u);
+
+    scene.label.setPageToDisplay(3);
+    scene.ui.draw();
+    ASSERT_EQ(scene.notified.size(), 2u);
+    EXPECT_EQ(scene.notified[1].pageToDisplay, 3);
+    EXPECT_EQ(scene.label.shownLines(), (std::vector<std::string>{"seven"}));
+
+    // A page past the end shows the last page; the requested number is kept as given.
+    scene.label.setPageToDisplay(9);
+    scene.ui.layout();
+    EXPECT_EQ(scene.label.pageToDisplay(), 9);
+    EXPECT_EQ(scene.label.shownLines(), (std::vector<std::string>{"seven"}));
+
+    // A taller rectangle holds everything on one page.
+    scene.setLinesPerPage(8);
+    scene.ui.layout();
+    EXPECT_EQ(scene.notified.back().pageCount, 1);
+}
+
+TEST(TextLabel, WrapsAtSpacesAndBetweenJapaneseCharactersIntoPages) {
+    const std::string latin =
+        "The quick brown fox jumps over the lazy dog while the five boxing wizards jump quickly past "
+        "a pack of liquor jugs and seven sphinxes of black quartz judge every vow.";
+    const std::string japanese = "吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。";
+    for (const std::string& text : {latin, japanese}) {
+        LabelScene scene;
+        scene.setLinesPerPage(2);
+        scene.label.setOverflow(TextLabel::Overflow::Page);
+        scene.label.setText(text);
+        scene.ui.layout();
+        const int pages = scene.label.pageCount();
+        ASSERT_GE(pages, 2) << text;
+
+        std::vector<std::string> all;
+        for (int page = 1; page <= pages; ++page) {
+            scene.label.setPageToDisplay(page);
+            scene.ui.layout();
+            for (const std::string& line : scene.label.shownLines()) all.push_back(line);
+        }
+        EXPECT_EQ(static_cast<int>(scene.notified.size()), pages); // page 1 was laid out once only
+        const bool spaced = text == latin;
+        // Nothing lost or repeated; Latin breaks only at spaces, which the break takes.
+        EXPECT_EQ(joined(all, spaced ? " " : ""), text);
+        for (const std::string& line : all) {
+            EXPECT_FALSE(line.empty());
+            if (!spaced) {
+                EXPECT_NE(line.rfind("。", 0), 0u) << "a full stop opened a line: " << line;
+            }
+        }
+    }
+}
+
+TEST(TextLabel, ForceRebuildLaysOutAtOnce) {
+    LabelScene scene;
+    scene.ui.layout();
+    scene.notified.clear();
+    scene.label.setText("a\nb");
+    scene.label.forceRebuild();
+    ASSERT_EQ(scene.notified.size(), 1u);
+    EXPECT_EQ(scene.notified[0].lineCount, 2);
+    scene.ui.layout();
+    EXPECT_EQ(scene.notified.size(), 1u);
+
+    // A label never laid out yet places the whole UI to know its rectangle.
+    TextLabel& fresh = scene.box("fresh", {0, 0}, {100, 100}).addComponent<TextLabel>();
+    int freshLayouts = 0;
+    fresh.preRender.add([&](const TextInfo&) { ++freshLayouts; });
+    fresh.setText("x");
+    fresh.forceRebuild();
+    EXPECT_EQ(freshLayouts, 1);
+}
+
+TEST(TextLabel, AlignsLinesInsideTheRectangle) {
+    LabelScene scene;
+    scene.label.setWrapping(false);
+    scene.label.setText("ab");
+    auto inkSpan = [&] {
+        scene.ui.draw();
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (const auto& v : scene.ui.batch().vertices()) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        return std::pair(lo, hi);
+    };
+    auto [leftLo, leftHi] = inkSpan();
+    EXPECT_NEAR(leftLo.x, 40, 4);
+    EXPECT_NEAR(leftHi.y, 340, 12); // top of the rectangle at 40 + 300
+    scene.label.setAlignment(TextLabel::HorizontalAlign::Right, TextLabel::VerticalAlign::Bottom);
+    auto [rightLo, rightHi] = inkSpan();
+    EXPECT_NEAR(rightHi.x, 640, 4);
+    EXPECT_NEAR(rightLo.y, 40, 12);
+    scene.label.setAlignment(TextLabel::HorizontalAlign::Center, TextLabel::VerticalAlign::Middle);
+    auto [midLo, midHi] = inkSpan();
+    EXPECT_NEAR((midLo.x + midHi.x) / 2, 340, 3);
+    EXPECT_NEAR((midLo.y + midHi.y) / 2, 190, 12);
+}
+
+TEST(Utf8, DecodesAndReplacesMalformedBytes) {
+    const struct {
+        std::string bytes;
+        std::u32string expected;
+    } cases[] = {
+        {"Aé日😀", U"Aé日😀"},
+        {"a\xFF" "b", U"a\uFFFDb"},             // not a lead byte
+        {"\xE6\x97" "x", U"\uFFFDx"},            // cut short
+        {"\xC0\xAF", U"\uFFFD"},                 // overlong
+        {"\xED\xA0\x80", U"\uFFFD"},             // a surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD"},         // above U+10FFFF
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decodeUtf8(c.bytes), c.expected);
+        if (c.expected.find(U'\uFFFD') == std::u32string::npos) {
+            EXPECT_EQ(encodeUtf8(c.expected), c.bytes);
+        }
+    }
+}
+
+} // namespace
+} // namespace engine::test
