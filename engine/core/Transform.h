@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent, with world-space views.
 // Euler angles are in degrees, applied z, then x, then y (yaw last), and read back in 0..360.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -16,11 +17,20 @@ public:
     Transform* parent() const;
 
     const glm::vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        markChanged();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& r) { localRotation_ = r; }
+    void setLocalRotation(const glm::quat& r) {
+        localRotation_ = r;
+        markChanged();
+    }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        markChanged();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -44,6 +54,14 @@ public:
     glm::mat4 localMatrix() const;
     glm::mat4 localToWorldMatrix() const;
 
+    // Every local change (and a change of parent) stamps the transform with a number from one
+    // increasing program-wide count, so caches of world-space data (physics bounds) can tell cheaply
+    // whether anything moved since they were built: a world pose is unchanged while no stamp on its
+    // parent chain exceeds the count read when it was cached.
+    std::uint64_t changeStamp() const { return changeStamp_; }
+    static std::uint64_t latestChangeStamp() { return latestChangeStamp_; }
+    void markChanged() { changeStamp_ = ++latestChangeStamp_; }
+
     static glm::quat fromEuler(const glm::vec3& degrees);
     static glm::vec3 toEuler(const glm::quat& rotation);
 
@@ -52,6 +70,8 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    std::uint64_t changeStamp_ = 0;
+    static inline std::uint64_t latestChangeStamp_ = 0;
 };
 
 } // namespace engine

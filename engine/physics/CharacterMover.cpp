@@ -1,0 +1,138 @@
+#include "engine/physics/CharacterMover.h"
+
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kMinRadius = 1e-3f;
+
+float along(const glm::vec3& moved, const glm::vec3& delta) {
+    const glm::vec2 flat(delta.x, delta.z);
+    const float length = glm::length(flat);
+    return length > 0 ? glm::dot(glm::vec2(moved.x, moved.z), flat) / length : 0.0f;
+}
+
+} // namespace
+
+CharacterMover::CharacterMover() { canBeTrigger_ = false; }
+
+void CharacterMover::setRadius(float radius) {
+    radius_ = std::max(kMinRadius, std::abs(radius));
+    shapeChanged();
+}
+
+void CharacterMover::setHeight(float height) {
+    height_ = std::abs(height);
+    shapeChanged();
+}
+
+void CharacterMover::setStepHeight(float height) { stepHeight_ = std::max(0.0f, height); }
+void CharacterMover::setSlopeLimit(float degrees) { slopeLimit_ = std::clamp(degrees, 0.0f, 90.0f); }
+
+float CharacterMover::halfSegment() const { return std::max(0.0f, 0.5f * height_ - radius_); }
+
+Shape CharacterMover::worldShape() const {
+    const glm::vec3 c = transform().position() + center();
+    const glm::vec3 half(0.0f, halfSegment(), 0.0f);
+    return Shape::capsule(c - half, c + half, radius_);
+}
+
+CollisionFlags CharacterMover::move(const glm::vec3& delta) {
+    const glm::vec3 start = transform().position();
+    const glm::vec3 origin = start + center();
+    const glm::vec3 extent(radius_, halfSegment() + radius_, radius_);
+    const Aabb here{origin - extent, origin + extent};
+    Aabb reach = here.merged({here.min + delta, here.max + delta});
+    reach.max.y += stepHeight_;
+    solids_.clear();
+    PhysicsWorld::of(world()).collectSolids(reach.grown(0.1f), this, solids_);
+    for (auto& solid : solids_) solid.shape = solid.shape.relativeTo(origin);
+
+    const bool mayStep = flags_.below && stepHeight_ > 0;
+    const float piece = 0.9f * radius_;
+    const int pieces = std::clamp(static_cast<int>(std::ceil(glm::length(delta) / piece)), 1, kMaxPieces);
+    const glm::vec3 d = delta / static_cast<float>(pieces);
+    CollisionFlags flags;
+    glm::vec3 p(0.0f); // capsule centre relative to origin
+    for (int i = 0; i < pieces; ++i) {
+        CollisionFlags f;
+        glm::vec3 q = p + d;
+        resolve(q, f);
+        if (f.sides && (mayStep || flags.below) && (d.x != 0 || d.z != 0)) {
+            CollisionFlags stepped;
+            const glm::vec3 s = stepUp(p, d, stepped);
+            if (stepped.below && along(s - p, d) > along(q - p, d) + 1e-5f) {
+                q = s;
+                f = stepped;
+            }
+        }
+        p = q;
+        flags |= f;
+    }
+    transform().setPosition(start + p);
+    solids_.clear();
+    flags_ = flags;
+    return flags;
+}
+
+glm::vec3 CharacterMover::slide(glm::vec3 p, const glm::vec3& delta, CollisionFlags& flags) {
+    const int pieces =
+        std::clamp(static_cast<int>(std::ceil(glm::length(delta) / (0.9f * radius_))), 1, kMaxPieces);
+    const glm::vec3 d = delta / static_cast<float>(pieces);
+    for (int i = 0; i < pieces; ++i) {
+        p += d;
+        resolve(p, flags);
+    }
+    return p;
+}
+
+// Up by the step height, across, then down again onto whatever is there.
+glm::vec3 CharacterMover::stepUp(const glm::vec3& p, const glm::vec3& delta, CollisionFlags& flags) {
+    CollisionFlags up, across, down;
+    glm::vec3 q = slide(p, {0.0f, stepHeight_, 0.0f}, up);
+    q = slide(q, {delta.x, 0.0f, delta.z}, across);
+    q = slide(q, {0.0f, p.y - q.y + std::min(delta.y, 0.0f), 0.0f}, down);
+    flags.sides = across.sides;
+    flags.above = up.above || across.above;
+    flags.below = across.below || down.below;
+    return q;
+}
+
+// Pushes the capsule out of every solid it sinks into. Surfaces no steeper than the slope limit
+// carry it (below); steeper ones push it back sideways only, so it cannot creep up a wall or the
+// edge of a step too high to climb.
+void CharacterMover::resolve(glm::vec3& p, CollisionFlags& flags) {
+    const float standable = std::max(std::cos(glm::radians(slopeLimit_)), 1e-3f);
+    const glm::vec3 half(0.0f, halfSegment(), 0.0f);
+    for (int pass = 0; pass < 4; ++pass) {
+        bool pushed = false;
+        for (const auto& solid : solids_) {
+            auto pen = capsulePenetration(p - half, p + half, radius_, solid.shape);
+            if (!pen || pen->depth <= 1e-6f) continue;
+            glm::vec3 n = pen->normal;
+            float depth = pen->depth;
+            if (n.y >= standable) {
+                flags.below = true;
+            } else if (n.y <= -standable) {
+                flags.above = true;
+            } else {
+                flags.sides = true;
+                const float flat = std::sqrt(n.x * n.x + n.z * n.z);
+                if (n.y > 0 && flat > 1e-4f) {
+                    depth /= flat;
+                    n = glm::vec3(n.x / flat, 0.0f, n.z / flat);
+                }
+            }
+            p += n * depth;
+            pushed = true;
+        }
+        if (!pushed) break;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Moves a character's upright capsule through the solid colliders: move(delta) goes as far as it
+// can, slides along what it meets, climbs steps up to stepHeight and reports what it touched.
+// Grounded means the last move touched below: a floor no steeper than slopeLimit degrees.
+//
+// The capsule: radius (usually 0.5), height (full length, caps included, usually 2) and centre, in
+// world units around the object's position; it stays upright and ignores the object's rotation and
+// scale. A height below two radii (a rolling character sets 0) leaves the smallest capsule the radius
+// allows, a sphere of that radius around the centre. The mover is itself the character's collider
+// (solid, never a trigger): rays hit it, trigger volumes report it, and the events a trigger sends
+// about the character carry this component as the collider.
+//
+// Moves are cut into pieces no longer than 0.9 radius, so the capsule's core never crosses a surface
+// in one piece and nothing thin is tunnelled through, at any speed.
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFlags.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <vector>
+
+namespace engine {
+
+class CharacterMover : public Collider {
+public:
+    CharacterMover();
+
+    CollisionFlags move(const glm::vec3& delta);
+    bool isGrounded() const { return flags_.below; }
+    const CollisionFlags& collisionFlags() const { return flags_; }
+
+    float radius() const { return radius_; }
+    void setRadius(float radius);
+    float height() const { return height_; }
+    void setHeight(float height);
+    float stepHeight() const { return stepHeight_; }
+    void setStepHeight(float height);
+    float slopeLimit() const { return slopeLimit_; }
+    void setSlopeLimit(float degrees);
+
+    Shape worldShape() const override;
+
+    // A move of more pieces than this stops early (a huge delta with a tiny radius).
+    static constexpr int kMaxPieces = 1024;
+
+private:
+    float halfSegment() const;
+    glm::vec3 slide(glm::vec3 p, const glm::vec3& delta, CollisionFlags& flags);
+    void resolve(glm::vec3& p, CollisionFlags& flags);
+    glm::vec3 stepUp(const glm::vec3& p, const glm::vec3& delta, CollisionFlags& flags);
+
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    float stepHeight_ = 0.3f;
+    float slopeLimit_ = 45.0f;
+    CollisionFlags flags_;
+    std::vector<PhysicsWorld::Solid> solids_; // near the current move, relative to its start
+};
+
+} // namespace engine
