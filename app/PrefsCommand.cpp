@@ -211,11 +211,13 @@ int runPrefsCommand(int argc, char** argv) {
     CLI::App app{"Support tool: list, read, write and delete the saved entries", "lanerunner prefs"};
     Request r;
     app.require_subcommand(1, 1);
-    auto* listCommand = app.add_subcommand("list", "Every stored key of the table with its value, and the plain entries");
+    auto* listCommand =
+        app.add_subcommand("list", "Every stored key of the table with its value, and the plain entries");
     auto* getCommand = app.add_subcommand("get", "Print the value of one key");
     auto* setCommand = app.add_subcommand("set", "Store a value under a key");
     auto* deleteCommand = app.add_subcommand("delete", "Delete the entry of a key");
-    for (CLI::App* sub : {listCommand, getCommand, setCommand, deleteCommand}) addStoreOptions(*sub, r);
+    for (CLI::App* sub : {listCommand, getCommand, setCommand, deleteCommand})
+        addStoreOptions(*sub, r);
     getCommand->add_option("KEY", r.key, "Key, as the game names it")->required();
     getCommand->add_option("--type", r.type, "int, float or string (default: the key's type)");
     setCommand->add_option("KEY", r.key, "Key, as the game names it")->required();

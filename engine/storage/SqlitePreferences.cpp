@@ -70,7 +70,8 @@ std::string timestamp() {
 std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
     const std::string base = file.string() + ".damaged-" + timestamp();
     std::filesystem::path candidate = base;
-    for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
+    for (int n = 2; std::filesystem::exists(candidate); ++n)
+        candidate = base + "-" + std::to_string(n);
     return candidate;
 }
 
