@@ -70,7 +70,8 @@ std::string timestamp() {
 std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
     const std::string base = file.string() + ".damaged-" + timestamp();
     std::filesystem::path candidate = base;
-    for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
+    for (int n = 2; std::filesystem::exists(candidate); ++n)
+        candidate = base + "-" + std::to_string(n);
     return candidate;
 }
 
@@ -133,7 +134,10 @@ std::string SqlitePreferences::checkIntegrity() {
 void SqlitePreferences::prepareSchema() {
     // WAL with synchronous=NORMAL: each commit is in the journal before the call returns, which
     // a killed process can't undo; the journal is synced to disk at checkpoints (save()).
-    const char* setup = "PRAGMA journal_mode=WAL;"
+    // Exclusive locking: the instance lock already keeps every other process out, and holding
+    // the file's lock spares each call the shared-memory index and its lock traffic.
+    const char* setup = "PRAGMA locking_mode=EXCLUSIVE;"
+                        "PRAGMA journal_mode=WAL;"
                         "PRAGMA synchronous=NORMAL;"
                         "CREATE TABLE IF NOT EXISTS preferences (name TEXT PRIMARY KEY NOT NULL, value)"
                         " WITHOUT ROWID;";
