@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/PrefsCommand.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedRun.h"
 #include "engine/core/DataFolder.h"
@@ -82,6 +83,7 @@ int runHeadless(const ProgramOptions& options) {
 } // namespace
 
 int runProgram(int argc, char** argv) {
+    if (isPrefsCommand(argc, argv)) return runPrefsCommand(argc - 1, argv + 1);
     ParseResult parsed = parseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     try {
