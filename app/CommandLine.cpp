@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/WindowedRun.h"
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -23,6 +25,8 @@ ParseResult parseCommandLine(int argc, char** argv) {
     CLI::App app{"Lane Runner: a three-lane endless runner", "lanerunner"};
     ProgramOptions options;
     addGameOptions(app, options);
+    addWindowOptions(app, options);
+    app.footer("Support tool for the saved data: lanerunner prefs --help");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

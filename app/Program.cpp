@@ -1,11 +1,15 @@
 #include "app/Program.h"
 
 #include "app/CommandLine.h"
+#include "app/DemoScene.h"
+#include "app/PrefsCommand.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowedRun.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/render/Display.h"
 #include "engine/storage/PreferencesService.h"
 #include "game/run/ProtectedStore.h"
 #include "game/scenes/GameScenes.h"
@@ -40,23 +44,36 @@ int runScript(engine::World& world, const std::filesystem::path& path) {
     return runner.run(std::get<Script>(parsed));
 }
 
-int runHeadless(const ProgramOptions& options) {
-    std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
-    engine::World world(std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(1.0 / 60.0)));
+// Everything a World needs before its first frame, windowed or headless. The caller owns the store
+// so that it outlives the world (destroy steps may still write). Returns false after logging why.
+bool prepareWorld(engine::World& world, std::optional<game::ProtectedStore>& store, const ProgramOptions& options,
+                  engine::Audio::Output sound) {
     auto dataFolder = engine::prepareDataFolder(options.dataDir);
     world.log().openFile(dataFolder / "lanerunner.log");
     try {
         store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, world.log());
     } catch (const std::runtime_error& e) {
         world.log().error(e.what());
-        return 1;
+        return false;
     }
     world.addSystem<engine::PreferencesService>(store->preferences());
     world.random().setSeed(seedFrom(options));
     world.addSystem<engine::Input>(); // game code always finds one; headless it is fed by scripts
-    world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
-    game::registerGameScenes(world);
+    world.addSystem<engine::Audio>(world.log(), sound);
+    world.addSystem<engine::Display>(); // frame rate and vertical sync, set by the game
+    if (options.demo) {
+        registerDemoScene(world);
+    } else {
+        game::registerGameScenes(world);
+    }
     world.loadScene(0);
+    return true;
+}
+
+int runHeadless(const ProgramOptions& options) {
+    std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
+    engine::World world(std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(1.0 / 60.0)));
+    if (!prepareWorld(world, store, options, engine::Audio::Output::Silent)) return 1;
     if (options.script) return runScript(world, *options.script);
     const int frames = options.frames.value_or(600);
     for (int i = 0; i < frames; ++i) world.runFrame();
@@ -66,10 +83,15 @@ int runHeadless(const ProgramOptions& options) {
 } // namespace
 
 int runProgram(int argc, char** argv) {
+    if (isPrefsCommand(argc, argv)) return runPrefsCommand(argc - 1, argv + 1);
     ParseResult parsed = parseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     try {
-        return runHeadless(*parsed.options);
+        const ProgramOptions& options = *parsed.options;
+        if ((options.headless && !options.screenshot) || options.script) return runHeadless(options);
+        const auto sound = options.headless ? engine::Audio::Output::Silent : engine::Audio::Output::Device;
+        std::optional<game::ProtectedStore> store; // outlives the window's world
+        return runWithWindow(options, [&](engine::World& world) { return prepareWorld(world, store, options, sound); });
     } catch (const std::exception& e) {
         std::cerr << "lanerunner: " << e.what() << "\n";
         return 1;

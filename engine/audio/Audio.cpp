@@ -159,6 +159,7 @@ std::uint64_t Audio::startVoice(const SoundClip& clip, SoundSource* source, floa
         Mix_SetPanning(voice.channel, static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - pan))),
                        static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + pan))));
     }
+    if (played_.size() >= kPlayedRecordLimit) played_.erase(played_.begin(), played_.begin() + kPlayedRecordLimit / 2);
     played_.push_back({clip.name(), heardVolume(voice), mix.pan});
     voices_.push_back(voice);
     return voice.id;

@@ -38,6 +38,7 @@ public:
     enum class Output { Device, Silent };
     static constexpr int kVoices = 32; // sounds at once; further ones are dropped
     static constexpr int kDeviceRate = 44100;
+    static constexpr size_t kPlayedRecordLimit = 1024;
 
     explicit Audio(Log& log, Output output = Output::Device);
     ~Audio() override;
@@ -55,6 +56,7 @@ public:
     void playClipAtPoint(const SoundClip* clip, const glm::vec3& position, float volume = 1);
 
     // The names of the sounds started since the last call, oldest first (muted ones included).
+    // Only the newest kPlayedRecordLimit are kept, so a run that never asks doesn't grow.
     std::vector<std::string> takePlayedNames();
     std::vector<PlayedSound> takePlayed();
 

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/GpuGarbage.h"
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -15,7 +17,13 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, Filter f
     rgba_.resize(static_cast<size_t>(width_) * height_ * 4);
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() { GpuGarbage::release(gpuGeneration_, GpuGarbage::Kind::Texture, gpuHandle_); }
+
+void Texture::setGpuHandle(unsigned handle, std::uint64_t uploadedVersion) {
+    gpuHandle_ = handle;
+    uploadedVersion_ = uploadedVersion;
+    gpuGeneration_ = GpuGarbage::liveGeneration();
+}
 
 std::shared_ptr<Texture> Texture::loadPng(const std::filesystem::path& path) {
     int w = 0, h = 0, channels = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiControl.h"
@@ -46,9 +47,24 @@ struct UiSystem::Walk {
     std::vector<Deferred> deferred;
 };
 
-UiSystem::UiSystem(World& world, glm::vec2 screenSize) : world_(world), screenSize_(screenSize) {}
+UiSystem::UiSystem(World& world, std::optional<glm::vec2> screenSize)
+    : world_(world), screenSize_(screenSize.value_or(glm::vec2(1080, 1920))), followInput_(!screenSize) {}
 
 UiSystem::~UiSystem() = default;
+
+void UiSystem::onInput(World& world) {
+    const Input* input = world.system<Input>();
+    if (!input) return;
+    if (followInput_) screenSize_ = glm::vec2(input->screenWidth(), input->screenHeight());
+    // The pointer changes at most once a frame, so one of these at most is a press or release.
+    if (input->pointerWentDown()) {
+        pointerDown(input->pointerPosition());
+    } else if (input->pointerWentUp()) {
+        pointerUp(input->pointerPosition());
+    } else if (input->pointerHeld()) {
+        pointerMove(input->pointerPosition());
+    }
+}
 
 void UiSystem::onRender(World&) { draw(); }
 
@@ -143,8 +159,11 @@ PointerEvent UiSystem::eventAt(glm::vec2 position) const {
     e.delta = position - lastPosition_;
     e.pressedObject = pressedObject_.get();
     e.scale = pressScale_;
+    e.ui = const_cast<UiSystem*>(this);
     return e;
 }
+
+SceneObject* PointerEvent::selectedObject() const { return ui ? ui->selectedObject() : nullptr; }
 
 void UiSystem::openPopup(UiControl& owner, SceneObject& popup) {
     popupOwner_ = &owner;
@@ -178,6 +197,7 @@ void UiSystem::pointerDown(glm::vec2 position) {
     pressedObject_ = entry->object;
     pressScale_ = entry->scale;
     if (entry->control && entry->control->acceptsPointer()) pressed_ = entry->control;
+    selected_ = pressed_ ? &pressed_->object() : nullptr;
     if (entry->dragHandler && entry->dragHandler->acceptsPointer()) dragHandler_ = entry->dragHandler;
 
     const PointerEvent e = eventAt(position);

@@ -2,9 +2,10 @@
 // Lays out, draws and routes the pointer to every canvas of the world. Each frame (after the
 // after-update steps) it places the rectangles, lays out text, and fills the overlay batch that the
 // renderer draws over the 3D view; add it before the renderer so the batch is full when drawn.
-// Presses come from the primary pointer through pointerDown / pointerMove / pointerUp (pixels,
-// origin bottom-left): the top-most shown object under the pointer that blocks presses decides,
-// and the press goes to the nearest control at or above it, if that control is interactable.
+// Presses come from the primary pointer (mouse or first finger) of the Input system, read once per
+// frame, or straight through pointerDown / pointerMove / pointerUp (pixels, origin bottom-left):
+// the top-most shown object under the pointer that blocks presses decides, and the press goes to
+// the nearest control at or above it, if that control is interactable.
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/render/OverlayBatch.h"
@@ -13,6 +14,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -26,17 +28,22 @@ class World;
 
 class UiSystem : public System {
 public:
-    explicit UiSystem(World& world, glm::vec2 screenSize = {1080, 1920});
+    // Without a screen size, the Input system's is followed every frame (1080 x 1920 without one).
+    explicit UiSystem(World& world, std::optional<glm::vec2> screenSize = std::nullopt);
     ~UiSystem() override;
 
-    // Set by whoever owns the window, on start and on every resize.
-    void setScreenSize(glm::vec2 size) { screenSize_ = size; }
+    // A size set here is kept (the Input system's is no longer followed).
+    void setScreenSize(glm::vec2 size) {
+        screenSize_ = size;
+        followInput_ = false;
+    }
     glm::vec2 screenSize() const { return screenSize_; }
 
     // The batch filled each frame: the renderer's overlay once set, else one of our own.
     void setTarget(OverlayBatch* batch) { target_ = batch; }
     OverlayBatch& batch() { return target_ ? *target_ : ownBatch_; }
 
+    void onInput(World& world) override;
     void onRender(World& world) override;
     // Places every rectangle and lays out text (no drawing); the pointer calls run it first.
     void layout();
@@ -52,6 +59,10 @@ public:
     // A popup (an open dropdown list) closes when a press lands outside it; that press is used up.
     void openPopup(UiControl& owner, SceneObject& popup);
     void closePopup();
+
+    // The object of the last pressed control, or what a control selected since.
+    SceneObject* selectedObject() const { return selected_.get(); }
+    void select(SceneObject* object) { selected_ = object; }
 
     // DejaVu Sans with Droid Sans Fallback for CJK, loaded on first use; labels without a font use it.
     std::shared_ptr<Font> defaultFont();
@@ -78,6 +89,7 @@ private:
 
     World& world_;
     glm::vec2 screenSize_;
+    bool followInput_;
     OverlayBatch* target_ = nullptr;
     OverlayBatch ownBatch_;
     std::vector<HitEntry> hits_; // in drawing order
@@ -94,6 +106,7 @@ private:
     bool held_ = false;
     bool dragging_ = false;
 
+    Ref<SceneObject> selected_;
     Ref<UiControl> popupOwner_;
     Ref<SceneObject> popup_;
 };

@@ -1,0 +1,96 @@
+#include "app/WindowedRun.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace lanerunner {
+
+namespace {
+
+void parseSize(const std::string& text, ProgramOptions& options) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 16 ||
+        h < 16 || w > 16384 || h > 16384) {
+        throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, such as 540x960, not " + text);
+    }
+    options.windowWidth = w;
+    options.windowHeight = h;
+}
+
+// For the start-up benchmark: one line with the wall-clock time of the first presented frame.
+void reportFirstFrame() {
+    if (!std::getenv("LANERUNNER_REPORT_FIRST_FRAME")) return;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(stderr, "first frame at %.6f\n", std::chrono::duration<double>(now).count());
+}
+
+std::unique_ptr<engine::Clock> clockFor(const ProgramOptions& options) {
+    if (options.headless) return std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(1.0 / 60.0));
+    return std::make_unique<engine::RealClock>();
+}
+
+} // namespace
+
+void addWindowOptions(CLI::App& app, ProgramOptions& o) {
+    app.add_option_function<std::string>(
+           "--window", [&o](const std::string& text) { parseSize(text, o); },
+           "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
+        ->type_name("WxH");
+    app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
+    app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file (with --headless: "
+                                                 "drawn offscreen; in a window: needs --frames)");
+    app.add_flag("--demo", o.demo, "Show the renderer's test scene instead of the game");
+}
+
+int runWithWindow(const ProgramOptions& options, const std::function<bool(engine::World&)>& prepare) {
+    if (options.screenshot && !options.headless && !options.frames) {
+        throw std::runtime_error("--screenshot in a window needs --frames, to know which frame to keep");
+    }
+    engine::WindowOptions windowOptions;
+    windowOptions.width = options.windowWidth;
+    windowOptions.height = options.windowHeight;
+    windowOptions.fullscreen = options.fullscreen;
+    windowOptions.offscreen = options.headless;
+    // The window outlives the world, whose renderer draws into the window's context.
+    engine::Window window(windowOptions);
+    engine::World world(clockFor(options));
+    if (!prepare(world)) return 1;
+    engine::Display* display = world.system<engine::Display>();
+    if (!display) display = &world.addSystem<engine::Display>();
+    auto& renderer = world.addSystem<engine::Renderer>(window);
+    if (auto* input = world.system<engine::Input>()) {
+        const glm::ivec2 size = window.drawableSize();
+        input->setScreenSize(size.x, size.y);
+    }
+
+    const std::optional<int> limit = options.headless ? std::optional<int>(options.frames.value_or(600)) : options.frames;
+    for (int frame = 0; !limit || frame < *limit; ++frame) {
+        window.pumpEvents(world);
+        if (window.quitRequested()) break;
+        const bool last = limit && frame == *limit - 1;
+        // Offscreen only the kept frame is drawn: the others would cost time and show nothing.
+        if (options.headless) renderer.setDrawing(last);
+        world.runFrame();
+        if (last && options.screenshot) {
+            const glm::ivec2 size = window.drawableSize();
+            engine::writePng(*options.screenshot, size.x, size.y, window.readPixels());
+        }
+        window.present(*display);
+        if (frame == 0) reportFirstFrame();
+    }
+    return 0;
+}
+
+} // namespace lanerunner

@@ -1,0 +1,25 @@
+#version 330 core
+// Lit geometry: per-vertex light (cheap for a software rasteriser), drawn instanced with
+// camera-relative model matrices.
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in mat4 a_model;
+
+uniform mat4 u_view;
+uniform mat4 u_projection;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+
+out vec2 v_uv;
+out vec4 v_color;
+
+void main() {
+    gl_Position = u_projection * (u_view * (a_model * vec4(a_position, 1.0)));
+    vec3 normal = normalize(mat3(a_model) * a_normal);
+    float diffuse = max(dot(normal, -u_lightDirection), 0.0);
+    v_color = vec4(a_color.rgb * (u_ambient + u_lightColor * diffuse), a_color.a);
+    v_uv = a_uv;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Puts CPU-side textures and meshes on the GPU when they are new or changed. Renderer-internal;
+// needs a current GL context whose generation is `generation`.
+#include <cstdint>
+
+namespace engine {
+
+class Mesh;
+class Texture;
+
+namespace gpu {
+
+// Vertex attribute slots shared by every 3D shader.
+enum Attribute : unsigned {
+    kPosition = 0,
+    kNormal = 1,
+    kUv = 2,
+    kColor = 3,
+    kInstanceModel = 4, // four slots, a column each
+};
+
+// Returns the GL texture, uploading first when needed.
+unsigned texture(Texture& texture, std::uint64_t generation);
+// Returns the mesh's vertex array, uploading first when needed.
+unsigned mesh(const Mesh& mesh, std::uint64_t generation);
+// Deletes what freed textures and meshes left behind.
+void collectGarbage();
+
+} // namespace gpu
+} // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/render/OverlayPass.h"
+
+#include "engine/render/GpuUpload.h"
+#include "engine/render/Material.h"
+#include "engine/render/OverlayBatch.h"
+#include "engine/render/ShaderProgram.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+namespace engine {
+
+OverlayPass::OverlayPass() {
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(OverlayVertex));
+    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(gpu::kPosition);
+    glVertexAttribPointer(gpu::kPosition, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(OverlayVertex, position)));
+    glEnableVertexAttribArray(gpu::kUv);
+    glVertexAttribPointer(gpu::kUv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(OverlayVertex, uv)));
+    glEnableVertexAttribArray(gpu::kColor);
+    glVertexAttribPointer(gpu::kColor, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(OverlayVertex, color)));
+    glBindVertexArray(0);
+}
+
+OverlayPass::~OverlayPass() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+int OverlayPass::draw(const OverlayBatch& batch, glm::ivec2 screenSize, const ProgramLookup& programs,
+                      const TextureLookup& textures) {
+    if (batch.runs().empty()) return 0;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(OverlayVertex)),
+                 batch.vertices().data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+
+    int calls = 0;
+    const ShaderProgram* bound = nullptr;
+    for (const OverlayRun& run : batch.runs()) {
+        if (run.vertexCount == 0) continue;
+        const ShaderProgram* program = programs(run.material ? run.material->shader() : "overlay");
+        if (!program) continue;
+        if (program != bound) {
+            glUseProgram(program->handle());
+            glUniform2f(program->location("u_screenSize"), static_cast<float>(screenSize.x),
+                        static_cast<float>(screenSize.y));
+            bound = program;
+        }
+        static const Material plain("overlay");
+        program->applyMaterial(run.material ? *run.material : plain);
+        const Texture* texture = run.texture ? run.texture : (run.material ? run.material->mainTexture().get() : nullptr);
+        glBindTexture(GL_TEXTURE_2D, textures(texture));
+        if (run.clip.z >= 0.0f) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(run.clip.x), static_cast<GLint>(run.clip.y),
+                      static_cast<GLsizei>(run.clip.z), static_cast<GLsizei>(run.clip.w));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex), static_cast<GLsizei>(run.vertexCount));
+        ++calls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    return calls;
+}
+
+} // namespace engine

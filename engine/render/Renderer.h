@@ -1,0 +1,105 @@
+#pragma once
+// Draws the world each frame through the first enabled camera: every enabled MeshRenderer on a shown
+// object, grouped by material and mesh into one instanced draw call per group (a software rasteriser
+// pays per call, so a scene costs tens of calls, not hundreds), then the frame's 2D overlay on top.
+// Positions go to the GPU relative to the camera, so a track far from the origin does not jitter.
+// Added only when there is a picture to draw: headless runs without screenshots have no renderer,
+// and code that fills the overlay must check world.system<Renderer>() for null.
+#include "engine/core/System.h"
+#include "engine/render/OverlayBatch.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Log;
+class Material;
+class Mesh;
+class OverlayPass;
+class ShaderProgram;
+class Texture;
+class Window;
+
+struct RenderStats {
+    int drawCalls = 0; // 3D and overlay together
+    int instances = 0;
+    std::size_t triangles = 0;
+};
+
+class Renderer : public System {
+public:
+    using OverlayPainter = std::function<void(OverlayBatch& batch, glm::ivec2 screenSize)>;
+
+    // The window's context must stay alive and current as long as the renderer (destroy the World,
+    // which owns the renderer, before the window).
+    explicit Renderer(Window& window,
+                      std::filesystem::path shaderFolder = std::filesystem::path(LANERUNNER_CONTENT_DIR) / "shaders");
+    ~Renderer() override;
+
+    void onRender(World& world) override;
+
+    // The 2D geometry of this frame: fill it before rendering (from a frame step, or a painter);
+    // it is drawn after the 3D pass and emptied.
+    OverlayBatch& overlay() { return overlay_; }
+    // Painters run every drawn frame just before the overlay is drawn, in the order added.
+    int addOverlayPainter(OverlayPainter painter);
+    void removeOverlayPainter(int id);
+    glm::ivec2 screenSize() const; // drawable pixels
+
+    // Off: frames are not drawn (no GPU work), as in a headless run that only wants its last frame.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
+    const RenderStats& lastFrameStats() const { return stats_; }
+
+    // One directional light for the lit shaders, in world space.
+    glm::vec3 lightDirection = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.55f)); // where the light goes
+    glm::vec3 lightColor{0.75f};
+    glm::vec3 ambientColor{0.45f};
+
+private:
+    struct DrawItem {
+        const ShaderProgram* program;
+        Material* material;
+        Mesh* mesh;
+        glm::mat4 model;
+    };
+    struct Painter {
+        int id;
+        OverlayPainter paint;
+    };
+
+    const ShaderProgram* program(const std::string& name, Log& log);
+    unsigned textureHandle(const Texture* texture);
+    void collect(World& world, const glm::vec3& cameraPosition);
+    void drawScene(World& world, const Camera* camera, glm::ivec2 size);
+    void drawItems(const Camera& camera, glm::ivec2 size);
+    void bindFrameUniforms(const ShaderProgram& program, const Camera& camera, const glm::mat4& projection) const;
+    void drawGroup(std::size_t first, std::size_t count);
+
+    Window& window_;
+    std::filesystem::path shaderFolder_;
+    std::uint64_t generation_;
+    std::unordered_map<std::string, std::unique_ptr<ShaderProgram>> programs_; // null: failed, logged once
+    std::unique_ptr<OverlayPass> overlayPass_;
+    std::shared_ptr<Texture> white_;
+    unsigned instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    std::vector<DrawItem> items_;
+    std::vector<glm::mat4> instanceMatrices_;
+    OverlayBatch overlay_;
+    std::vector<Painter> painters_;
+    int nextPainterId_ = 1;
+    bool drawing_ = true;
+    RenderStats stats_;
+};
+
+} // namespace engine

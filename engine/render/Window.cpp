@@ -1,0 +1,128 @@
+#include "engine/render/Window.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Display.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <stdexcept>
+#include <thread>
+
+#if __has_include("engine/input/Input.h")
+#include "engine/input/Input.h"
+#define LANERUNNER_HAS_INPUT 1
+#endif
+
+namespace engine {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+void requestCoreContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+} // namespace
+
+Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
+    if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Video only: game controllers and sound start elsewhere, off the path to the first frame.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video system");
+    requestCoreContext();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen && !offscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        fail("cannot open the window");
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        fail("cannot create an OpenGL 3.3 core context");
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::pumpEvents(World& world) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event, world);
+}
+
+void Window::handle(const SDL_Event& event, World& world) {
+    if (event.type == SDL_QUIT) quitRequested_ = true;
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
+        if (auto* display = world.system<Display>()) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) display->reportFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) display->reportFocus(false);
+        }
+    }
+#ifdef LANERUNNER_HAS_INPUT
+    if (auto* input = world.system<Input>()) input->handleEvent(event);
+#endif
+}
+
+void Window::present(const Display& display) {
+    if (!offscreen_) applySwapInterval(display.vSyncCount());
+    SDL_GL_SwapWindow(window_);
+    if (!offscreen_ && display.vSyncCount() == 0) paceTo(display.targetFrameRate());
+}
+
+void Window::applySwapInterval(int vSyncCount) {
+    if (vSyncCount == appliedVSync_) return;
+    appliedVSync_ = vSyncCount;
+    SDL_GL_SetSwapInterval(vSyncCount);
+}
+
+void Window::paceTo(int framesPerSecond) {
+    using clock = std::chrono::steady_clock;
+    if (framesPerSecond <= 0) return;
+    const auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    const auto now = clock::now();
+    // After a stall, start counting again rather than rushing frames to catch up.
+    if (nextFrameDue_ < now - period) nextFrameDue_ = now;
+    std::this_thread::sleep_until(nextFrameDue_);
+    nextFrameDue_ += period;
+}
+
+glm::ivec2 Window::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+std::vector<std::uint8_t> Window::readPixels() const {
+    const glm::ivec2 size = drawableSize();
+    const size_t rowBytes = static_cast<size_t>(size.x) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * size.y);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (int y = 0; y < size.y; ++y) {
+        std::copy_n(&bottomUp[rowBytes * (size.y - 1 - y)], rowBytes, &topDown[rowBytes * y]);
+    }
+    return topDown;
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+// The window flags of the program, run as a child process on SDL's offscreen driver.
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+Outcome run(const std::string& environment, const std::string& arguments) {
+    // A folder per test: ctest runs them side by side, and they must not share saved data.
+    auto dataDir = std::filesystem::temp_directory_path() /
+                   ("lanerunner-window-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::string command = environment + " " + std::string(LANERUNNER_PROGRAM) + " --data-dir " + dataDir.string() +
+                          " " + arguments + " 2>&1";
+    Outcome outcome{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) outcome.output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+TEST(WindowedRun, HeadlessScreenshotIsAPictureOfTheAskedSize) {
+    const auto png = std::filesystem::temp_directory_path() / "lanerunner-window-test-shot.png";
+    std::filesystem::remove(png);
+    Outcome o = run("", "--demo --headless --frames 3 --window 64x48 --screenshot " + png.string());
+    ASSERT_EQ(o.status, 0) << o.output;
+    auto picture = engine::Texture::loadPng(png);
+    EXPECT_EQ(picture->width(), 64);
+    EXPECT_EQ(picture->height(), 48);
+}
+
+TEST(WindowedRun, HeadlessWithoutScreenshotNeverTouchesTheVideoSystem) {
+    // With a video driver that cannot exist, anything opening a window or a context would fail.
+    Outcome o = run("SDL_VIDEODRIVER=none-such", "--headless --frames 5");
+    EXPECT_EQ(o.status, 0) << o.output;
+}
+
+TEST(WindowedRun, WindowedRunStopsAfterItsFramesAndReportsAMissingDisplay) {
+    Outcome ok = run("SDL_VIDEODRIVER=offscreen", "--demo --frames 3 --window 80x60");
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    Outcome noDisplay = run("SDL_VIDEODRIVER=none-such", "--frames 3");
+    EXPECT_EQ(noDisplay.status, 1) << noDisplay.output;
+    EXPECT_NE(noDisplay.output.find("lanerunner: cannot start the video system"), std::string::npos)
+        << noDisplay.output;
+}
+
+TEST(WindowedRun, BadWindowFlagsAreRefused) {
+    struct Case {
+        const char* arguments;
+        int status;
+    } cases[] = {
+        {"--headless --window 12x --screenshot x.png", 2},
+        {"--headless --window 0x100 --screenshot x.png", 2},
+        {"--headless --window 100x100x3 --screenshot x.png", 2},
+        {"--frames 0", 2},
+        {"--screenshot x.png", 1}, // in a window it needs --frames
+    };
+    for (const Case& c : cases) {
+        Outcome o = run("SDL_VIDEODRIVER=offscreen", c.arguments);
+        EXPECT_EQ(o.status, c.status) << c.arguments << "\n" << o.output;
+    }
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+// The renderer seen from its picture and its counts: grouping into instanced calls, where things land
+// on screen far from the origin, the curving shader's fog, the overlay, and textures across changes.
+#include "OffscreenView.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Material;
+using engine::Mesh;
+using engine::testing::OffscreenView;
+using engine::testing::Picture;
+using engine::testing::rgb;
+
+const glm::vec4 kSky{0.2f, 0.4f, 0.8f, 1.0f};
+const glm::vec3 kFarAway{0.0f, 0.0f, -95000.0f};
+
+engine::Camera& addCamera(engine::World& world, const glm::vec3& position = kFarAway) {
+    auto& object = world.createObject("Camera");
+    object.transform().setPosition(position);
+    auto& camera = object.addComponent<engine::Camera>();
+    camera.clearColor = kSky;
+    camera.farPlane = 400.0f;
+    return camera;
+}
+
+engine::SceneObject& addBox(engine::World& world, const std::shared_ptr<Mesh>& mesh,
+                            const std::shared_ptr<Material>& material, const glm::vec3& position) {
+    auto& object = world.createObject("Box");
+    object.transform().setPosition(position);
+    object.addComponent<engine::MeshRenderer>(mesh, material);
+    return object;
+}
+
+std::shared_ptr<Mesh> coloured(Mesh mesh, const glm::vec4& colour) {
+    for (auto& v : mesh.vertices) v.color = colour;
+    return std::make_shared<Mesh>(std::move(mesh));
+}
+
+glm::vec2 centreOf(const Picture& p, bool (*match)(const glm::ivec4&)) {
+    glm::dvec2 sum(0);
+    int n = 0;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            if (match(p.at(x, y))) sum += glm::dvec2(x, y), ++n;
+        }
+    }
+    return n ? glm::vec2(sum / static_cast<double>(n)) : glm::vec2(-1);
+}
+
+bool reddish(const glm::ivec4& p) { return p.r > 100 && p.g < 60 && p.b < 60; }
+
+TEST(Renderer, OneInstancedCallPerMaterialAndMeshSkippingDisabledAndHidden) {
+    OffscreenView view(64, 64);
+    auto& world = *view.world;
+    addCamera(world);
+    auto boxMesh = std::make_shared<Mesh>(engine::primitives::box());
+    auto ballMesh = std::make_shared<Mesh>(engine::primitives::sphere());
+    auto red = std::make_shared<Material>("lit");
+    auto blue = std::make_shared<Material>("lit");
+    for (int i = 0; i < 50; ++i) addBox(world, boxMesh, red, kFarAway + glm::vec3(i % 5, 0, 10 + i));
+    for (int i = 0; i < 10; ++i) addBox(world, ballMesh, red, kFarAway + glm::vec3(0, 2, 10 + i));
+    for (int i = 0; i < 10; ++i) addBox(world, boxMesh, blue, kFarAway + glm::vec3(0, -2, 10 + i));
+    addBox(world, boxMesh, red, kFarAway + glm::vec3(0, 0, 5)).getComponent<engine::MeshRenderer>()->setEnabled(false);
+    addBox(world, boxMesh, blue, kFarAway + glm::vec3(0, 0, 5)).setActive(false);
+
+    view.frame();
+    const engine::RenderStats& stats = view.renderer->lastFrameStats();
+    EXPECT_EQ(stats.drawCalls, 3);
+    EXPECT_EQ(stats.instances, 70);
+    EXPECT_EQ(stats.triangles, 60 * boxMesh->triangleCount() + 10 * ballMesh->triangleCount());
+}
+
+TEST(Renderer, FarFromTheOriginPlusXIsOnTheRightAndPlusYUp) {
+    OffscreenView view(200, 200);
+    auto& world = *view.world;
+    addCamera(world);
+    addBox(world, coloured(engine::primitives::box(), {1, 0, 0, 1}), std::make_shared<Material>("lit"),
+           kFarAway + glm::vec3(2.0f, 1.0f, 10.0f));
+    const Picture p = view.frame();
+    const glm::vec2 c = centreOf(p, reddish);
+    ASSERT_GE(c.x, 0.0f) << "the box should be in view";
+    // 60 degrees of view: 2 units right at 10 ahead is tan^-1(0.2) of the 30-degree half view.
+    const float expected = 0.2f / std::tan(glm::radians(30.0f)) * 100.0f;
+    EXPECT_NEAR(c.x - 100.0f, expected, 4.0f);
+    EXPECT_NEAR(100.0f - c.y, expected / 2.0f, 4.0f);
+    EXPECT_LT(glm::distance(rgb(p.at(2, 2)), glm::vec3(kSky)), 0.01f) << "the clear colour fills the rest";
+}
+
+TEST(Renderer, CurvedShaderFadesToItsColourBetweenTheCameraFogDistances) {
+    OffscreenView view(200, 100);
+    auto& world = *view.world;
+    auto& camera = addCamera(world);
+    camera.fogStart = 20.0f;
+    camera.fogEnd = 120.0f;
+    auto curved = std::make_shared<Material>("curved");
+    const glm::vec3 fog(0.9f, 0.9f, 0.9f);
+    curved->setColor("_Color", glm::vec4(fog, 1.0f));
+    auto mesh = coloured(engine::primitives::box(), {1, 0, 0, 1});
+    // The same box seen at 10 (before the fog) and at 70 (half way), at the same angle.
+    addBox(world, mesh, curved, kFarAway + glm::vec3(-2.0f, 0, 10.0f));
+    addBox(world, mesh, curved, kFarAway + glm::vec3(14.0f * 1.0f, 0, 70.0f))
+        .transform()
+        .setLocalScale(glm::vec3(7.0f));
+    const Picture p = view.frame();
+    const glm::vec3 nearColour = rgb(p.at(static_cast<int>(100 - 0.2f / std::tan(glm::radians(30.0f)) * 50), 50));
+    const glm::vec3 farColour = rgb(p.at(static_cast<int>(100 + 0.2f / std::tan(glm::radians(30.0f)) * 50), 50));
+    EXPECT_GT(nearColour.r, 0.5f);
+    EXPECT_LT(nearColour.g, 0.05f) << "no fog before fogStart";
+    // Half way through the fog range (the front face is 66.5 ahead: about 0.47).
+    const glm::vec3 expected = glm::mix(nearColour, fog, (66.5f - 20.0f) / 100.0f);
+    EXPECT_LT(glm::distance(farColour, expected), 0.04f) << farColour.r << " " << farColour.g << " " << farColour.b;
+}
+
+TEST(Renderer, OverlayInPixelsFromTheBottomLeftWithClipAndStraightAlpha) {
+    OffscreenView view(100, 80);
+    auto& world = *view.world;
+    addCamera(world);
+    auto& batch = view.renderer->overlay();
+    auto quad = [&](glm::vec2 from, glm::vec2 to, glm::vec4 colour, glm::vec4 clip = glm::vec4(0, 0, -1, -1)) {
+        const glm::vec2 corners[4] = {from, {to.x, from.y}, to, {from.x, to.y}};
+        const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        batch.addQuad(nullptr, nullptr, corners, uvs, colour, clip);
+    };
+    quad({0, 0}, {10, 10}, {0, 1, 0, 1});                      // bottom-left corner, green
+    quad({50, 40}, {60, 50}, {1, 0, 0, 0.5f});                 // half-transparent red over the sky
+    quad({20, 0}, {40, 10}, {1, 1, 1, 1}, {20, 0, 10, 10});    // clipped to its left half
+    const Picture p = view.frame();
+
+    struct Case {
+        int x, y; // image rows from the top
+        glm::vec3 colour;
+    } cases[] = {
+        {5, 75, {0, 1, 0}},
+        {15, 75, glm::vec3(kSky)},
+        {55, 35, glm::mix(glm::vec3(kSky), glm::vec3(1, 0, 0), 0.5f)},
+        {25, 75, {1, 1, 1}},
+        {35, 75, glm::vec3(kSky)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_LT(glm::distance(rgb(p.at(c.x, c.y)), c.colour), 0.02f) << "at " << c.x << "," << c.y;
+    }
+    EXPECT_EQ(view.renderer->lastFrameStats().drawCalls, 2) << "neighbouring plain runs merge; the clip splits";
+    EXPECT_TRUE(batch.runs().empty()) << "the batch is emptied after drawing";
+}
+
+TEST(Renderer, ChangedTexturesAreUploadedAgainAlsoInALaterContext) {
+    auto texture = engine::Texture::solid(0xff0000ff);
+    auto draw = [&](OffscreenView& view) {
+        const glm::vec2 corners[4] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
+        const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        view.renderer->overlay().addQuad(texture.get(), nullptr, corners, uvs, glm::vec4(1));
+        return rgb(view.frame().at(8, 8));
+    };
+    {
+        OffscreenView first(16, 16);
+        EXPECT_LT(glm::distance(draw(first), glm::vec3(1, 0, 0)), 0.01f);
+        const std::uint8_t blue[4] = {0, 0, 255, 255};
+        texture->updateRegion(0, 0, 1, 1, blue);
+        EXPECT_LT(glm::distance(draw(first), glm::vec3(0, 0, 1)), 0.01f);
+    }
+    // A new context knows nothing of the old handle: the texture must be uploaded afresh.
+    OffscreenView second(16, 16);
+    auto decoy = engine::Texture::solid(0x00ff00ff); // would take the old handle's number
+    const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const glm::vec2 uvs[4] = {};
+    second.renderer->overlay().addQuad(decoy.get(), nullptr, corners, uvs, glm::vec4(1));
+    EXPECT_LT(glm::distance(draw(second), glm::vec3(0, 0, 1)), 0.01f);
+}
+
+TEST(Renderer, AMissingShaderIsReportedOnceAndTheRestIsStillDrawn) {
+    OffscreenView view(64, 64);
+    auto& world = *view.world;
+    engine::LogCapture log(world.log());
+    world.log().setStderr(false);
+    addCamera(world);
+    auto mesh = coloured(engine::primitives::box(), {1, 0, 0, 1});
+    addBox(world, mesh, std::make_shared<Material>("no-such-shader"), kFarAway + glm::vec3(0, 0, 5));
+    addBox(world, mesh, std::make_shared<Material>("lit"), kFarAway + glm::vec3(0, 0, 5));
+    view.frame();
+    const Picture p = view.frame();
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("no-such-shader.vert"), std::string::npos) << log.errors[0];
+    EXPECT_TRUE(reddish(p.at(32, 32)));
+}
+
+TEST(Renderer, FramesNotDrawnCostNothingAndPaintersRunOnDrawnFrames) {
+    OffscreenView view(32, 32);
+    addCamera(*view.world);
+    int painted = 0;
+    view.renderer->addOverlayPainter([&](engine::OverlayBatch& batch, glm::ivec2 size) {
+        ++painted;
+        EXPECT_EQ(size, glm::ivec2(32, 32));
+        const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        const glm::vec2 uvs[4] = {};
+        batch.addQuad(nullptr, nullptr, corners, uvs, glm::vec4(1));
+    });
+    view.renderer->setDrawing(false);
+    view.frame();
+    EXPECT_EQ(painted, 0);
+    EXPECT_EQ(view.renderer->lastFrameStats().drawCalls, 0);
+    view.renderer->setDrawing(true);
+    view.frame();
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(view.renderer->lastFrameStats().drawCalls, 1);
+}
+
+} // namespace
