@@ -3,13 +3,13 @@
 namespace engine {
 
 std::shared_ptr<UiSprite> UiSprite::fromTexture(std::shared_ptr<Texture> texture, glm::vec2 pivot, float pixelsPerUnit,
-                                            glm::vec4 border) {
+                                                glm::vec4 border) {
     const glm::vec4 whole(0, 0, texture ? texture->width() : 0, texture ? texture->height() : 0);
     return fromTexture(std::move(texture), whole, pivot, pixelsPerUnit, border);
 }
 
 std::shared_ptr<UiSprite> UiSprite::fromTexture(std::shared_ptr<Texture> texture, glm::vec4 rect, glm::vec2 pivot,
-                                            float pixelsPerUnit, glm::vec4 border) {
+                                                float pixelsPerUnit, glm::vec4 border) {
     auto sprite = std::make_shared<UiSprite>();
     sprite->texture = std::move(texture);
     sprite->rect = rect;
