@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -42,6 +43,7 @@ void PhysicsWorld::add(Collider& collider) {
     }
     entries_[slot] = Entry{};
     entries_[slot].collider = &collider;
+    entries_[slot].serial = ++nextSerial_;
     collider.physics_ = this;
     collider.slot_ = slot;
     rebuild(slot);
@@ -139,7 +141,7 @@ void PhysicsWorld::collectSolids(const Aabb& bounds, const Collider* except, std
     visitNear(bounds, [&](int, Entry& e) {
         Collider& c = *e.collider;
         if (&c == except || c.isTrigger() || !c.takesPart()) return;
-        out.push_back({&c, e.shape});
+        out.push_back({&c, e.shape, e.box});
     });
 }
 
@@ -169,6 +171,7 @@ void PhysicsWorld::onPhysicsStep(World&) {
 // Only shapes that moved (or appeared, or changed) since the last step can begin or end an overlap;
 // every other overlap simply lasts.
 void PhysicsWorld::findOverlaps() {
+    const std::size_t known = pairs_.size();
     for (int slot : moved_) {
         Entry& e = entries_[slot];
         if (!e.collider || !e.collider->takesPart()) continue;
@@ -180,6 +183,15 @@ void PhysicsWorld::findOverlaps() {
             if (&o.collider->object() == myObject || !o.collider->takesPart()) return;
             if (overlap(mine, o.shape.relativeTo(e.shape.center))) touch(slot, other);
         });
+    }
+    // The grid's visiting order is no order to report in.
+    std::sort(pairs_.begin() + static_cast<std::ptrdiff_t>(known), pairs_.end(), [&](const Pair& x, const Pair& y) {
+        const auto kx = std::pair(entries_[x.trigger].serial, entries_[x.other].serial);
+        const auto ky = std::pair(entries_[y.trigger].serial, entries_[y.other].serial);
+        return kx < ky;
+    });
+    for (std::size_t i = known; i < pairs_.size(); ++i) {
+        pairIndex_[pairKey(pairs_[i].trigger, pairs_[i].other)] = static_cast<int>(i);
     }
 }
 

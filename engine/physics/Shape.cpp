@@ -55,6 +55,18 @@ float squaredDistanceToBox(const glm::vec3& p, const glm::vec3& h) {
 // crosses a face plane, so the exact minimum is the best of the per-piece minima.
 glm::vec3 closestSegmentPointToBox(const glm::vec3& a, const glm::vec3& b, const glm::vec3& h) {
     const glm::vec3 d = b - a;
+    // Along one box axis (an upright capsule and an unturned or yawed box): only that coordinate varies.
+    for (int k = 0; k < 3; ++k) {
+        const int i = (k + 1) % 3, j = (k + 2) % 3;
+        if (d[i] != 0.0f || d[j] != 0.0f) continue;
+        if (std::abs(d[k]) <= kTiny) return a;
+        const float lo = std::min(a[k], b[k]), hi = std::max(a[k], b[k]);
+        const float from = std::max(lo, -h[k]), to = std::min(hi, h[k]);
+        const float target = from <= to ? 0.5f * (from + to) : (hi < -h[k] ? hi : lo);
+        glm::vec3 p = a;
+        p[k] = target;
+        return p;
+    }
     std::array<float, 8> cuts{};
     int n = 0;
     cuts[n++] = 0.0f;
