@@ -22,12 +22,17 @@ float along(const glm::vec3& moved, const glm::vec3& delta) {
 CharacterMover::CharacterMover() { canBeTrigger_ = false; }
 
 void CharacterMover::setRadius(float radius) {
-    radius_ = std::max(kMinRadius, std::abs(radius));
+    radius = std::max(kMinRadius, std::abs(radius));
+    if (radius_ == radius) return;
+    radius_ = radius;
     shapeChanged();
 }
 
+// The runner sets its height every frame; only a real change rebuilds the shape.
 void CharacterMover::setHeight(float height) {
-    height_ = std::abs(height);
+    height = std::abs(height);
+    if (height_ == height) return;
+    height_ = height;
     shapeChanged();
 }
 
@@ -42,7 +47,9 @@ Shape CharacterMover::worldShape() const {
     return Shape::capsule(c - half, c + half, radius_);
 }
 
-CollisionFlags CharacterMover::move(const glm::vec3& delta) {
+CollisionFlags CharacterMover::move(const glm::vec3& requested) {
+    const bool finite = std::isfinite(requested.x) && std::isfinite(requested.y) && std::isfinite(requested.z);
+    const glm::vec3 delta = finite ? requested : glm::vec3(0.0f);
     const glm::vec3 start = transform().position();
     const glm::vec3 origin = start + center();
     const glm::vec3 extent(radius_, halfSegment() + radius_, radius_);
@@ -58,8 +65,11 @@ CollisionFlags CharacterMover::move(const glm::vec3& delta) {
 
     const bool mayStep = flags_.below && stepHeight_ > 0;
     const float piece = 0.9f * radius_;
-    const int pieces = std::clamp(static_cast<int>(std::ceil(glm::length(delta) / piece)), 1, kMaxPieces);
-    const glm::vec3 d = delta / static_cast<float>(pieces);
+    const float length = glm::length(delta);
+    const float needed = std::ceil(length / piece);
+    const int pieces = needed > kMaxPieces ? kMaxPieces : std::max(1, static_cast<int>(needed));
+    // Never longer than a piece, even when that cuts the move short.
+    const glm::vec3 d = needed > kMaxPieces ? delta * (piece / length) : delta / static_cast<float>(pieces);
     CollisionFlags flags;
     glm::vec3 p(0.0f); // capsule centre relative to origin
     for (int i = 0; i < pieces; ++i) {
@@ -85,9 +95,10 @@ CollisionFlags CharacterMover::move(const glm::vec3& delta) {
     return flags;
 }
 
+// Used for the step's parts, which are no longer than the step height or one piece of the move.
 glm::vec3 CharacterMover::slide(glm::vec3 p, const glm::vec3& delta, CollisionFlags& flags) {
-    const int pieces =
-        std::clamp(static_cast<int>(std::ceil(glm::length(delta) / (0.9f * radius_))), 1, kMaxPieces);
+    const float needed = std::ceil(glm::length(delta) / (0.9f * radius_));
+    const int pieces = std::clamp(static_cast<int>(std::min(needed, 1e6f)), 1, kMaxPieces);
     const glm::vec3 d = delta / static_cast<float>(pieces);
     for (int i = 0; i < pieces; ++i) advance(p, d, flags);
     return p;

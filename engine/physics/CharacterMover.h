@@ -27,6 +27,7 @@ class CharacterMover : public Collider {
 public:
     CharacterMover();
 
+    // A delta that is not finite moves nothing (it still pushes the capsule out of what it sinks into).
     CollisionFlags move(const glm::vec3& delta);
     bool isGrounded() const { return flags_.below; }
     const CollisionFlags& collisionFlags() const { return flags_; }
@@ -42,7 +43,7 @@ public:
 
     Shape worldShape() const override;
 
-    // A move of more pieces than this stops early (a huge delta with a tiny radius).
+    // A move needing more pieces than this is cut short (a huge delta with a tiny radius).
     static constexpr int kMaxPieces = 1024;
 
 private:

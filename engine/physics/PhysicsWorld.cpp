@@ -66,7 +66,9 @@ void PhysicsWorld::remove(Collider& collider) {
 }
 
 void PhysicsWorld::markChanged(Collider& collider) {
-    if (collider.physics_ == this && collider.slot_ >= 0) dirty_.push_back(collider.slot_);
+    if (collider.physics_ != this || collider.slot_ < 0 || entries_[collider.slot_].dirty) return;
+    entries_[collider.slot_].dirty = true;
+    dirty_.push_back(collider.slot_);
 }
 
 // --- keeping shapes current ---
@@ -83,7 +85,7 @@ void PhysicsWorld::refresh() {
         }
     }
     for (int slot : dirty_) {
-        if (entries_[slot].collider) rebuild(slot);
+        if (entries_[slot].collider && entries_[slot].dirty) rebuild(slot);
     }
     dirty_.clear();
     refreshedAt_ = latest;
@@ -94,6 +96,7 @@ void PhysicsWorld::rebuild(int slot) {
     e.shape = e.collider->worldShape();
     e.box = e.shape.bounds();
     e.stamp = Transform::latestChangeStamp();
+    e.dirty = false;
     grid_.update(slot, e.box);
     if (!e.moved) {
         e.moved = true;

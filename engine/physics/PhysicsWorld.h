@@ -67,6 +67,7 @@ private:
         std::uint32_t mark = 0;  // last query that visited it
         std::uint64_t serial = 0; // order of enabling
         bool moved = false;      // shape rebuilt since the last trigger step
+        bool dirty = false;      // a setting of the shape changed
     };
     struct Pair {
         int trigger;

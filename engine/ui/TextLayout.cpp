@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include <string_view>
+
 namespace engine {
 
 namespace {
@@ -12,35 +14,10 @@ bool breaksAnywhere(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-// Closing punctuation that must not start a line.
+// Closing punctuation and small kana that must not start a line.
 bool staysWithPrevious(char32_t c) {
-    switch (c) {
-    case U'、':
-    case U'。':
-    case U'，':
-    case U'．':
-    case U'）':
-    case U'」':
-    case U'』':
-    case U'！':
-    case U'？':
-    case U'ー':
-    case U'ッ':
-    case U'っ':
-    case U'ゃ':
-    case U'ゅ':
-    case U'ょ':
-    case U'.':
-    case U',':
-    case U'!':
-    case U'?':
-    case U')':
-    case U':':
-    case U';':
-        return true;
-    default:
-        return false;
-    }
+    constexpr std::u32string_view kNoLineStart = U"、。，．）」』！？ーッっゃゅょャュョ.,!?):;";
+    return kNoLineStart.find(c) != std::u32string_view::npos;
 }
 
 } // namespace

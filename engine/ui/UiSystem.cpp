@@ -218,6 +218,8 @@ void UiSystem::closePopup() {
 }
 
 void UiSystem::pointerDown(glm::vec2 position) {
+    // A press whose release never came (the window lost the pointer) ends without a click.
+    if (UiControl* c = held_ ? pressed_.get() : nullptr) c->onPointerUp(eventAt(lastPosition_));
     run(nullptr);
     held_ = true;
     dragging_ = false;
@@ -225,6 +227,7 @@ void UiSystem::pointerDown(glm::vec2 position) {
     pressed_ = nullptr;
     dragHandler_ = nullptr;
     pressedObject_ = nullptr;
+    selected_ = nullptr;
     const HitEntry* entry = hit(position);
 
     SceneObject* popup = popup_.get();
