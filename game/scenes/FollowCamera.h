@@ -14,8 +14,8 @@ namespace game {
 class FollowCamera : public engine::Component {
 public:
     engine::Transform* target = nullptr;
-    glm::vec3 offset{0, 3.2f, -6};
-    float pitchDegrees = 14;
+    glm::vec3 offset{0, 3.6f, -7};
+    float pitchDegrees = 16;
 
     void onCreate() override;
     void onAfterFrame() override;

@@ -17,7 +17,7 @@ constexpr glm::vec3 kObstacleSize{1.6f, 1.2f, 0.8f};
 } // namespace
 
 const std::vector<glm::vec2>& StraightTrack::obstacles() {
-    static const std::vector<glm::vec2> list = {{0, 45}, {-2, 80}, {2, 115}, {0, 160}, {-2, 200}, {2, 240}, {0, 280}};
+    static const std::vector<glm::vec2> list = {{0, 60}, {-2, 95}, {2, 130}, {0, 170}, {-2, 210}, {2, 250}, {0, 290}, {2, 330}, {-2, 370}, {0, 420}};
     return list;
 }
 

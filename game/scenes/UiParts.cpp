@@ -69,13 +69,14 @@ engine::TextLabel& label(engine::World& world, std::string name, engine::SceneOb
 
 engine::Button& button(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
                        std::string caption, const glm::vec4& color, std::function<void()> onClick) {
-    engine::SceneObject& object = world.createObject(std::move(name), &parent);
+    engine::SceneObject& object = world.createObject(name, &parent);
     placed(object, place);
     object.addComponent<engine::Image>().color = color;
     auto& control = object.addComponent<engine::Button>();
     control.clicked.add(std::move(onClick));
     if (!caption.empty()) {
-        label(world, "Text", object, {{0.5f, 0.5f}, {0, 0}, place.size}, std::move(caption), place.size.y * 0.45f);
+        label(world, name + "Caption", object, {{0.5f, 0.5f}, {0, 0}, place.size}, std::move(caption),
+              place.size.y * 0.45f);
     }
     return control;
 }
