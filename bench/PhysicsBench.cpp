@@ -16,15 +16,20 @@ using namespace engine;
 
 constexpr float kStart = -95000.0f;
 
-template <class T>
-T& addCollider(World& world, const glm::vec3& position) {
+struct EnterCounter : Component {
+    int enters = 0;
+    void onTriggerEnter(Collider&) override { ++enters; }
+};
+
+template <class T> T& addCollider(World& world, const glm::vec3& position) {
     SceneObject& o = world.createObject("c");
     o.transform().setPosition(position);
     return o.addComponent<T>();
 }
 
-// 400 solid colliders over 400 units: 24 floor boxes, obstacles every 4 units in a changing lane,
-// and side walls; plus `coins` trigger spheres in rows above the lanes.
+// 400 solid colliders over 400 units: 24 floor boxes, obstacles every 4 units in the outer lanes (the
+// middle lane stays free for the runner), side posts; plus `coins` trigger spheres in rows over the
+// three lanes.
 void buildTrack(World& world, int coins, std::vector<SceneObject*>* coinObjects = nullptr) {
     int solids = 0;
     for (int i = 0; i < 24; ++i, ++solids) {
@@ -33,7 +38,7 @@ void buildTrack(World& world, int coins, std::vector<SceneObject*>* coinObjects 
     for (int i = 0; solids < 400; ++i) {
         const float z = kStart + 10 + 4.0f * (i / 2);
         if (i % 2 == 0) {
-            addCollider<BoxCollider>(world, {-2.0f + 2.0f * (i / 2 % 3), 0.5f, z}).setSize({1.5f, 1, 0.5f});
+            addCollider<BoxCollider>(world, {i / 2 % 2 == 0 ? -2.0f : 2.0f, 0.5f, z}).setSize({1.5f, 1, 0.5f});
         } else {
             auto& post = addCollider<CapsuleCollider>(world, {3.5f, 1, z});
             post.setRadius(0.3f);
@@ -88,14 +93,16 @@ void PhysicsStep300TriggersOneCharacter(benchmark::State& state) {
     std::vector<SceneObject*> coins;
     buildTrack(world, 300, &coins);
     SceneObject& player = world.createObject("player");
-    player.transform().setPosition({0, 1.01f, kStart});
+    player.transform().setPosition({0, 0.26f, kStart});
     auto& mover = player.addComponent<CharacterMover>();
     mover.setRadius(0.3f);
     mover.setCenter({0, 0.5f, 0});
     mover.setHeight(1.5f);
+    auto& counter = player.addComponent<EnterCounter>();
     PhysicsWorld& physics = PhysicsWorld::of(world);
     const bool coinsMove = state.range(0) == 1;
     float wobble = 0;
+    int runs = 0;
     for (auto _ : state) {
         if (coinsMove) {
             wobble = wobble == 0 ? 0.01f : 0;
@@ -107,8 +114,11 @@ void PhysicsStep300TriggersOneCharacter(benchmark::State& state) {
         }
         mover.move({0, -0.1f, 1});
         physics.onPhysicsStep(world);
-        if (player.transform().position().z > kStart + 120) player.transform().setPosition({0, 1.01f, kStart});
+        runs += mover.collisionFlags().below ? 0 : 1;
+        if (player.transform().position().z > kStart + 120) player.transform().setPosition({0, 0.26f, kStart});
     }
+    state.counters["airborne_steps"] = runs;
+    state.counters["coins_per_step"] = static_cast<double>(counter.enters) / static_cast<double>(state.iterations());
 }
 BENCHMARK(PhysicsStep300TriggersOneCharacter)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,8 @@ namespace {
 
 std::uint64_t chainStamp(const SceneObject& object) {
     std::uint64_t stamp = object.transform().changeStamp();
-    for (const SceneObject* p = object.parent(); p; p = p->parent()) stamp = std::max(stamp, p->transform().changeStamp());
+    for (const SceneObject* p = object.parent(); p; p = p->parent())
+        stamp = std::max(stamp, p->transform().changeStamp());
     return stamp;
 }
 
@@ -104,8 +105,7 @@ void PhysicsWorld::rebuild(int slot) {
     }
 }
 
-template <class Visit>
-void PhysicsWorld::visitNear(const Aabb& bounds, Visit&& visit) {
+template <class Visit> void PhysicsWorld::visitNear(const Aabb& bounds, Visit&& visit) {
     const std::uint32_t mark = ++queryMark_;
     grid_.query(bounds, [&](int slot) {
         Entry& e = entries_[slot];
@@ -161,12 +161,14 @@ void PhysicsWorld::onPhysicsStep(World&) {
     ++step_;
     findOverlaps();
     collectEvents();
-    for (int slot : moved_) entries_[slot].moved = false;
+    for (int slot : moved_)
+        entries_[slot].moved = false;
     moved_.clear();
     // Callbacks may add, hide or destroy colliders: deliver from a snapshot of this step's events.
     std::vector<Event> events = std::move(events_);
     events_.clear();
-    for (const Event& event : events) deliver(event);
+    for (const Event& event : events)
+        deliver(event);
     if (events_.empty()) events_ = std::move(events); // keep the capacity
     events_.clear();
 }
@@ -238,7 +240,8 @@ void PhysicsWorld::collectEvents() {
 void PhysicsWorld::compactPairs() {
     if (!pairsRemoved_) return;
     std::erase_if(pairs_, [](const Pair& p) { return !p.alive; });
-    for (int i = 0; i < static_cast<int>(pairs_.size()); ++i) pairIndex_[pairKey(pairs_[i].trigger, pairs_[i].other)] = i;
+    for (int i = 0; i < static_cast<int>(pairs_.size()); ++i)
+        pairIndex_[pairKey(pairs_[i].trigger, pairs_[i].other)] = i;
     pairsRemoved_ = false;
 }
 
@@ -255,9 +258,15 @@ void PhysicsWorld::deliverTo(Collider& receiver, Collider& about, EventKind kind
         Component& c = *components[i];
         if (!c.isActiveAndEnabled()) continue;
         switch (kind) {
-        case EventKind::Enter: c.onTriggerEnter(about); break;
-        case EventKind::Stay: c.onTriggerStay(about); break;
-        case EventKind::Exit: c.onTriggerExit(about); break;
+        case EventKind::Enter:
+            c.onTriggerEnter(about);
+            break;
+        case EventKind::Stay:
+            c.onTriggerStay(about);
+            break;
+        case EventKind::Exit:
+            c.onTriggerExit(about);
+            break;
         }
     }
 }

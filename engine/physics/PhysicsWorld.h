@@ -63,11 +63,11 @@ private:
         Collider* collider = nullptr;
         Shape shape;
         Aabb box;
-        std::uint64_t stamp = 0; // transform change count when the shape was built
-        std::uint32_t mark = 0;  // last query that visited it
+        std::uint64_t stamp = 0;  // transform change count when the shape was built
+        std::uint32_t mark = 0;   // last query that visited it
         std::uint64_t serial = 0; // order of enabling
-        bool moved = false;      // shape rebuilt since the last trigger step
-        bool dirty = false;      // a setting of the shape changed
+        bool moved = false;       // shape rebuilt since the last trigger step
+        bool dirty = false;       // a setting of the shape changed
     };
     struct Pair {
         int trigger;
@@ -85,8 +85,7 @@ private:
 
     void refresh();
     void rebuild(int slot);
-    template <class Visit>
-    void visitNear(const Aabb& bounds, Visit&& visit);
+    template <class Visit> void visitNear(const Aabb& bounds, Visit&& visit);
     void findOverlaps();
     void touch(int first, int second);
     void collectEvents();

@@ -1,6 +1,6 @@
 // Overlap of world shapes right at the boundary: touching overlaps, a hair apart does not.
-#include "engine/core/Transform.h"
 #include "engine/physics/Shape.h"
+#include "engine/core/Transform.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -28,8 +28,8 @@ TEST(ShapeOverlap, Cases) {
         {"yawed cubes whose bounds overlap, corner to corner", cube({0, 0, 0}, 45), cube({2.1f, 0, 2.1f}, 45), false},
         {"upright capsule along a face", cube({0, 0, 0}), Shape::capsule({2, -1, 0}, {2, 1, 0}, 1), true},
         {"upright capsule short of it", cube({0, 0, 0}), Shape::capsule({2, -1, 0}, {2, 1, 0}, 0.99f), false},
-        {"slanted capsule past an edge", cube({0, 0, 0}), Shape::capsule({1.5f, 2, 0}, {3, 0.5f, 0}, edgeToLine + 0.01f),
-         true},
+        {"slanted capsule past an edge", cube({0, 0, 0}),
+         Shape::capsule({1.5f, 2, 0}, {3, 0.5f, 0}, edgeToLine + 0.01f), true},
         {"slanted capsule just short", cube({0, 0, 0}), Shape::capsule({1.5f, 2, 0}, {3, 0.5f, 0}, edgeToLine - 0.01f),
          false},
         {"spheres touching", Shape::capsule({0, 0, 0}, {0, 0, 0}, 0.5f), Shape::capsule({1, 0, 0}, {1, 0, 0}, 0.5f),

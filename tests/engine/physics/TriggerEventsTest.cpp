@@ -101,10 +101,11 @@ TEST(TriggerEvents, TheCharacterCollectsSeveralCoinsInOneStepOneAfterAnother) {
     mover.move({0, 0, 0.5f});
     EXPECT_EQ(s.step(), Log{});
     mover.move({0, -0.1f, 2.1f}); // now at 2.6, overlapping all three
-    const Log expected{"coin0:enter:player", "collect:coin0", "coin1:enter:player",
+    const Log expected{"coin0:enter:player", "collect:coin0",      "coin1:enter:player",
                        "collect:coin1",      "coin2:enter:player", "collect:coin2"};
     EXPECT_EQ(s.step(), expected) << "the character's capsule is the collider both sides see";
-    for (auto& coin : coins) EXPECT_FALSE(coin) << "destroyed at the end of the frame";
+    for (auto& coin : coins)
+        EXPECT_FALSE(coin) << "destroyed at the end of the frame";
     EXPECT_EQ(s.step(), Log{}) << "no stay or exit for destroyed coins";
 }
 
@@ -137,8 +138,8 @@ TEST(TriggerEvents, AnObjectDestroyedOrHiddenInACallbackGetsNothingMoreThatStep)
         EXPECT_EQ(s.step(), (Log{"watcher:enter:trap"})) << "victim heard nothing, watcher nothing about it";
         if (hide) {
             victim.object().setActive(true); // still inside: the overlap begins afresh
-            EXPECT_EQ(s.step(), (Log{"watcher:stay:trap", "victim:enter:trap", "watcher:enter:victim",
-                                     "victim:enter:watcher"}));
+            EXPECT_EQ(s.step(),
+                      (Log{"watcher:stay:trap", "victim:enter:trap", "watcher:enter:victim", "victim:enter:watcher"}));
         }
     }
 }
