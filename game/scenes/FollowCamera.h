@@ -1,19 +1,20 @@
 #pragma once
-// Keeps the camera at a fixed offset from the runner, looking down the track, after everything
-// has moved in the frame. The real camera rig replaces it.
+// Keeps the camera at a fixed offset behind the runner (the object tagged "Player", found at
+// creation), looking down the track, after everything has moved in the frame. The camera rig
+// replaces it.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 #include <glm/glm.hpp>
 
 namespace engine {
-class Transform;
+class SceneObject;
 }
 
 namespace game {
 
 class FollowCamera : public engine::Component {
 public:
-    engine::Transform* target = nullptr;
     glm::vec3 offset{0, 3.6f, -7};
     float pitchDegrees = 16;
 
@@ -21,6 +22,7 @@ public:
     void onAfterFrame() override;
 
 private:
+    engine::Ref<engine::SceneObject> runner_;
     float height_ = 0;
 };
 

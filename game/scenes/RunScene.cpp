@@ -14,13 +14,13 @@ namespace game {
 
 void buildRunScene(engine::World& world) {
     buildStraightTrack(world);
-    engine::SceneObject& runner = buildRunner(world, {0, 0, 0});
+    buildRunner(world, {0, 0, 0});
 
     engine::SceneObject& camera = world.createObject("Main Camera");
     camera.setTag("MainCamera");
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
-    camera.addComponent<FollowCamera>().target = &runner.transform();
+    camera.addComponent<FollowCamera>();
 
     world.createObject("AudiosManager").addComponent<AudiosManager>();
 
