@@ -95,7 +95,7 @@ void PhysicsStep300TriggersOneCharacter(benchmark::State& state) {
     SceneObject& player = world.createObject("player");
     player.transform().setPosition({0, 0.26f, kStart});
     auto& mover = player.addComponent<CharacterMover>();
-    mover.setRadius(0.3f);
+    mover.setRadius(0.15f); // as the runner has it
     mover.setCenter({0, 0.5f, 0});
     mover.setHeight(1.5f);
     auto& counter = player.addComponent<EnterCounter>();

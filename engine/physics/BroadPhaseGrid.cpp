@@ -20,10 +20,11 @@ void eraseValue(std::vector<int>& list, int value) {
 } // namespace
 
 int BroadPhaseGrid::cellOf(float coordinate) const {
-    const float c = std::floor(coordinate * inverseCell_);
+    const float c = coordinate * inverseCell_;
     if (!(c > -kCellLimit)) return -kCellLimit; // also NaN
     if (c > kCellLimit) return kCellLimit;
-    return static_cast<int>(c);
+    const int truncated = static_cast<int>(c); // floor without a library call
+    return truncated - (c < static_cast<float>(truncated) ? 1 : 0);
 }
 
 std::uint64_t BroadPhaseGrid::key(int x, int y, int z) {

@@ -144,6 +144,24 @@ TEST(TriggerEvents, AnObjectDestroyedOrHiddenInACallbackGetsNothingMoreThatStep)
     }
 }
 
+TEST(TriggerEvents, AVolumeOnAChildFollowsItsMovingParent) {
+    // A magnet-like volume hangs under the runner; only the runner's transform changes.
+    TriggerScene s;
+    SceneObject& runner = s.world.createObject("runner");
+    SceneObject& magnet = s.world.createObject("magnet", &runner);
+    magnet.transform().setLocalPosition({0, 0, 2});
+    auto& volume = magnet.addComponent<SphereCollider>();
+    volume.setRadius(1);
+    volume.setTrigger(true);
+    magnet.addComponent<Recorder>(&s.log);
+    addSphere(s.world, "coin", {0, 0, 10}, 0.3f, true);
+    EXPECT_EQ(s.step(), Log{});
+    runner.transform().setPosition({0, 0, 7}); // the volume now at 9, reaching 10
+    EXPECT_EQ(s.step(), Log{"magnet:enter:coin"});
+    runner.transform().setPosition({0, 0, 12}); // at 14
+    EXPECT_EQ(s.step(), Log{"magnet:exit:coin"});
+}
+
 TEST(TriggerEvents, DisabledComponentsAndDisabledCollidersTakeNoPart) {
     TriggerScene s;
     auto& zone = addBox(s.world, "zone", {0, 0, 0}, {2, 2, 2}, true);
