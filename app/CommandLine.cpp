@@ -26,6 +26,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
     ProgramOptions options;
     addGameOptions(app, options);
     addWindowOptions(app, options);
+    app.footer("Support tool for the saved data: lanerunner prefs --help");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -2,12 +2,14 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/PrefsCommand.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedRun.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/render/Display.h"
 #include "engine/storage/PreferencesService.h"
 #include "game/run/ProtectedStore.h"
@@ -58,6 +60,7 @@ bool prepareWorld(engine::World& world, std::optional<game::ProtectedStore>& sto
     world.addSystem<engine::PreferencesService>(store->preferences());
     world.random().setSeed(seedFrom(options));
     world.addSystem<engine::Input>(); // game code always finds one; headless it is fed by scripts
+    world.addSystem<engine::UiSystem>(world); // canvases: layout, text, presses; follows the input's screen size
     world.addSystem<engine::Audio>(world.log(), sound);
     world.addSystem<engine::Display>(); // frame rate and vertical sync, set by the game
     if (options.demo) {
@@ -82,6 +85,7 @@ int runHeadless(const ProgramOptions& options) {
 } // namespace
 
 int runProgram(int argc, char** argv) {
+    if (isPrefsCommand(argc, argv)) return runPrefsCommand(argc - 1, argv + 1);
     ParseResult parsed = parseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     try {

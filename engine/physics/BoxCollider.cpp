@@ -5,6 +5,7 @@
 namespace engine {
 
 void BoxCollider::setSize(const glm::vec3& size) {
+    if (size_ == glm::abs(size)) return;
     size_ = glm::abs(size);
     shapeChanged();
 }

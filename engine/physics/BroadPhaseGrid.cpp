@@ -20,10 +20,11 @@ void eraseValue(std::vector<int>& list, int value) {
 } // namespace
 
 int BroadPhaseGrid::cellOf(float coordinate) const {
-    const float c = std::floor(coordinate * inverseCell_);
+    const float c = coordinate * inverseCell_;
     if (!(c > -kCellLimit)) return -kCellLimit; // also NaN
     if (c > kCellLimit) return kCellLimit;
-    return static_cast<int>(c);
+    const int truncated = static_cast<int>(c); // floor without a library call
+    return truncated - (c < static_cast<float>(truncated) ? 1 : 0);
 }
 
 std::uint64_t BroadPhaseGrid::key(int x, int y, int z) {
@@ -77,7 +78,8 @@ void BroadPhaseGrid::place(int slot, const CellRange& r) {
     }
     for (int x = r.lo[0]; x <= r.hi[0]; ++x) {
         for (int y = r.lo[1]; y <= r.hi[1]; ++y) {
-            for (int z = r.lo[2]; z <= r.hi[2]; ++z) cells_[key(x, y, z)].push_back(slot);
+            for (int z = r.lo[2]; z <= r.hi[2]; ++z)
+                cells_[key(x, y, z)].push_back(slot);
         }
     }
 }

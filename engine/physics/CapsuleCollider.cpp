@@ -8,11 +8,13 @@
 namespace engine {
 
 void CapsuleCollider::setRadius(float radius) {
+    if (radius_ == std::abs(radius)) return;
     radius_ = std::abs(radius);
     shapeChanged();
 }
 
 void CapsuleCollider::setHeight(float height) {
+    if (height_ == std::abs(height)) return;
     height_ = std::abs(height);
     shapeChanged();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Moves a character's upright capsule through the solid colliders: move(delta) goes as far as it
 // can, slides along what it meets, climbs steps up to stepHeight and reports what it touched.
-// Grounded means the last move touched below: a floor no steeper than slopeLimit degrees.
+// Grounded means the last move touched below: a floor no steeper than slopeLimit degrees. An edge the
+// round bottom can stand on counts as such a floor, so the highest face climbed is stepHeight +
+// radius x (1 - cos slopeLimit) (0.3 + 0.146 with the usual 0.3, 0.5 and 45).
 //
 // The capsule: radius (usually 0.5), height (full length, caps included, usually 2) and centre, in
 // world units around the object's position; it stays upright and ignores the object's rotation and
@@ -11,7 +13,8 @@
 // about the character carry this component as the collider.
 //
 // Moves are cut into pieces no longer than 0.9 radius, so the capsule's core never crosses a surface
-// in one piece and nothing thin is tunnelled through, at any speed.
+// in one piece and nothing thin is tunnelled through, at any speed. Each piece stops at the first
+// contact (found by bisection to 1/4096 of the piece) and goes on along the surface touched.
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionFlags.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -24,6 +27,7 @@ class CharacterMover : public Collider {
 public:
     CharacterMover();
 
+    // A delta that is not finite moves nothing (it still pushes the capsule out of what it sinks into).
     CollisionFlags move(const glm::vec3& delta);
     bool isGrounded() const { return flags_.below; }
     const CollisionFlags& collisionFlags() const { return flags_; }
@@ -39,12 +43,17 @@ public:
 
     Shape worldShape() const override;
 
-    // A move of more pieces than this stops early (a huge delta with a tiny radius).
+    // A move needing more pieces than this is cut short (a huge delta with a tiny radius).
     static constexpr int kMaxPieces = 1024;
 
 private:
     float halfSegment() const;
     glm::vec3 slide(glm::vec3 p, const glm::vec3& delta, CollisionFlags& flags);
+    void advance(glm::vec3& p, glm::vec3 d, CollisionFlags& flags);
+    bool penetrates(const glm::vec3& p) const;
+    Aabb boundsAt(const glm::vec3& p) const;
+    void classify(const glm::vec3& normal, CollisionFlags& flags) const;
+    glm::vec3 deflect(const glm::vec3& motion, const glm::vec3& normal) const;
     void resolve(glm::vec3& p, CollisionFlags& flags);
     glm::vec3 stepUp(const glm::vec3& p, const glm::vec3& delta, CollisionFlags& flags);
 

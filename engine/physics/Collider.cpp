@@ -13,6 +13,7 @@ void Collider::setTrigger(bool trigger) {
 }
 
 void Collider::setCenter(const glm::vec3& center) {
+    if (center_ == center) return;
     center_ = center;
     shapeChanged();
 }

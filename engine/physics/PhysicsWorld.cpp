@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -12,7 +13,8 @@ namespace {
 
 std::uint64_t chainStamp(const SceneObject& object) {
     std::uint64_t stamp = object.transform().changeStamp();
-    for (const SceneObject* p = object.parent(); p; p = p->parent()) stamp = std::max(stamp, p->transform().changeStamp());
+    for (const SceneObject* p = object.parent(); p; p = p->parent())
+        stamp = std::max(stamp, p->transform().changeStamp());
     return stamp;
 }
 
@@ -42,6 +44,7 @@ void PhysicsWorld::add(Collider& collider) {
     }
     entries_[slot] = Entry{};
     entries_[slot].collider = &collider;
+    entries_[slot].serial = ++nextSerial_;
     collider.physics_ = this;
     collider.slot_ = slot;
     rebuild(slot);
@@ -64,7 +67,9 @@ void PhysicsWorld::remove(Collider& collider) {
 }
 
 void PhysicsWorld::markChanged(Collider& collider) {
-    if (collider.physics_ == this && collider.slot_ >= 0) dirty_.push_back(collider.slot_);
+    if (collider.physics_ != this || collider.slot_ < 0 || entries_[collider.slot_].dirty) return;
+    entries_[collider.slot_].dirty = true;
+    dirty_.push_back(collider.slot_);
 }
 
 // --- keeping shapes current ---
@@ -81,7 +86,7 @@ void PhysicsWorld::refresh() {
         }
     }
     for (int slot : dirty_) {
-        if (entries_[slot].collider) rebuild(slot);
+        if (entries_[slot].collider && entries_[slot].dirty) rebuild(slot);
     }
     dirty_.clear();
     refreshedAt_ = latest;
@@ -92,6 +97,7 @@ void PhysicsWorld::rebuild(int slot) {
     e.shape = e.collider->worldShape();
     e.box = e.shape.bounds();
     e.stamp = Transform::latestChangeStamp();
+    e.dirty = false;
     grid_.update(slot, e.box);
     if (!e.moved) {
         e.moved = true;
@@ -99,8 +105,7 @@ void PhysicsWorld::rebuild(int slot) {
     }
 }
 
-template <class Visit>
-void PhysicsWorld::visitNear(const Aabb& bounds, Visit&& visit) {
+template <class Visit> void PhysicsWorld::visitNear(const Aabb& bounds, Visit&& visit) {
     const std::uint32_t mark = ++queryMark_;
     grid_.query(bounds, [&](int slot) {
         Entry& e = entries_[slot];
@@ -139,7 +144,7 @@ void PhysicsWorld::collectSolids(const Aabb& bounds, const Collider* except, std
     visitNear(bounds, [&](int, Entry& e) {
         Collider& c = *e.collider;
         if (&c == except || c.isTrigger() || !c.takesPart()) return;
-        out.push_back({&c, e.shape});
+        out.push_back({&c, e.shape, e.box});
     });
 }
 
@@ -156,12 +161,14 @@ void PhysicsWorld::onPhysicsStep(World&) {
     ++step_;
     findOverlaps();
     collectEvents();
-    for (int slot : moved_) entries_[slot].moved = false;
+    for (int slot : moved_)
+        entries_[slot].moved = false;
     moved_.clear();
     // Callbacks may add, hide or destroy colliders: deliver from a snapshot of this step's events.
     std::vector<Event> events = std::move(events_);
     events_.clear();
-    for (const Event& event : events) deliver(event);
+    for (const Event& event : events)
+        deliver(event);
     if (events_.empty()) events_ = std::move(events); // keep the capacity
     events_.clear();
 }
@@ -169,6 +176,7 @@ void PhysicsWorld::onPhysicsStep(World&) {
 // Only shapes that moved (or appeared, or changed) since the last step can begin or end an overlap;
 // every other overlap simply lasts.
 void PhysicsWorld::findOverlaps() {
+    const std::size_t known = pairs_.size();
     for (int slot : moved_) {
         Entry& e = entries_[slot];
         if (!e.collider || !e.collider->takesPart()) continue;
@@ -180,6 +188,15 @@ void PhysicsWorld::findOverlaps() {
             if (&o.collider->object() == myObject || !o.collider->takesPart()) return;
             if (overlap(mine, o.shape.relativeTo(e.shape.center))) touch(slot, other);
         });
+    }
+    // The grid's visiting order is no order to report in.
+    std::sort(pairs_.begin() + static_cast<std::ptrdiff_t>(known), pairs_.end(), [&](const Pair& x, const Pair& y) {
+        const auto kx = std::pair(entries_[x.trigger].serial, entries_[x.other].serial);
+        const auto ky = std::pair(entries_[y.trigger].serial, entries_[y.other].serial);
+        return kx < ky;
+    });
+    for (std::size_t i = known; i < pairs_.size(); ++i) {
+        pairIndex_[pairKey(pairs_[i].trigger, pairs_[i].other)] = static_cast<int>(i);
     }
 }
 
@@ -223,7 +240,8 @@ void PhysicsWorld::collectEvents() {
 void PhysicsWorld::compactPairs() {
     if (!pairsRemoved_) return;
     std::erase_if(pairs_, [](const Pair& p) { return !p.alive; });
-    for (int i = 0; i < static_cast<int>(pairs_.size()); ++i) pairIndex_[pairKey(pairs_[i].trigger, pairs_[i].other)] = i;
+    for (int i = 0; i < static_cast<int>(pairs_.size()); ++i)
+        pairIndex_[pairKey(pairs_[i].trigger, pairs_[i].other)] = i;
     pairsRemoved_ = false;
 }
 
@@ -240,9 +258,15 @@ void PhysicsWorld::deliverTo(Collider& receiver, Collider& about, EventKind kind
         Component& c = *components[i];
         if (!c.isActiveAndEnabled()) continue;
         switch (kind) {
-        case EventKind::Enter: c.onTriggerEnter(about); break;
-        case EventKind::Stay: c.onTriggerStay(about); break;
-        case EventKind::Exit: c.onTriggerExit(about); break;
+        case EventKind::Enter:
+            c.onTriggerEnter(about);
+            break;
+        case EventKind::Stay:
+            c.onTriggerStay(about);
+            break;
+        case EventKind::Exit:
+            c.onTriggerExit(about);
+            break;
         }
     }
 }

@@ -4,7 +4,8 @@
 // enabled adds it (PhysicsWorld::of); a scene may add it first with world.addSystem<PhysicsWorld>().
 //
 // Trigger events: a pair overlaps when at least one side is a trigger, both take part and they sit on
-// different objects. Each step reports, pair by pair in the order the overlaps began, enter (the step
+// different objects. Each step reports, pair by pair in the order the overlaps began (those beginning
+// in the same step in the order their triggers, then the others, were enabled), enter (the step
 // it begins), stay (every later step) or exit (the first step it no longer overlaps), to the
 // components of the trigger's object and then of the other's, each getting the other collider. An
 // overlap ends silently, on both sides, when a side stops taking part (hidden, disabled, being
@@ -43,6 +44,7 @@ public:
     struct Solid {
         Collider* collider;
         Shape shape;
+        Aabb box;
     };
     // Solid (non-trigger) colliders whose bounds touch `bounds`, with their current shapes.
     void collectSolids(const Aabb& bounds, const Collider* except, std::vector<Solid>& out);
@@ -61,9 +63,11 @@ private:
         Collider* collider = nullptr;
         Shape shape;
         Aabb box;
-        std::uint64_t stamp = 0; // transform change count when the shape was built
-        std::uint32_t mark = 0;  // last query that visited it
-        bool moved = false;      // shape rebuilt since the last trigger step
+        std::uint64_t stamp = 0;  // transform change count when the shape was built
+        std::uint32_t mark = 0;   // last query that visited it
+        std::uint64_t serial = 0; // order of enabling
+        bool moved = false;       // shape rebuilt since the last trigger step
+        bool dirty = false;       // a setting of the shape changed
     };
     struct Pair {
         int trigger;
@@ -81,8 +85,7 @@ private:
 
     void refresh();
     void rebuild(int slot);
-    template <class Visit>
-    void visitNear(const Aabb& bounds, Visit&& visit);
+    template <class Visit> void visitNear(const Aabb& bounds, Visit&& visit);
     void findOverlaps();
     void touch(int first, int second);
     void collectEvents();
@@ -98,6 +101,7 @@ private:
     BroadPhaseGrid grid_;
     std::uint64_t refreshedAt_ = 0;
     std::uint32_t queryMark_ = 0;
+    std::uint64_t nextSerial_ = 0;
 
     std::vector<Pair> pairs_;
     std::unordered_map<std::uint64_t, int> pairIndex_;

@@ -55,6 +55,18 @@ float squaredDistanceToBox(const glm::vec3& p, const glm::vec3& h) {
 // crosses a face plane, so the exact minimum is the best of the per-piece minima.
 glm::vec3 closestSegmentPointToBox(const glm::vec3& a, const glm::vec3& b, const glm::vec3& h) {
     const glm::vec3 d = b - a;
+    // Along one box axis (an upright capsule and an unturned or yawed box): only that coordinate varies.
+    for (int k = 0; k < 3; ++k) {
+        const int i = (k + 1) % 3, j = (k + 2) % 3;
+        if (d[i] != 0.0f || d[j] != 0.0f) continue;
+        if (std::abs(d[k]) <= kTiny) return a;
+        const float lo = std::min(a[k], b[k]), hi = std::max(a[k], b[k]);
+        const float from = std::max(lo, -h[k]), to = std::min(hi, h[k]);
+        const float target = from <= to ? 0.5f * (from + to) : (hi < -h[k] ? hi : lo);
+        glm::vec3 p = a;
+        p[k] = target;
+        return p;
+    }
     std::array<float, 8> cuts{};
     int n = 0;
     cuts[n++] = 0.0f;
@@ -67,7 +79,8 @@ glm::vec3 closestSegmentPointToBox(const glm::vec3& a, const glm::vec3& b, const
         }
     }
     for (int i = 1; i < n; ++i) { // at most eight values
-        for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
+        for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j)
+            std::swap(cuts[j], cuts[j - 1]);
     }
     float bestT = 0.0f, best = std::numeric_limits<float>::max();
     auto consider = [&](float t) {
@@ -249,7 +262,8 @@ Aabb Shape::bounds() const {
         return {glm::min(a, b) - glm::vec3(radius), glm::max(a, b) + glm::vec3(radius)};
     }
     glm::vec3 reach(0.0f);
-    for (int k = 0; k < 3; ++k) reach += glm::abs(axes[k]) * halfExtents[k];
+    for (int k = 0; k < 3; ++k)
+        reach += glm::abs(axes[k]) * halfExtents[k];
     return {center - reach, center + reach};
 }
 

@@ -52,7 +52,6 @@ struct Penetration {
     glm::vec3 normal{0.0f};
     glm::vec3 contact{0.0f};
 };
-std::optional<Penetration> capsulePenetration(const glm::vec3& a, const glm::vec3& b, float radius,
-                                              const Shape& other);
+std::optional<Penetration> capsulePenetration(const glm::vec3& a, const glm::vec3& b, float radius, const Shape& other);
 
 } // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 void SphereCollider::setRadius(float radius) {
+    if (radius_ == std::abs(radius)) return;
     radius_ = std::abs(radius);
     shapeChanged();
 }

@@ -70,7 +70,8 @@ std::string timestamp() {
 std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
     const std::string base = file.string() + ".damaged-" + timestamp();
     std::filesystem::path candidate = base;
-    for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
+    for (int n = 2; std::filesystem::exists(candidate); ++n)
+        candidate = base + "-" + std::to_string(n);
     return candidate;
 }
 
@@ -109,6 +110,10 @@ void SqlitePreferences::open() {
         closeDatabase();
         throw std::runtime_error("cannot open the preferences database " + file_.string() + ": " + message);
     }
+    // Exclusive locking, set before the first read: the instance lock already keeps every other
+    // process out, and holding the file's lock spares each call the shared-memory index and its
+    // lock traffic (a third of a read).
+    sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
     if (std::string damage = checkIntegrity(); !damage.empty()) throw DamagedDatabase(damage);
     prepareSchema();
 }

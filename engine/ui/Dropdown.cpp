@@ -42,7 +42,8 @@ void Dropdown::setOptions(const std::vector<std::string>& texts) {
 }
 
 void Dropdown::addOptions(const std::vector<std::string>& texts) {
-    for (const std::string& t : texts) options_.push_back({t});
+    for (const std::string& t : texts)
+        options_.push_back({t});
     refreshShownValue();
 }
 
@@ -117,13 +118,13 @@ void Dropdown::buildList() {
     ScrollArea& area = list.addComponent<ScrollArea>();
 
     SceneObject& content = w.createObject("Content", &list);
-    UiRect& contentRect = addRect(content, {0, 1}, {1, 1}, {0.5f, 1}, {-scrollBarWidth / 2, 0},
-                                  {-scrollBarWidth, count * itemHeight});
+    UiRect& contentRect =
+        addRect(content, {0, 1}, {1, 1}, {0.5f, 1}, {-scrollBarWidth / 2, 0}, {-scrollBarWidth, count * itemHeight});
     area.content = contentRect;
 
     for (int i = 0; i < count; ++i) {
-        SceneObject& item = w.createObject("Item " + std::to_string(i) + ": " + options_[static_cast<size_t>(i)].text,
-                                           &content);
+        SceneObject& item =
+            w.createObject("Item " + std::to_string(i) + ": " + options_[static_cast<size_t>(i)].text, &content);
         addRect(item, {0, 1}, {1, 1}, {0.5f, 1}, {0, -i * itemHeight}, {0, itemHeight});
         Image& highlight = item.addComponent<Image>();
         highlight.color = selectedItemColor;

@@ -76,7 +76,8 @@ std::shared_ptr<Font> Font::load(const std::vector<std::filesystem::path>& files
 }
 
 Font::~Font() {
-    for (auto& [key, face] : faces_) TTF_CloseFont(face);
+    for (auto& [key, face] : faces_)
+        TTF_CloseFont(face);
 }
 
 TTF_Font* Font::face(size_t index, int pixelSize) {

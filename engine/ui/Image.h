@@ -2,8 +2,8 @@
 // A picture (or a plain colour without one) drawn over the object's rectangle. Drawing modes:
 // simple (stretched), sliced (the sprite's border kept at its size, the middle stretched), tiled
 // (repeated at the sprite's own size) and filled (a part of the picture, by fill amount 0..1).
-#include "engine/ui/UiSprite.h"
 #include "engine/ui/UiComponent.h"
+#include "engine/ui/UiSprite.h"
 
 #include <glm/glm.hpp>
 #include <memory>

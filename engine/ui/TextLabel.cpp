@@ -79,7 +79,9 @@ void TextLabel::rebuild(glm::vec2 rectSize, float scale) {
     dirty_ = false;
     builtSize_ = rectSize;
     builtScale_ = scale;
-    quads_.clear();
+    local_.clear();
+    textureRuns_.clear();
+    placedValid_ = false;
     shownLines_.clear();
 
     const std::u32string characters = decodeUtf8(text_);
@@ -89,8 +91,7 @@ void TextLabel::rebuild(glm::vec2 rectSize, float scale) {
     if (font) {
         const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
         const Font::Metrics m = font->metrics(pixelSize);
-        const std::vector<TextLine> lines =
-            breakIntoLines(characters, *font, pixelSize, wrapping_ ? rectSize.x : 0.0f);
+        const std::vector<TextLine> lines = breakIntoLines(characters, *font, pixelSize, wrapping_ ? rectSize.x : 0.0f);
         info_.lineCount = static_cast<int>(lines.size());
 
         size_t first = 0;
@@ -122,8 +123,7 @@ void TextLabel::rebuild(glm::vec2 rectSize, float scale) {
                 shown.push_back(p.character);
                 if (!p.glyph->texture) continue;
                 const glm::vec2 min(x + p.x + p.glyph->bearing.x, baseline + p.glyph->bearing.y - p.glyph->size.y);
-                quads_.push_back({p.glyph->texture, min, min + p.glyph->size, p.glyph->uvTopLeft,
-                                  p.glyph->uvBottomRight});
+                addGlyph(*p.glyph, min);
             }
             shownLines_.push_back(encodeUtf8(shown));
         }
@@ -131,18 +131,38 @@ void TextLabel::rebuild(glm::vec2 rectSize, float scale) {
     preRender.raise(info_);
 }
 
+void TextLabel::addGlyph(const Font::Glyph& glyph, glm::vec2 min) {
+    if (textureRuns_.empty() || textureRuns_.back().texture != glyph.texture) {
+        textureRuns_.push_back({glyph.texture, static_cast<std::uint32_t>(local_.size()), 0});
+    }
+    const glm::vec2 max = min + glyph.size;
+    const glm::vec2 uv0 = glyph.uvTopLeft;
+    const glm::vec2 uv1 = glyph.uvBottomRight;
+    const OverlayVertex corners[4] = {{min, {uv0.x, uv1.y}, glm::vec4(1)},
+                                      {{max.x, min.y}, uv1, glm::vec4(1)},
+                                      {max, {uv1.x, uv0.y}, glm::vec4(1)},
+                                      {{min.x, max.y}, uv0, glm::vec4(1)}};
+    for (int i : {0, 1, 2, 0, 2, 3})
+        local_.push_back(corners[i]);
+    textureRuns_.back().count += 6;
+}
+
 void TextLabel::draw(UiPainter& painter, const PixelRect& rect) {
-    if (color.a <= 0 || quads_.empty()) return;
+    if (color.a <= 0 || local_.empty()) return;
     const glm::vec2 origin(std::round(rect.min.x), std::round(rect.max.y));
-    for (const Quad& q : quads_) {
-        const glm::vec2 a = origin + q.min;
-        const glm::vec2 b = origin + q.max;
-        const glm::vec2 corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
-        const glm::vec2 uvs[4] = {{q.uvTopLeft.x, q.uvBottomRight.y},
-                                  q.uvBottomRight,
-                                  {q.uvBottomRight.x, q.uvTopLeft.y},
-                                  q.uvTopLeft};
-        painter.batch.addQuad(q.texture, fontMaterial_.get(), corners, uvs, color, painter.clip);
+    if (!placedValid_ || origin != placedOrigin_ || color != placedColor_) {
+        placed_ = local_;
+        for (OverlayVertex& v : placed_) {
+            v.position += origin;
+            v.color = color;
+        }
+        placedOrigin_ = origin;
+        placedColor_ = color;
+        placedValid_ = true;
+    }
+    for (const TextureRun& run : textureRuns_) {
+        painter.batch.addTriangles(run.texture, fontMaterial_.get(), placed_.data() + run.first, run.count,
+                                   painter.clip);
     }
 }
 

@@ -5,6 +5,7 @@
 // The text is laid out again only when something that changes it changes (text, font, size,
 // alignment, page, rectangle size, canvas scale); each such layout raises `preRender` first
 // thing after it, before the label is drawn. forceRebuild() lays out at once.
+#include "engine/render/OverlayBatch.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiComponent.h"
 #include "engine/ui/UiEvent.h"
@@ -64,13 +65,12 @@ public:
     void draw(UiPainter& painter, const PixelRect& rect) override;
 
 private:
-    struct Quad {
+    struct TextureRun {
         const Texture* texture;
-        glm::vec2 min; // pixels from the rectangle's top-left, y up
-        glm::vec2 max;
-        glm::vec2 uvTopLeft;
-        glm::vec2 uvBottomRight;
+        std::uint32_t first;
+        std::uint32_t count;
     };
+    void addGlyph(const Font::Glyph& glyph, glm::vec2 min);
     void rebuild(glm::vec2 rectSize, float scale);
     Font* resolvedFont();
     void markDirty() { dirty_ = true; }
@@ -89,7 +89,14 @@ private:
     glm::vec2 builtSize_{-1};
     float builtScale_ = -1;
     TextInfo info_;
-    std::vector<Quad> quads_;
+    // Triangles from the rectangle's top-left corner (y up), and the same placed on screen in the
+    // label's colour, redone only when the corner or the colour moves, so drawing is a copy.
+    std::vector<OverlayVertex> local_;
+    std::vector<OverlayVertex> placed_;
+    std::vector<TextureRun> textureRuns_;
+    glm::vec2 placedOrigin_{0};
+    glm::vec4 placedColor_{0};
+    bool placedValid_ = false;
     std::vector<std::string> shownLines_;
     glm::vec2 lastRectSize_{0};
     float lastScale_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include <string_view>
+
 namespace engine {
 
 namespace {
@@ -12,15 +14,10 @@ bool breaksAnywhere(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-// Closing punctuation that must not start a line.
+// Closing punctuation and small kana that must not start a line.
 bool staysWithPrevious(char32_t c) {
-    switch (c) {
-    case U'、': case U'。': case U'，': case U'．': case U'）': case U'」': case U'』': case U'！': case U'？':
-    case U'ー': case U'ッ': case U'っ': case U'ゃ': case U'ゅ': case U'ょ': case U'.': case U',': case U'!':
-    case U'?': case U')': case U':': case U';':
-        return true;
-    default: return false;
-    }
+    constexpr std::u32string_view kNoLineStart = U"、。，．）」』！？ーッっゃゅょャュョ.,!?):;";
+    return kNoLineStart.find(c) != std::u32string_view::npos;
 }
 
 } // namespace
@@ -71,7 +68,8 @@ std::vector<TextLine> breakIntoLines(const std::u32string& text, Font& font, int
                 rest.glyphs.push_back({line.glyphs[i].glyph, line.glyphs[i].x - shift, line.glyphs[i].character});
             }
             // Spaces where the line breaks belong to neither line.
-            while (cut > 0 && isSpace(chars[cut - 1])) --cut;
+            while (cut > 0 && isSpace(chars[cut - 1]))
+                --cut;
             line.glyphs.resize(cut);
             chars.resize(cut);
             const float restPen = pen - shift;
@@ -81,12 +79,14 @@ std::vector<TextLine> breakIntoLines(const std::u32string& text, Font& font, int
             pen = restPen;
             // Spaces left at the start of the new line would indent it.
             size_t lead = 0;
-            while (lead < chars.size() && isSpace(chars[lead])) ++lead;
+            while (lead < chars.size() && isSpace(chars[lead]))
+                ++lead;
             if (lead > 0) {
                 const float s = lead < line.glyphs.size() ? line.glyphs[lead].x : pen;
                 line.glyphs.erase(line.glyphs.begin(), line.glyphs.begin() + static_cast<long>(lead));
                 chars.erase(chars.begin(), chars.begin() + static_cast<long>(lead));
-                for (auto& p : line.glyphs) p.x -= s;
+                for (auto& p : line.glyphs)
+                    p.x -= s;
                 pen -= s;
             }
         }

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-template <class... Args>
-class UiEvent {
+template <class... Args> class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
     using Id = std::uint32_t;
@@ -18,13 +17,16 @@ public:
         listeners_.push_back({++lastId_, std::move(listener)});
         return lastId_;
     }
-    void remove(Id id) { std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; }); }
+    void remove(Id id) {
+        std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+    }
     void clear() { listeners_.clear(); }
     std::size_t count() const { return listeners_.size(); }
 
     void raise(Args... args) const {
         const auto snapshot = listeners_;
-        for (const Entry& e : snapshot) e.call(args...);
+        for (const Entry& e : snapshot)
+            e.call(args...);
     }
 
 private:

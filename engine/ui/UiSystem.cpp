@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiControl.h"
@@ -40,11 +41,12 @@ struct UiSystem::Walk {
         UiControl* control;
         UiControl* dragHandler;
     };
-    bool drawing = false;
+    OverlayBatch* drawTo = nullptr; // null: layout only
     float scale = 1;
     SceneObject* canvasObject = nullptr;
     SceneObject* deferredRoot = nullptr; // the top-drawn object being walked now, not deferred again
     std::vector<Deferred> deferred;
+    std::vector<UiComponent*> parts;
 };
 
 UiSystem::UiSystem(World& world, std::optional<glm::vec2> screenSize)
@@ -53,6 +55,7 @@ UiSystem::UiSystem(World& world, std::optional<glm::vec2> screenSize)
 UiSystem::~UiSystem() = default;
 
 void UiSystem::onInput(World& world) {
+    attachToRenderer(world);
     const Input* input = world.system<Input>();
     if (!input) return;
     if (followInput_) screenSize_ = glm::vec2(input->screenWidth(), input->screenHeight());
@@ -66,22 +69,49 @@ void UiSystem::onInput(World& world) {
     }
 }
 
-void UiSystem::onRender(World&) { draw(); }
+void UiSystem::onRender(World& world) {
+    attachToRenderer(world);
+    if (paintedBy_) {
+        layout(); // text notifications must not depend on whether the frame is drawn
+    } else {
+        draw();
+    }
+}
 
-void UiSystem::layout() { run(false); }
+void UiSystem::attachToRenderer(World& world) {
+    Renderer* renderer = world.system<Renderer>();
+    if (!renderer || paintedBy_ == renderer) return;
+    // The renderer outlives no World, and neither do we, so the painter is never left dangling.
+    renderer->addOverlayPainter([this](OverlayBatch& overlay, glm::ivec2) { drawInto(overlay); });
+    paintedBy_ = renderer;
+}
 
-void UiSystem::draw() { run(true); }
+void UiSystem::layout() { run(nullptr); }
 
-void UiSystem::run(bool drawing) {
+void UiSystem::draw() {
+    ownBatch_.clear();
+    run(&ownBatch_);
+}
+
+void UiSystem::drawInto(OverlayBatch& batch) { run(&batch); }
+
+void UiSystem::run(OverlayBatch* drawTo) {
+    // A label asked to rebuild from inside the walk (a pre-render listener) must not restart it.
+    if (running_) return;
+    running_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{running_};
     hits_.clear();
-    if (drawing) batch().clear();
     std::vector<Canvas*> canvases = world_.findComponents<Canvas>();
     std::erase_if(canvases, [](Canvas* c) { return !c->isActiveAndEnabled() || hasCanvasAbove(c->object()); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     Walk walk;
-    walk.drawing = drawing;
-    for (Canvas* canvas : canvases) walkCanvas(*canvas, walk);
+    walk.drawTo = drawTo;
+    for (Canvas* canvas : canvases)
+        walkCanvas(*canvas, walk);
 }
 
 void UiSystem::walkCanvas(Canvas& canvas, Walk& walk) {
@@ -102,21 +132,33 @@ void UiSystem::walkCanvas(Canvas& canvas, Walk& walk) {
 void UiSystem::walkObject(SceneObject& object, const PixelRect& parent, const PixelRect& clip, UiControl* control,
                           UiControl* dragHandler, Walk& walk) {
     if (!object.activeInHierarchy() || object.isDestroying()) return;
-    UiRect* uiRect = &object == walk.canvasObject ? nullptr : object.getComponent<UiRect>();
+    // One pass over the components finds the rectangle and the UI parts; the parts are kept on
+    // the walk's stack only until the children are visited.
+    UiRect* uiRect = nullptr;
+    const size_t first = walk.parts.size();
+    for (const auto& component : object.components()) {
+        if (auto* ui = dynamic_cast<UiComponent*>(component.get())) {
+            if (ui->isActiveAndEnabled()) walk.parts.push_back(ui);
+        } else if (!uiRect && &object != walk.canvasObject) {
+            uiRect = dynamic_cast<UiRect*>(component.get());
+        }
+    }
+    const size_t last = walk.parts.size();
+
     const PixelRect rect = uiRect ? uiRect->placeIn(parent, walk.scale) : parent;
     if (uiRect) {
         uiRect->setLayoutResult(rect, walk.scale);
         if (uiRect->drawOnTop && &object != walk.deferredRoot) {
             walk.deferred.push_back({&object, parent, control, dragHandler});
+            walk.parts.resize(first);
             return;
         }
     }
 
     bool blocks = false;
     UiControl* ownControl = nullptr;
-    for (const auto& component : object.components()) {
-        auto* ui = dynamic_cast<UiComponent*>(component.get());
-        if (!ui || !ui->isActiveAndEnabled()) continue;
+    for (size_t i = first; i < last; ++i) {
+        UiComponent* ui = walk.parts[i];
         ui->layout(rect, walk.scale);
         blocks = blocks || ui->blocksPointer();
         if (auto* c = dynamic_cast<UiControl*>(ui); c && !ownControl) ownControl = c;
@@ -125,18 +167,18 @@ void UiSystem::walkObject(SceneObject& object, const PixelRect& parent, const Pi
         control = ownControl;
         if (ownControl->takesDrag()) dragHandler = ownControl;
     }
-    if (walk.drawing) {
-        UiPainter painter{batch(), batchClip(clip), walk.scale};
-        for (const auto& component : object.components()) {
-            auto* ui = dynamic_cast<UiComponent*>(component.get());
-            if (ui && ui->isActiveAndEnabled()) ui->draw(painter, rect);
-        }
+    if (walk.drawTo) {
+        UiPainter painter{*walk.drawTo, batchClip(clip), walk.scale};
+        for (size_t i = first; i < last; ++i)
+            walk.parts[i]->draw(painter, rect);
     }
     if (blocks) hits_.push_back({&object, rect, clip, control, dragHandler, walk.scale});
+    walk.parts.resize(first);
 
     const PixelRect childClip = uiRect && uiRect->clipChildren ? clip.intersect(rect) : clip;
     const auto& children = object.children();
-    for (size_t i = 0; i < children.size(); ++i) walkObject(*children[i], rect, childClip, control, dragHandler, walk);
+    for (size_t i = 0; i < children.size(); ++i)
+        walkObject(*children[i], rect, childClip, control, dragHandler, walk);
 }
 
 const UiSystem::HitEntry* UiSystem::hit(glm::vec2 position) const {
@@ -147,7 +189,7 @@ const UiSystem::HitEntry* UiSystem::hit(glm::vec2 position) const {
 }
 
 UiControl* UiSystem::controlAt(glm::vec2 position) {
-    run(false);
+    run(nullptr);
     const HitEntry* entry = hit(position);
     return entry && entry->control && entry->control->acceptsPointer() ? entry->control : nullptr;
 }
@@ -176,13 +218,16 @@ void UiSystem::closePopup() {
 }
 
 void UiSystem::pointerDown(glm::vec2 position) {
-    run(false);
+    // A press whose release never came (the window lost the pointer) ends without a click.
+    if (UiControl* c = held_ ? pressed_.get() : nullptr) c->onPointerUp(eventAt(lastPosition_));
+    run(nullptr);
     held_ = true;
     dragging_ = false;
     pressPosition_ = lastPosition_ = position;
     pressed_ = nullptr;
     dragHandler_ = nullptr;
     pressedObject_ = nullptr;
+    selected_ = nullptr;
     const HitEntry* entry = hit(position);
 
     SceneObject* popup = popup_.get();

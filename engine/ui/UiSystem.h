@@ -1,7 +1,8 @@
 #pragma once
 // Lays out, draws and routes the pointer to every canvas of the world. Each frame (after the
-// after-update steps) it places the rectangles, lays out text, and fills the overlay batch that the
-// renderer draws over the 3D view; add it before the renderer so the batch is full when drawn.
+// after-update steps) it places the rectangles and lays out text, drawn or not; with a renderer it
+// fills the renderer's overlay just before the overlay is drawn over the 3D view, without one it
+// fills a batch of its own (what tests read).
 // Presses come from the primary pointer (mouse or first finger) of the Input system, read once per
 // frame, or straight through pointerDown / pointerMove / pointerUp (pixels, origin bottom-left):
 // the top-most shown object under the pointer that blocks presses decides, and the press goes to
@@ -20,6 +21,7 @@
 namespace engine {
 
 class Canvas;
+class Renderer;
 class Font;
 class SceneObject;
 class UiControl;
@@ -39,16 +41,17 @@ public:
     }
     glm::vec2 screenSize() const { return screenSize_; }
 
-    // The batch filled each frame: the renderer's overlay once set, else one of our own.
-    void setTarget(OverlayBatch* batch) { target_ = batch; }
-    OverlayBatch& batch() { return target_ ? *target_ : ownBatch_; }
+    // The batch draw() fills (the renderer's overlay is filled through its painter instead).
+    OverlayBatch& batch() { return ownBatch_; }
 
     void onInput(World& world) override;
     void onRender(World& world) override;
     // Places every rectangle and lays out text (no drawing); the pointer calls run it first.
     void layout();
-    // layout() and then fill the batch, cleared first.
+    // layout() and then fill batch(), cleared first.
     void draw();
+    // layout() and then add the UI to the end of `batch`.
+    void drawInto(OverlayBatch& batch);
 
     void pointerDown(glm::vec2 position);
     void pointerMove(glm::vec2 position);
@@ -83,18 +86,20 @@ private:
     void walkCanvas(Canvas& canvas, Walk& walk);
     void walkObject(SceneObject& object, const PixelRect& parent, const PixelRect& clip, UiControl* control,
                     UiControl* dragHandler, Walk& walk);
-    void run(bool drawing);
+    void run(OverlayBatch* drawTo);
+    void attachToRenderer(World& world);
     const HitEntry* hit(glm::vec2 position) const;
     PointerEvent eventAt(glm::vec2 position) const;
 
     World& world_;
     glm::vec2 screenSize_;
     bool followInput_;
-    OverlayBatch* target_ = nullptr;
     OverlayBatch ownBatch_;
-    std::vector<HitEntry> hits_; // in drawing order
+    const void* paintedBy_ = nullptr; // the renderer our painter was given to
+    std::vector<HitEntry> hits_;      // in drawing order
     std::shared_ptr<Font> defaultFont_;
     bool defaultFontTried_ = false;
+    bool running_ = false;
 
     // The current press.
     Ref<UiControl> pressed_;

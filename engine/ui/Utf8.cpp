@@ -37,8 +37,8 @@ std::u32string decodeUtf8(std::string_view text) {
         }
         static constexpr char32_t smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
         const bool complete = taken == length;
-        const bool valid = complete && value >= smallest[length] && value <= 0x10FFFF &&
-                           !(value >= 0xD800 && value <= 0xDFFF);
+        const bool valid =
+            complete && value >= smallest[length] && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
         out.push_back(valid ? value : kReplacement);
         i += taken; // a broken sequence resumes at the byte that broke it
     }

@@ -155,8 +155,8 @@ std::string ProtectedCodec::encrypt(std::string_view text) const {
     plain.insert(plain.end(), padding, static_cast<std::uint8_t>(padding));
     Bytes cipher(plain.size());
     auto iv = iv_;
-    cbc_encrypt(&cipher_, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, iv.data(),
-                plain.size(), cipher.data(), plain.data());
+    cbc_encrypt(&cipher_, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, iv.data(), plain.size(),
+                cipher.data(), plain.data());
     std::string value(BASE64_ENCODE_RAW_LENGTH(cipher.size()), '\0');
     base64_encode_raw(value.data(), cipher.size(), cipher.data());
     return value;
@@ -167,8 +167,8 @@ std::optional<std::string> ProtectedCodec::decrypt(std::string_view value) const
     if (!cipher || cipher->empty() || cipher->size() % DES_BLOCK_SIZE != 0) return std::nullopt;
     Bytes plain(cipher->size());
     auto iv = iv_;
-    cbc_decrypt(&cipher_, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, iv.data(),
-                cipher->size(), plain.data(), cipher->data());
+    cbc_decrypt(&cipher_, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, iv.data(), cipher->size(),
+                plain.data(), cipher->data());
     const std::uint8_t padding = plain.back();
     if (padding < 1 || padding > DES_BLOCK_SIZE) return std::nullopt;
     for (std::size_t i = plain.size() - padding; i < plain.size(); ++i) {

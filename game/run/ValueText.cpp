@@ -9,8 +9,10 @@ namespace {
 bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -20,8 +22,7 @@ std::string_view withoutPlus(std::string_view text) {
     return text;
 }
 
-template <class T, class... Format>
-std::optional<T> parseWhole(std::string_view text, Format... format) {
+template <class T, class... Format> std::optional<T> parseWhole(std::string_view text, Format... format) {
     text = withoutPlus(trimmed(text));
     T value{};
     const char* end = text.data() + text.size();
@@ -46,8 +47,6 @@ std::string formatFloat(float value) {
     return std::string(text, result.ptr);
 }
 
-std::optional<float> parseFloat(std::string_view text) {
-    return parseWhole<float>(text, std::chars_format::general);
-}
+std::optional<float> parseFloat(std::string_view text) { return parseWhole<float>(text, std::chars_format::general); }
 
 } // namespace game::ValueText

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,8 +15,12 @@ struct Outcome {
     std::string output;
 };
 
+// Each run gets a data folder of its own: the single-instance lock would refuse a shared one to
+// test programs running side by side.
 Outcome run(const std::string& arguments) {
-    auto dataDir = std::filesystem::temp_directory_path() / "lanerunner-program-test";
+    static int runs = 0;
+    auto dataDir = std::filesystem::temp_directory_path() /
+                   ("lanerunner-program-test-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
     std::string command = std::string(LANERUNNER_PROGRAM) + " --data-dir " + dataDir.string() + " " + arguments + " 2>&1";
     Outcome outcome{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
@@ -24,6 +29,7 @@ Outcome run(const std::string& arguments) {
     while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) outcome.output.append(buffer.data(), n);
     int status = pclose(pipe);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::filesystem::remove_all(dataDir);
     return outcome;
 }
 

@@ -16,7 +16,7 @@ class Raycast : public ::testing::Test {
 protected:
     void SetUp() override {
         addBox(world, "front", {0, 0, 5}, {2, 2, 2});     // faces at z = 4 and 6, x and y within -1..1
-        addSphere(world, "behind", {0, 0, 10}, 1);       // surface at z = 9
+        addSphere(world, "behind", {0, 0, 10}, 1);        // surface at z = 9
         addCapsule(world, "capsule", {3, 0, 0}, 0.5f, 2); // core from y -0.5 to 0.5
         addBox(world, "layer2", {0, 0, -5}, {2, 2, 2}).object().setLayer(2);
         addBox(world, "layer3", {0, 5, 0}, {2, 2, 2}).object().setLayer(3);
@@ -63,8 +63,14 @@ TEST_F(Raycast, Cases) {
         {"layer 3 by default", {0, 0, 0}, {0, 1, 0}, kInf, dflt, "layer3", 4, glm::vec3(0, -1, 0)},
         {"a mask without layer 3", {0, 0, 0}, {0, 1, 0}, kInf, ~(1 << 3), nullptr, 0, std::nullopt},
         {"triggers are not hit", {0, 0, 0}, {-1, 0, 0}, kInf, dflt, "pastTrigger", 9, glm::vec3(1, 0, 0)},
-        {"a box turned about the vertical", {15, 0, 0.5f}, {1, 0, 0}, kInf, dflt, "turned",
-         5 - std::sqrt(2.0f) + 0.5f, glm::vec3(-s, 0, s)},
+        {"a box turned about the vertical",
+         {15, 0, 0.5f},
+         {1, 0, 0},
+         kInf,
+         dflt,
+         "turned",
+         5 - std::sqrt(2.0f) + 0.5f,
+         glm::vec3(-s, 0, s)},
         {"a scaled object", {0, 0, 25}, {0, 0, 1}, kInf, dflt, "scaled", 4, glm::vec3(0, 0, -1)},
         {"far from the origin", {50, 0, -95000}, {0, 0, 1}, 10, dflt, "far", 4, glm::vec3(0, 0, -1)},
     };
@@ -118,7 +124,7 @@ TEST_F(Raycast, FollowsObjectsMovedBetweenCasts) {
 
 TEST(RaycastGrid, LongRaysAndLargeCollidersAreFound) {
     World world;
-    addBox(world, "floor", {0, -0.5f, 0}, {6, 1, 2000});   // spans hundreds of cells
+    addBox(world, "floor", {0, -0.5f, 0}, {6, 1, 2000}); // spans hundreds of cells
     addBox(world, "distant", {0, 3, 900}, {2, 2, 2});
     auto& physics = *world.system<PhysicsWorld>();
     auto down = physics.raycast({1, 2, 123.4f}, {0, -1, 0}, 5);

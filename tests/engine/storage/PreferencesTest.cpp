@@ -72,13 +72,13 @@ TEST_P(PreferencesContract, WritesReplaceAcrossTypesAndDeletesRemove) {
     store().save();
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, PreferencesContract,
-                         ::testing::Values(
-                             [](StoreUnderTest& s) { s.store = std::make_unique<engine::MemoryPreferences>(); },
-                             [](StoreUnderTest& s) {
-                                 s.folder = std::make_unique<testing_support::TempFolder>();
-                                 s.store = std::make_unique<engine::SqlitePreferences>(s.folder->path(), s.log);
-                             }),
-                         [](const auto& param) { return param.index == 0 ? "Memory" : "Sqlite"; });
+INSTANTIATE_TEST_SUITE_P(
+    Stores, PreferencesContract,
+    ::testing::Values([](StoreUnderTest& s) { s.store = std::make_unique<engine::MemoryPreferences>(); },
+                      [](StoreUnderTest& s) {
+                          s.folder = std::make_unique<testing_support::TempFolder>();
+                          s.store = std::make_unique<engine::SqlitePreferences>(s.folder->path(), s.log);
+                      }),
+    [](const auto& param) { return param.index == 0 ? "Memory" : "Sqlite"; });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/ScrollBar.h"
+#include "engine/ui/StackLayout.h"
 #include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,30 @@ TEST(ScrollArea, ShowsThePartOfTheContentItsPositionAndBarSay) {
     scene.ui.layout();
     EXPECT_LT(item.screenRect().min.y, 2000);
     EXPECT_EQ(scene.ui.controlAt({150, (item.screenRect().min.y + item.screenRect().max.y) / 2}), nullptr);
+}
+
+TEST(StackLayout, LinesUpShownChildrenAndReflowsWhenOneHides) {
+    UiTestScene scene;
+    SceneObject& holder = scene.box("holder", {100, 100}, {400, 1000});
+    StackLayout& stack = holder.addComponent<StackLayout>();
+    stack.spacing = 10;
+    stack.padding = {20, 0, 20, 30};
+    std::vector<UiRect*> items;
+    for (int i = 0; i < 3; ++i)
+        items.push_back(&scene.box("item", {0, 0}, {50, 100.0f + i * 50}, &holder).getComponent<UiRect>()[0]);
+
+    scene.ui.layout();
+    // Tops at 1100 - 30, then down by each height plus the spacing; inside the side padding.
+    EXPECT_EQ(items[0]->screenRect().max.y, 1070);
+    EXPECT_EQ(items[1]->screenRect().max.y, 1070 - 100 - 10);
+    EXPECT_EQ(items[2]->screenRect().max.y, 1070 - 100 - 10 - 150 - 10);
+    EXPECT_EQ(items[0]->screenRect().min.x, 120);
+    EXPECT_EQ(items[0]->screenRect().max.x, 480);
+    EXPECT_FLOAT_EQ(stack.contentLength(), 30 + 100 + 10 + 150 + 10 + 200);
+
+    items[0]->object().setActive(false);
+    scene.ui.layout();
+    EXPECT_EQ(items[1]->screenRect().max.y, 1070);
 }
 
 } // namespace

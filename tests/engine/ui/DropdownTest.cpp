@@ -18,7 +18,8 @@ class ScrollingDropdown : public Dropdown {
 public:
     void onClick(const PointerEvent& e) override {
         Dropdown::onClick(e);
-        if (SceneObject* selected = e.selectedObject(); selected && selected->getComponentInChildren<ScrollBar>()) return;
+        if (SceneObject* selected = e.selectedObject(); selected && selected->getComponentInChildren<ScrollBar>())
+            return;
         if (!isActiveAndEnabled() || !interactable) return;
         ScrollArea* area = object().getComponentInChildren<ScrollArea>();
         ScrollBar* bar = area ? area->verticalBar.get() : nullptr;
@@ -28,8 +29,7 @@ public:
     }
 };
 
-template <class DropdownType = Dropdown>
-struct DropdownScene : UiTestScene {
+template <class DropdownType = Dropdown> struct DropdownScene : UiTestScene {
     // Under the dropdown (at y 1000 .. 1090) lies a button that the open list covers.
     Button& below = [this]() -> Button& {
         SceneObject& o = box("below", {100, 500}, {400, 500});
@@ -124,7 +124,8 @@ TEST(Dropdown, APressOutsideTheOpenListClosesItAndDoesNothingElse) {
 TEST(Dropdown, DraggingTheListScrollsItWithoutChoosing) {
     DropdownScene scene;
     std::vector<std::string> options;
-    for (int i = 0; i < 20; ++i) options.push_back(std::to_string(i));
+    for (int i = 0; i < 20; ++i)
+        options.push_back(std::to_string(i));
     scene.dropdown.setOptions(options);
     scene.open();
     ScrollArea& area = *scene.dropdown.listObject()->getComponent<ScrollArea>();
@@ -143,7 +144,8 @@ TEST(Dropdown, DraggingTheListScrollsItWithoutChoosing) {
 TEST(Dropdown, ADerivedControlCanScrollTheOpenedListToTheSelection) {
     DropdownScene<ScrollingDropdown> scene;
     std::vector<std::string> years = {"Year"};
-    for (int y = 2025; y > 2025 - 120; --y) years.push_back(std::to_string(y));
+    for (int y = 2025; y > 2025 - 120; --y)
+        years.push_back(std::to_string(y));
     scene.dropdown.setOptions(years);
     scene.dropdown.setSelectedIndex(60);
     scene.open();

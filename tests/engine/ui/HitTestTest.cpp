@@ -1,5 +1,6 @@
 #include "UiTestScene.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -40,7 +41,8 @@ TEST(HitTest, TheTopMostShownInteractableControlTakesThePress) {
         {{650, 100}, "later"}, {{800, 100}, "none"},  {{100, 500}, "none"},
     };
     OverlapScene scene;
-    for (const auto& c : cases) EXPECT_EQ(scene.whoTakes(c.at), c.expected) << c.at.x << "," << c.at.y;
+    for (const auto& c : cases)
+        EXPECT_EQ(scene.whoTakes(c.at), c.expected) << c.at.x << "," << c.at.y;
 }
 
 TEST(HitTest, HiddenControlsTakeNothingAndDisabledOnesStillCover) {
@@ -87,7 +89,10 @@ TEST(Button, ClicksWhenPressedAndReleasedOverIt) {
 
     // Listeners run in order; one that hides the button does not stop the others.
     std::vector<int> order;
-    scene.back.clicked.add([&] { order.push_back(1); scene.back.object().setActive(false); });
+    scene.back.clicked.add([&] {
+        order.push_back(1);
+        scene.back.object().setActive(false);
+    });
     scene.back.clicked.add([&] { order.push_back(2); });
     scene.click({100, 100});
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
@@ -105,6 +110,45 @@ TEST(Button, TintsItsTargetImageByState) {
     scene.back.interactable = false;
     scene.ui.layout();
     EXPECT_EQ(image.tint, scene.back.disabledTint);
+}
+
+TEST(Button, MouseAndTouchThroughTheInputSystemClickAlike) {
+    World world;
+    Input& input = world.addSystem<Input>();
+    UiSystem& ui = world.addSystem<UiSystem>(world); // follows the input's screen size
+    SceneObject& canvas = world.createObject("canvas");
+    canvas.addComponent<Canvas>().scaleMode = Canvas::ScaleMode::ConstantPixels;
+    SceneObject& o = world.createObject("button", &canvas);
+    UiRect& r = o.addComponent<UiRect>();
+    r.anchorMin = r.anchorMax = r.pivot = glm::vec2(1, 1); // the top-right corner of the screen
+    r.size = {100, 100};
+    int clicks = 0;
+    o.addComponent<Button>().clicked.add([&] { ++clicks; });
+
+    input.setScreenSize(800, 600);
+    input.pointerDown(750, 550);
+    world.runFrame();
+    input.pointerUp(750, 550);
+    world.runFrame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ui.screenSize(), glm::vec2(800, 600));
+
+    input.touchDown(7, 760, 560);
+    world.runFrame();
+    input.touchMove(7, 765, 565);
+    world.runFrame();
+    input.touchUp(7);
+    world.runFrame();
+    EXPECT_EQ(clicks, 2);
+
+    // A drag that ends off the button does not click.
+    input.pointerDown(750, 550);
+    world.runFrame();
+    input.pointerMove(300, 300);
+    world.runFrame();
+    input.pointerUp(300, 300);
+    world.runFrame();
+    EXPECT_EQ(clicks, 2);
 }
 
 } // namespace

@@ -107,6 +107,28 @@ TEST(Image, SlicedKeepsTheBorderAndShrinksItWhenTooSmall) {
     EXPECT_EQ(cov.max.y, 20);
 }
 
+TEST(Image, ASpriteShowsItsPartOfTheTextureAndTilesCutTheLastTiles) {
+    ImageScene scene;
+    auto texture = std::make_shared<Texture>(64, 64, std::vector<std::uint8_t>());
+    // The top-left 32 x 16 pixels, as a renderer sprite.
+    scene.image.sprite = UiSprite::fromSprite(Sprite(texture, glm::vec4(0, 0, 32, 16)));
+    scene.draw();
+    const auto& v = scene.ui.batch().vertices();
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(v[0].uv, glm::vec2(0, 0.25f)); // bottom-left corner
+    EXPECT_EQ(v[2].uv, glm::vec2(0.5f, 0));  // top-right corner
+
+    // 64-unit tiles over 200 x 100: four columns by two rows, the last ones cut to what is left.
+    scene.image.sprite = UiSprite::fromTexture(texture);
+    scene.image.drawMode = Image::DrawMode::Tiled;
+    scene.draw();
+    ASSERT_EQ(v.size(), 8u * 6u);
+    const OverlayVertex& lastTopRight = v[v.size() - 4];
+    EXPECT_EQ(lastTopRight.position, glm::vec2(200, 100));
+    EXPECT_NEAR(lastTopRight.uv.x, 8.0f / 64.0f, 1e-6f);
+    EXPECT_NEAR(lastTopRight.uv.y, 1 - 36.0f / 64.0f, 1e-6f);
+}
+
 TEST(Image, ColourIsTintedAndPictureLessImagesDrawPlainColour) {
     ImageScene scene;
     scene.image.color = {1, 0, 0, 0.5f};

@@ -22,7 +22,8 @@ struct LabelScene : UiTestScene {
 
 std::string joined(const std::vector<std::string>& lines, const std::string& separator) {
     std::string all;
-    for (size_t i = 0; i < lines.size(); ++i) all += (i ? separator : "") + lines[i];
+    for (size_t i = 0; i < lines.size(); ++i)
+        all += (i ? separator : "") + lines[i];
     return all;
 }
 
@@ -79,7 +80,8 @@ TEST(TextLabel, WrapsAtSpacesAndBetweenJapaneseCharactersIntoPages) {
     const std::string latin =
         "The quick brown fox jumps over the lazy dog while the five boxing wizards jump quickly past "
         "a pack of liquor jugs and seven sphinxes of black quartz judge every vow.";
-    const std::string japanese = "吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所でニャーニャー泣いていた事だけは記憶している。";
+    const std::string japanese = "吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじ"
+                                 "めした所でニャーニャー泣いていた事だけは記憶している。";
     for (const std::string& text : {latin, japanese}) {
         LabelScene scene;
         scene.setLinesPerPage(2);
@@ -93,7 +95,8 @@ TEST(TextLabel, WrapsAtSpacesAndBetweenJapaneseCharactersIntoPages) {
         for (int page = 1; page <= pages; ++page) {
             scene.label.setPageToDisplay(page);
             scene.ui.layout();
-            for (const std::string& line : scene.label.shownLines()) all.push_back(line);
+            for (const std::string& line : scene.label.shownLines())
+                all.push_back(line);
         }
         EXPECT_EQ(static_cast<int>(scene.notified.size()), pages); // page 1 was laid out once only
         const bool spaced = text == latin;
@@ -160,11 +163,15 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
         std::u32string expected;
     } cases[] = {
         {"Aé日😀", U"Aé日😀"},
-        {"a\xFF" "b", U"a\uFFFDb"},             // not a lead byte
-        {"\xE6\x97" "x", U"\uFFFDx"},            // cut short
-        {"\xC0\xAF", U"\uFFFD"},                 // overlong
-        {"\xED\xA0\x80", U"\uFFFD"},             // a surrogate
-        {"\xF4\x90\x80\x80", U"\uFFFD"},         // above U+10FFFF
+        {"a\xFF"
+         "b",
+         U"a\uFFFDb"}, // not a lead byte
+        {"\xE6\x97"
+         "x",
+         U"\uFFFDx"},                    // cut short
+        {"\xC0\xAF", U"\uFFFD"},         // overlong
+        {"\xED\xA0\x80", U"\uFFFD"},     // a surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD"}, // above U+10FFFF
     };
     for (const auto& c : cases) {
         EXPECT_EQ(decodeUtf8(c.bytes), c.expected);

@@ -1,18 +1,20 @@
 // The protected store's entries: their exact format, round trips and what a damaged entry reads as.
+#include "game/run/ProtectedPrefs.h"
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryPreferences.h"
 #include "game/run/ProtectedCodec.h"
-#include "game/run/ProtectedPrefs.h"
 #include "game/run/ProtectedStoreSettings.h"
+#include "game/run/StorageKeys.h"
 
 #include <clocale>
-#include <nettle/base64.h>
-#include <nettle/cbc.h>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
 #include <locale>
+#include <nettle/base64.h>
+#include <nettle/cbc.h>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -57,7 +59,8 @@ std::vector<Vector> recordedVectors() {
     while (std::getline(in, line)) {
         std::vector<std::string> fields;
         std::stringstream row(line);
-        for (std::string field; std::getline(row, field, '\t');) fields.push_back(field);
+        for (std::string field; std::getline(row, field, '\t');)
+            fields.push_back(field);
         if (fields.size() == 5) vectors.push_back({fields[0], fields[1], fields[2], fields[3], fields[4]});
     }
     return vectors;
@@ -128,9 +131,9 @@ TEST_F(ProtectedPrefsTest, FloatsUseOneTextWhateverTheLocale) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{1234.5f, "1234.5"},      {-0.001f, "-0.001"},         {3.14159265f, "3.141593"},
-                          {1e7f, "1e+07"},          {9999999.f, "9999999"},      {1.5e-5f, "1.5e-05"},
-                          {0.f, "0"},               {123456789.f, "1.234568e+08"}};
+    const Case cases[] = {{1234.5f, "1234.5"}, {-0.001f, "-0.001"},          {3.14159265f, "3.141593"},
+                          {1e7f, "1e+07"},     {9999999.f, "9999999"},       {1.5e-5f, "1.5e-05"},
+                          {0.f, "0"},          {123456789.f, "1.234568e+08"}};
     ScopedLocale decimalComma("de_DE.UTF-8");
     ASSERT_TRUE(decimalComma.active()) << "the de_DE.UTF-8 locale is missing (tools/setup installs it)";
     char probe[16];
@@ -257,6 +260,17 @@ TEST(ProtectedPrefsUnbound, CallsBeforeConfigurationLogOnceAndActAsAnEmptyStore)
     ProtectedPrefs::Save();
     EXPECT_EQ(capture.errors.size(), 1u);
     ProtectedPrefs::unconfigure();
+}
+
+} // namespace
+
+namespace {
+
+// Two table entries with one text would share one stored entry and overwrite each other.
+TEST(StorageKeys, EveryKeyOfTheTableIsDistinct) {
+    std::set<std::string_view> names;
+    for (const game::StorageKey& key : game::storageKeyTable()) EXPECT_TRUE(names.insert(key.name).second) << key.name;
+    EXPECT_EQ(game::StorageKeys::Character(15), "Character15");
 }
 
 } // namespace

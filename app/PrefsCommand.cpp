@@ -1,0 +1,254 @@
+#include "app/PrefsCommand.h"
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "game/run/ProtectedPrefs.h"
+#include "game/run/ProtectedStore.h"
+#include "game/run/StorageKeys.h"
+#include "game/run/ValueText.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace lanerunner {
+
+namespace {
+
+using game::StorageType;
+
+constexpr const char* kPrefix = "lanerunner prefs: ";
+constexpr std::array<std::string_view, 4> kSubcommands = {"list", "get", "set", "delete"};
+
+struct Request {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::string> deviceId;
+    std::string key;
+    std::string value;
+    std::optional<std::string> type;
+};
+
+// A failure with the line to print and the exit status.
+struct Failure {
+    int status;
+    std::string message;
+};
+
+std::optional<StorageType> typeNamed(std::string_view name) {
+    if (name == "int") return StorageType::Int;
+    if (name == "float") return StorageType::Float;
+    if (name == "string") return StorageType::Text;
+    return std::nullopt;
+}
+
+const char* nameOf(StorageType type) {
+    switch (type) {
+    case StorageType::Int:
+        return "int";
+    case StorageType::Float:
+        return "float";
+    case StorageType::Text:
+        break;
+    }
+    return "string";
+}
+
+StorageType requestedType(const Request& r) {
+    if (r.type) {
+        if (auto type = typeNamed(*r.type)) return *type;
+        throw Failure{2, "unknown type \"" + *r.type + "\" (int, float or string)"};
+    }
+    const game::StorageKey* known = game::findStorageKey(r.key);
+    return known ? known->type : StorageType::Text;
+}
+
+bool isPlainKey(std::string_view key) {
+    const game::StorageKey* known = game::findStorageKey(key);
+    return known && known->plain;
+}
+
+std::string plainText(const engine::PreferenceValue& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) return game::ValueText::formatInt(*i);
+    if (const auto* f = std::get_if<float>(&value)) return game::ValueText::formatFloat(*f);
+    return std::get<std::string>(value);
+}
+
+const char* plainTypeOf(const engine::PreferenceValue& value) {
+    if (std::holds_alternative<std::int32_t>(value)) return "int";
+    if (std::holds_alternative<float>(value)) return "float";
+    return "string";
+}
+
+bool looksProtected(const std::string& name) {
+    return name.size() == 32 && name.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// The decrypted text of a protected entry; nothing when it does not decode.
+std::optional<std::string> protectedText(const engine::PreferenceValue& stored) {
+    const auto* text = std::get_if<std::string>(&stored);
+    return game::ProtectedPrefs::codec()->decrypt(text ? std::string_view(*text) : std::string_view());
+}
+
+// The text `text` checked as `type`, so that a read shows what the game would get.
+std::optional<std::string> asType(const std::string& text, StorageType type) {
+    if (type == StorageType::Int) {
+        auto value = game::ValueText::parseInt(text);
+        return value ? std::optional(game::ValueText::formatInt(*value)) : std::nullopt;
+    }
+    if (type == StorageType::Float) {
+        auto value = game::ValueText::parseFloat(text);
+        return value ? std::optional(game::ValueText::formatFloat(*value)) : std::nullopt;
+    }
+    return text;
+}
+
+void list(engine::Preferences& store) {
+    const auto& codec = *game::ProtectedPrefs::codec();
+    std::set<std::string> tableNames;
+    for (const game::StorageKey& key : game::storageKeyTable()) {
+        if (key.plain) continue;
+        const std::string name = codec.md5(key.name);
+        tableNames.insert(name);
+        auto stored = store.find(name);
+        if (!stored) continue;
+        auto text = protectedText(*stored);
+        std::cout << key.name << " = " << (text ? *text : "<cannot be decoded>") << "\n";
+    }
+    int others = 0;
+    for (const auto& entry : store.entries()) {
+        if (tableNames.count(entry.name)) continue;
+        if (looksProtected(entry.name)) {
+            ++others;
+            continue;
+        }
+        std::cout << "plain " << entry.name << " = " << plainText(entry.value) << " (" << plainTypeOf(entry.value)
+                  << ")\n";
+    }
+    if (others > 0) {
+        std::cout << others << " other protected entries (another device identifier, or keys not in the table)\n";
+    }
+}
+
+void get(engine::Preferences& store, const Request& r) {
+    const StorageType type = requestedType(r);
+    const std::string name = game::ProtectedPrefs::codec()->md5(r.key);
+    auto stored = store.find(name);
+    if (stored && !isPlainKey(r.key)) {
+        auto text = protectedText(*stored);
+        auto shown = text ? asType(*text, type) : std::nullopt;
+        if (!shown) throw Failure{1, "the entry \"" + r.key + "\" does not read as " + nameOf(type)};
+        std::cout << *shown << "\n";
+        return;
+    }
+    // The startup flow keeps its answers in plain entries named after the flow's items.
+    if (auto plain = store.find(r.key)) {
+        std::cout << plainText(*plain) << "\n";
+        return;
+    }
+    throw Failure{1, "no entry \"" + r.key + "\" for device " + game::ProtectedPrefs::codec()->deviceId()};
+}
+
+engine::PreferenceValue parsedValue(const Request& r, StorageType type) {
+    if (type == StorageType::Int) {
+        if (auto value = game::ValueText::parseInt(r.value)) return *value;
+    } else if (type == StorageType::Float) {
+        if (auto value = game::ValueText::parseFloat(r.value)) return *value;
+    } else {
+        return r.value;
+    }
+    throw Failure{2, "cannot read \"" + r.value + "\" as " + nameOf(type)};
+}
+
+void set(engine::Preferences& store, const Request& r) {
+    const StorageType type = requestedType(r);
+    const engine::PreferenceValue value = parsedValue(r, type);
+    if (isPlainKey(r.key)) {
+        store.set(r.key, value);
+    } else if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        game::ProtectedPrefs::SetInt(r.key, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        game::ProtectedPrefs::SetFloat(r.key, *f);
+    } else {
+        game::ProtectedPrefs::SetString(r.key, std::get<std::string>(value));
+    }
+    store.save();
+}
+
+void remove(engine::Preferences& store, const Request& r) {
+    const std::string name = isPlainKey(r.key) ? r.key : game::ProtectedPrefs::codec()->md5(r.key);
+    const std::string& existing = store.hasKey(name) ? name : r.key; // a plain entry of the startup flow
+    if (!store.hasKey(existing)) throw Failure{1, "no entry \"" + r.key + "\" to delete"};
+    store.deleteKey(existing);
+    store.save();
+}
+
+int run(const std::string& command, const Request& r) {
+    engine::Log log; // the store's error lines (a damaged database moved aside) go to stderr
+    const auto dataFolder = engine::prepareDataFolder(r.dataDir);
+    game::ProtectedStore store({dataFolder, r.deviceId}, log);
+    if (command == "list") list(store.preferences());
+    if (command == "get") get(store.preferences(), r);
+    if (command == "set") set(store.preferences(), r);
+    if (command == "delete") remove(store.preferences(), r);
+    return 0;
+}
+
+void addStoreOptions(CLI::App& app, Request& r) {
+    app.add_option("--data-dir", r.dataDir, "Folder of the saved data");
+    app.add_option("--device-id", r.deviceId, "Device identifier that binds the saved data");
+}
+
+} // namespace
+
+bool isPrefsCommand(int argc, char** argv) { return argc > 1 && std::string_view(argv[1]) == "prefs"; }
+
+int runPrefsCommand(int argc, char** argv) {
+    CLI::App app{"Support tool: list, read, write and delete the saved entries", "lanerunner prefs"};
+    Request r;
+    app.require_subcommand(1, 1);
+    auto* listCommand =
+        app.add_subcommand("list", "Every stored key of the table with its value, and the plain entries");
+    auto* getCommand = app.add_subcommand("get", "Print the value of one key");
+    auto* setCommand = app.add_subcommand("set", "Store a value under a key");
+    auto* deleteCommand = app.add_subcommand("delete", "Delete the entry of a key");
+    for (CLI::App* sub : {listCommand, getCommand, setCommand, deleteCommand})
+        addStoreOptions(*sub, r);
+    getCommand->add_option("KEY", r.key, "Key, as the game names it")->required();
+    getCommand->add_option("--type", r.type, "int, float or string (default: the key's type)");
+    setCommand->add_option("KEY", r.key, "Key, as the game names it")->required();
+    setCommand->add_option("VALUE", r.value, "Value")->required();
+    setCommand->add_option("--type", r.type, "int, float or string")->required();
+    deleteCommand->add_option("KEY", r.key, "Key, as the game names it")->required();
+
+    if (argc > 1 && argv[1][0] != '-' &&
+        std::find(kSubcommands.begin(), kSubcommands.end(), argv[1]) == kSubcommands.end()) {
+        std::cerr << kPrefix << "unknown sub-command \"" << argv[1] << "\" (list, get, set or delete)\n";
+        return 2;
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << kPrefix << e.what() << "\n";
+        return 2;
+    }
+    const std::string command = app.get_subcommands().front()->get_name();
+    try {
+        return run(command, r);
+    } catch (const Failure& failure) {
+        std::cerr << kPrefix << failure.message << "\n";
+        return failure.status;
+    } catch (const std::exception& e) {
+        std::cerr << kPrefix << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace lanerunner

@@ -1,0 +1,80 @@
+// The run scene's simulation, headless: one frame of a run (median per frame), and a whole minute
+// of running with the peak memory of the process afterwards.
+#include "engine/audio/Audio.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/storage/MemoryPreferences.h"
+#include "game/run/ProtectedPrefs.h"
+#include "game/run/ProtectedStoreSettings.h"
+#include "game/run/RunStateFields.h"
+#include "game/runner/Controller.h"
+#include "game/scenes/GameScenes.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <memory>
+
+namespace {
+
+// A world as the headless program has it, minus the data folder, on the run scene.
+struct RunWorld {
+    RunWorld() : world(std::make_unique<engine::FixedStepClock>(1.0 / 60.0)) {
+        game::restoreFirstRunState();
+        game::ProtectedPrefs::configure(store, "bench-device",
+                                        game::ProtectedStoreSettings::load(game::ProtectedStoreSettings::defaultFile()));
+        world.log().setStderr(false);
+        world.addSystem<engine::Input>();
+        world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
+        game::registerGameScenes(world);
+    }
+    ~RunWorld() {
+        game::ProtectedPrefs::unconfigure();
+        game::restoreFirstRunState();
+    }
+    // A fresh run on a clear track, so the runner keeps running instead of lying dead.
+    void startClearRun() {
+        world.loadScene("main");
+        world.runFrame();
+        for (auto* o : world.findAllWithTag("Obstracles")) world.destroy(*o);
+        for (auto* o : world.findAllWithTag("Lava")) world.destroy(*o);
+        world.runFrame();
+    }
+
+    engine::MemoryPreferences store;
+    engine::World world;
+};
+
+void RunSceneFrame(benchmark::State& state) {
+    RunWorld run;
+    run.startClearRun();
+    int frames = 0;
+    for (auto _ : state) {
+        run.world.runFrame();
+        // A fresh run every 50 s of play, before the floor ends.
+        if (++frames == 3000) {
+            state.PauseTiming();
+            run.startClearRun();
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+    if (game::Controller::iDie) state.SkipWithError("the runner died");
+}
+BENCHMARK(RunSceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// 3600 frames of 1/60 s of running on the clear track. Reports the process's peak resident memory.
+void RunSceneOneMinute(benchmark::State& state) {
+    for (auto _ : state) {
+        RunWorld run;
+        run.startClearRun();
+        for (int i = 0; i < 3600; ++i) run.world.runFrame();
+        if (game::Controller::iDie) state.SkipWithError("the runner died");
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(RunSceneOneMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,43 @@
+#include "game/runner/DesktopSwipeKeys.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/run/GameControll.h"
+#include "game/runner/Controller.h"
+
+#include <array>
+#include <utility>
+
+namespace game {
+
+namespace {
+constexpr std::array<std::pair<std::string_view, SwipeDirection>, 8> kKeys = {{
+    {"Up", SwipeDirection::Jump},
+    {"W", SwipeDirection::Jump},
+    {"Down", SwipeDirection::Duck},
+    {"S", SwipeDirection::Duck},
+    {"Left", SwipeDirection::Left},
+    {"A", SwipeDirection::Left},
+    {"Right", SwipeDirection::Right},
+    {"D", SwipeDirection::Right},
+}};
+} // namespace
+
+SwipeDirection DesktopSwipeKeys::directionOfKey(std::string_view key) {
+    for (const auto& [name, direction] : kKeys) {
+        if (name == key) return direction;
+    }
+    return SwipeDirection::Null;
+}
+
+void DesktopSwipeKeys::onCreate() { controller_ = getComponent<Controller>(); }
+
+void DesktopSwipeKeys::onFrame() {
+    const engine::Input* input = world().system<engine::Input>();
+    if (!input || !controller_ || Controller::iDie || GameControll::pause) return;
+    for (const auto& [name, direction] : kKeys) {
+        if (input->keyWentDown(name)) controller_->sSwipeDirection = direction;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// The desktop's stand-in for swipes: the arrow keys and W/A/S/D give the four swipe directions to
+// the Controller on the same object, which then takes and acts on them exactly as on a swipe.
+// Keys are ignored while the runner takes no input (dead or paused), so none is saved up for later.
+#include "engine/core/Component.h"
+#include "game/runner/SwipeDirection.h"
+
+#include <string_view>
+
+namespace game {
+
+class Controller;
+
+class DesktopSwipeKeys : public engine::Component {
+public:
+    // The direction a key gives, or Null for any other key.
+    static SwipeDirection directionOfKey(std::string_view key);
+
+    void onCreate() override;
+    void onFrame() override;
+
+private:
+    Controller* controller_ = nullptr;
+};
+
+} // namespace game

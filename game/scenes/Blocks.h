@@ -1,0 +1,32 @@
+#pragma once
+// The blocky look: coloured boxes and spheres with shared meshes and one shared lit material per
+// colour, so every block of a colour is drawn in one go. Solid blocks also get a box collider.
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Material;
+class Mesh;
+class SceneObject;
+class World;
+} // namespace engine
+
+namespace game::blocks {
+
+std::shared_ptr<engine::Material> material(const glm::vec4& color);
+std::shared_ptr<engine::Material> transparentMaterial(const glm::vec4& color);
+
+// A unit box scaled to `size`, drawn only (no collider). Position is local to the parent.
+engine::SceneObject& box(engine::World& world, std::string name, engine::SceneObject* parent, const glm::vec3& position,
+                         const glm::vec3& size, const glm::vec4& color);
+engine::SceneObject& sphere(engine::World& world, std::string name, engine::SceneObject* parent,
+                            const glm::vec3& position, float diameter, std::shared_ptr<engine::Material> look);
+
+// A drawn box with a box collider of the same size, tagged.
+engine::SceneObject& solid(engine::World& world, std::string name, std::string_view tag, const glm::vec3& position,
+                           const glm::vec3& size, const glm::vec4& color);
+
+} // namespace game::blocks

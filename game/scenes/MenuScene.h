@@ -1,0 +1,11 @@
+#pragma once
+// The placeholder menu "menu": a title and a Play button that loads the run scene.
+namespace engine {
+class World;
+}
+
+namespace game {
+
+void buildMenuScene(engine::World& world);
+
+} // namespace game

@@ -1,0 +1,116 @@
+#include "game/scenes/RunnerObject.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "game/runner/AnimationManager.h"
+#include "game/runner/Controller.h"
+#include "game/runner/DesktopSwipeKeys.h"
+#include "game/scenes/Blocks.h"
+
+namespace game {
+
+namespace {
+
+namespace primitives = engine::primitives;
+
+// The standing capsule (centre 0.5, height 1.5) reaches 0.25 below the object's origin.
+constexpr float kFeetBelowOrigin = 0.25f;
+
+std::shared_ptr<engine::Mesh> characterMesh() {
+    const glm::vec4 skin{0.96f, 0.76f, 0.6f, 1}, shirt{0.2f, 0.55f, 0.95f, 1}, trousers{0.18f, 0.2f, 0.35f, 1},
+        shoes{0.95f, 0.95f, 0.95f, 1}, hair{0.35f, 0.2f, 0.1f, 1}, cap{0.95f, 0.3f, 0.2f, 1};
+    const float f = -kFeetBelowOrigin;
+    engine::MeshBuilder b;
+    b.add(primitives::box(), {-0.15f, f + 0.06f, 0.04f}, {0, 0, 0}, {0.2f, 0.12f, 0.34f}, shoes);
+    b.add(primitives::box(), {0.15f, f + 0.06f, 0.04f}, {0, 0, 0}, {0.2f, 0.12f, 0.34f}, shoes);
+    b.add(primitives::box(), {-0.15f, f + 0.4f, 0}, {0, 0, 0}, {0.2f, 0.56f, 0.22f}, trousers);
+    b.add(primitives::box(), {0.15f, f + 0.4f, 0}, {0, 0, 0}, {0.2f, 0.56f, 0.22f}, trousers);
+    b.add(primitives::box(), {0, f + 0.93f, 0}, {0, 0, 0}, {0.56f, 0.54f, 0.3f}, shirt);
+    b.add(primitives::box(), {-0.36f, f + 0.9f, 0}, {0, 0, 0}, {0.14f, 0.5f, 0.16f}, shirt);
+    b.add(primitives::box(), {0.36f, f + 0.9f, 0}, {0, 0, 0}, {0.14f, 0.5f, 0.16f}, shirt);
+    b.add(primitives::box(), {-0.36f, f + 0.6f, 0}, {0, 0, 0}, {0.12f, 0.12f, 0.12f}, skin);
+    b.add(primitives::box(), {0.36f, f + 0.6f, 0}, {0, 0, 0}, {0.12f, 0.12f, 0.12f}, skin);
+    b.add(primitives::box(), {0, f + 1.38f, 0}, {0, 0, 0}, {0.4f, 0.36f, 0.36f}, skin);
+    b.add(primitives::box(), {0, f + 1.58f, -0.02f}, {0, 0, 0}, {0.44f, 0.1f, 0.42f}, hair);
+    b.add(primitives::box(), {0, f + 1.6f, 0.02f}, {0, 0, 0}, {0.42f, 0.1f, 0.4f}, cap);
+    b.add(primitives::box(), {0, f + 1.56f, 0.26f}, {0, 0, 0}, {0.36f, 0.04f, 0.16f}, cap);
+    return b.buildShared();
+}
+
+engine::SceneObject& hiddenBox(engine::World& world, const char* name, engine::SceneObject& parent,
+                               const glm::vec3& position, const glm::vec3& size, const glm::vec4& color) {
+    engine::SceneObject& object = blocks::box(world, name, &parent, position, size, color);
+    object.setActive(false);
+    return object;
+}
+
+engine::SceneObject& shadowPlane(engine::World& world, engine::SceneObject& runner) {
+    // A flat dark tile: the Controller scales its local x and y and places it under the character,
+    // so it lies turned into the ground plane.
+    static const auto mesh = std::make_shared<engine::Mesh>(primitives::box({1, 1, 0.05f}));
+    engine::SceneObject& shadow = world.createObject("ShadowPlane", &runner);
+    shadow.transform().setLocalEulerAngles({90, 0, 0});
+    shadow.transform().setLocalScale({0.7f, 0.7f, 0.1f});
+    shadow.addComponent<engine::MeshRenderer>(mesh, blocks::transparentMaterial({0, 0, 0, 0.45f}));
+    return shadow;
+}
+
+engine::SceneObject& planeModel(engine::World& world, engine::SceneObject& runner) {
+    const glm::vec4 body{0.9f, 0.9f, 0.92f, 1}, wing{0.95f, 0.75f, 0.1f, 1};
+    engine::SceneObject& plane = world.createObject("planeObject", &runner);
+    blocks::box(world, "Wings", &plane, {0, 0.55f, 0.05f}, {2.6f, 0.08f, 0.55f}, wing);
+    blocks::box(world, "Fuselage", &plane, {0, 0.45f, 0}, {0.5f, 0.3f, 1.8f}, body);
+    blocks::box(world, "Tail", &plane, {0, 0.75f, -0.8f}, {0.08f, 0.5f, 0.3f}, wing);
+    plane.setActive(false);
+    return plane;
+}
+
+} // namespace
+
+engine::SceneObject& buildRunner(engine::World& world, const glm::vec3& feet) {
+    engine::SceneObject& runner = world.createObject("Player");
+    runner.setTag("Player");
+    runner.transform().setPosition(feet + glm::vec3(0, kFeetBelowOrigin, 0));
+
+    // The keys go first, so a key's direction is taken by the Controller in the same frame.
+    runner.addComponent<DesktopSwipeKeys>();
+    // A thin capsule: rolling shrinks it to a sphere of this radius at centre -0.1, whose bottom then
+    // stays where the standing capsule's is (-0.25), so a roll keeps the feet on the ground.
+    auto& mover = runner.addComponent<engine::CharacterMover>();
+    mover.setRadius(0.15f);
+    mover.setHeight(1.5f);
+    mover.setCenter({0, 0.5f, 0});
+    runner.addComponent<AnimationManager>();
+    auto& controller = runner.addComponent<Controller>();
+
+    engine::SceneObject& model = world.createObject("Model", &runner);
+    model.addComponent<engine::MeshRenderer>(characterMesh(), blocks::material({1, 1, 1, 1}));
+    shadowPlane(world, runner);
+
+    controller.jpuckObject = &hiddenBox(world, "jpuckObject", runner, {0, 0.75f, -0.3f}, {0.45f, 0.6f, 0.22f},
+                                        {0.45f, 0.45f, 0.5f, 1});
+    controller.magnetObject =
+        &hiddenBox(world, "magnetObject", runner, {0.5f, 0.55f, 0.15f}, {0.14f, 0.36f, 0.14f}, {0.9f, 0.1f, 0.1f, 1});
+    controller.lTap = &hiddenBox(world, "lTap", runner, {-0.15f, -0.15f, -0.15f}, {0.26f, 0.08f, 0.12f},
+                                 {0.2f, 0.9f, 0.3f, 1});
+    controller.rTap = &hiddenBox(world, "rTap", runner, {0.15f, -0.15f, -0.15f}, {0.26f, 0.08f, 0.12f},
+                                 {0.2f, 0.9f, 0.3f, 1});
+    controller.planeObject = &planeModel(world, runner);
+    controller.dieEffect =
+        &blocks::sphere(world, "dieEffect", &runner, {0, 0.5f, 0}, 1.8f, blocks::transparentMaterial({1, 0.15f, 0.1f, 0.5f}));
+    controller.shieldEffect = &blocks::sphere(world, "shieldEffect", &runner, {0, 0.5f, 0}, 2.0f,
+                                              blocks::transparentMaterial({0.3f, 0.85f, 1, 0.35f}));
+    // At knee height inside the capsule: the side rays (0.25) reach just past its sides, the front
+    // ray (0.5) what it is about to run into, the down ray (0.7) the ground under it.
+    engine::SceneObject& rayPoint = world.createObject("raycast", &runner);
+    rayPoint.transform().setLocalPosition({0, 0.3f, 0});
+    controller.raycast = &rayPoint.transform();
+    return runner;
+}
+
+} // namespace game

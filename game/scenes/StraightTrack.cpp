@@ -1,0 +1,46 @@
+#include "game/scenes/StraightTrack.h"
+
+#include "engine/core/World.h"
+#include "game/scenes/Blocks.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+constexpr glm::vec4 kGround{0.42f, 0.44f, 0.47f, 1};
+constexpr glm::vec4 kLaneLine{0.85f, 0.85f, 0.8f, 1};
+constexpr glm::vec4 kWall{0.65f, 0.5f, 0.38f, 1};
+constexpr glm::vec4 kBarrier{0.9f, 0.2f, 0.15f, 1};
+constexpr glm::vec4 kLava{1.0f, 0.45f, 0.05f, 1};
+constexpr glm::vec3 kObstacleSize{1.6f, 1.2f, 0.8f};
+} // namespace
+
+const std::vector<glm::vec2>& StraightTrack::obstacles() {
+    static const std::vector<glm::vec2> list = {{0, 60}, {-2, 95}, {2, 130}, {0, 170}, {-2, 210}, {2, 250}, {0, 290}, {2, 330}, {-2, 370}, {0, 420}};
+    return list;
+}
+
+void buildStraightTrack(engine::World& world) {
+    const float length = StraightTrack::kEndZ - StraightTrack::kStartZ;
+    const float middle = (StraightTrack::kEndZ + StraightTrack::kStartZ) / 2;
+    blocks::solid(world, "Ground", "Untagged", {0, -0.5f, middle}, {7, 1, length}, kGround);
+    blocks::solid(world, "Floor", "Floor", {-StraightTrack::kWallX, 1, middle}, {0.5f, 2, length}, kWall);
+    blocks::solid(world, "Floor", "Floor", {StraightTrack::kWallX, 1, middle}, {0.5f, 2, length}, kWall);
+
+    // Short dashes between the lanes, so the eye sees the speed.
+    for (float z = StraightTrack::kStartZ; z < StraightTrack::kEndZ; z += 8) {
+        blocks::box(world, "LaneLine", nullptr, {-1, 0.005f, z}, {0.08f, 0.01f, 3}, kLaneLine);
+        blocks::box(world, "LaneLine", nullptr, {1, 0.005f, z}, {0.08f, 0.01f, 3}, kLaneLine);
+    }
+
+    int n = 0;
+    for (const glm::vec2& o : StraightTrack::obstacles()) {
+        const glm::vec3 centre{o.x, kObstacleSize.y / 2, o.y + kObstacleSize.z / 2};
+        blocks::solid(world, "Obstacle" + std::to_string(n++), "Obstracles", centre, kObstacleSize, kBarrier);
+    }
+    // Slightly raised over the ground, so the down ray meets it first.
+    blocks::solid(world, "Lava", "Lava", {-2, -0.03f, StraightTrack::kLavaZ + 3}, {2, 0.1f, 6}, kLava);
+}
+
+} // namespace game

@@ -1,0 +1,112 @@
+// `lanerunner prefs`, run as a child process on a fresh data folder.
+#include "engine/core/Log.h"
+#include "engine/storage/SqlitePreferences.h"
+#include "tests/engine/storage/TempFolder.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class PrefsToolTest : public ::testing::Test {
+protected:
+    Outcome prefs(const std::string& arguments, const std::string& device = "test-device") {
+        const auto errFile = folder.path() / "stderr.txt";
+        std::string command = std::string(LANERUNNER_PROGRAM) + " prefs " + arguments + " --data-dir " +
+                              folder.path().string() + " --device-id " + device + " 2>" + errFile.string();
+        Outcome o;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return o;
+        std::array<char, 4096> buffer{};
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+            o.out.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(errFile);
+        std::ostringstream text;
+        text << in.rdbuf();
+        o.err = text.str();
+        return o;
+    }
+
+    testing_support::TempFolder folder;
+};
+
+TEST_F(PrefsToolTest, SetThenGetAnIntAndOnlyAProtectedEntryIsStored) {
+    Outcome set = prefs("set Coins 1500 --type int");
+    ASSERT_EQ(set.status, 0) << set.err;
+    Outcome get = prefs("get Coins --type int");
+    EXPECT_EQ(get.status, 0) << get.err;
+    EXPECT_EQ(get.out, "1500\n");
+
+    engine::Log log;
+    log.setStderr(false);
+    engine::SqlitePreferences store(folder.path(), log);
+    auto entries = store.entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name.size(), 32u);
+    EXPECT_EQ(entries[0].name.find_first_not_of("0123456789abcdef"), std::string::npos);
+    const auto& value = std::get<std::string>(entries[0].value);
+    EXPECT_EQ(value.size(), 24u);
+    EXPECT_EQ(value.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+              std::string::npos);
+}
+
+TEST_F(PrefsToolTest, ListShowsTableKeysAndPlainEntriesOfThisDeviceOnly) {
+    ASSERT_EQ(prefs("set HighScore 1234.5 --type float").status, 0);
+    ASSERT_EQ(prefs("set Potatos -2 --type int").status, 0);
+    ASSERT_EQ(prefs("set OVTHasShown 1 --type int").status, 0);
+    Outcome list = prefs("list");
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "Potatos = -2\nHighScore = 1234.5\nplain OVTHasShown = 1 (int)\n");
+
+    Outcome elsewhere = prefs("list", "another-device");
+    EXPECT_EQ(elsewhere.out, "plain OVTHasShown = 1 (int)\n2 other protected entries (another device identifier, "
+                             "or keys not in the table)\n");
+    Outcome missing = prefs("get HighScore", "another-device");
+    EXPECT_EQ(missing.status, 1);
+
+    ASSERT_EQ(prefs("delete Potatos").status, 0);
+    EXPECT_EQ(prefs("get Potatos").status, 1);
+}
+
+TEST_F(PrefsToolTest, BadCommandLinesExitWithTwoAndOneErrorLine) {
+    const char* cases[] = {"frob",
+                           "",
+                           "get",
+                           "get Coins --type double",
+                           "set Coins 1500",
+                           "set Coins abc --type int",
+                           "set Coins 2147483648 --type int",
+                           "set HighScore 1,5 --type float",
+                           "set Coins 1 --type int --bogus"};
+    for (const char* arguments : cases) {
+        SCOPED_TRACE(arguments);
+        Outcome o = prefs(arguments);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err.rfind("lanerunner prefs: ", 0), 0u) << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+    }
+}
+
+TEST_F(PrefsToolTest, RefusesAFolderInUseByARunningGame) {
+    engine::Log log;
+    log.setStderr(false);
+    engine::SqlitePreferences running(folder.path(), log);
+    Outcome o = prefs("list");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("another Lane Runner is already running on the data folder"), std::string::npos) << o.err;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+// Gold and the best distance outlive the program: two launches on one data folder, each with its
+// own store and world, as the program opens them.
+#include "engine/audio/Audio.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/run/GameControll.h"
+#include "game/run/ProtectedPrefs.h"
+#include "game/run/ProtectedStore.h"
+#include "game/run/RunStateFields.h"
+#include "game/runner/Controller.h"
+#include "game/scenes/GameScenes.h"
+
+#include "engine/ui/TextLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+namespace game {
+namespace {
+
+// One launch: the store on `folder`, the run scene, `play`, then everything closed again.
+void launch(const std::filesystem::path& folder, const std::function<void(engine::World&)>& play) {
+    restoreFirstRunState();
+    engine::Log log;
+    log.setStderr(false);
+    ProtectedStore store({folder, std::string("persistence-device")}, log);
+    engine::World world(std::make_unique<engine::FixedStepClock>(1.0 / 60.0));
+    world.log().setStderr(false);
+    world.addSystem<engine::Input>();
+    world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
+    registerGameScenes(world);
+    world.loadScene("main");
+    world.runFrame();
+    play(world);
+    restoreFirstRunState();
+}
+
+TEST(RunPersistence, GoldAndBestDistanceAreThereAtTheNextLaunch) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("lanerunner-persistence-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+
+    launch(folder, [](engine::World& world) {
+        ProtectedPrefs::SetInt("Coins", 100);
+        world.loadScene("main"); // the run reads the balance at its start
+        world.runFrame();
+        GameControll::coin = 7;
+        Controller::Distance = 64;
+        Controller::iDie = true;
+        world.runFrame();
+    });
+    launch(folder, [](engine::World& world) {
+        EXPECT_EQ(ProtectedPrefs::GetInt("Coins"), 107);
+        EXPECT_EQ(ProtectedPrefs::GetFloat("HighScore"), 64);
+        Controller::Distance = 20;
+        Controller::iDie = true;
+        world.runFrame();
+        auto* best = world.findByName("goBScore")->getComponent<engine::TextLabel>();
+        EXPECT_EQ(best->text(), "640");
+    });
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace game

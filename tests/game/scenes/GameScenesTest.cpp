@@ -1,0 +1,66 @@
+// The scenes as scripts and players find them: the menu's Play button, build indexes, and the names
+// of the objects the run's components hold.
+#include "game/scenes/StraightTrack.h"
+#include "tests/game/run/RunTestWorld.h"
+
+namespace game {
+namespace {
+
+using testing::RunTestWorld;
+
+TEST(GameScenes, MenuIsIndexZeroAndPlayLoadsTheRunAtIndexOne) {
+    RunTestWorld t;
+    t.world.loadScene(0);
+    t.frames(1);
+    EXPECT_EQ(t.world.sceneName(), "menu");
+    t.click("Play");
+    t.frames(1);
+    EXPECT_EQ(t.world.sceneName(), "main");
+    EXPECT_EQ(t.world.sceneBuildIndex(), 1);
+    EXPECT_TRUE(t.world.findComponent<Controller>());
+    EXPECT_TRUE(t.world.findComponent<GameControll>());
+}
+
+TEST(GameScenes, ObjectsHeldByFieldsAreNamedAfterTheirFields) {
+    RunTestWorld t;
+    t.startRun();
+    const Controller& c = t.controller();
+    const GameControll& g = t.run();
+    const std::pair<const engine::SceneObject*, const char*> held[] = {
+        {c.jpuckObject, "jpuckObject"},   {c.magnetObject, "magnetObject"},   {c.lTap, "lTap"},
+        {c.rTap, "rTap"},                 {c.planeObject, "planeObject"},     {c.dieEffect, "dieEffect"},
+        {c.shieldEffect, "shieldEffect"}, {&c.raycast->object(), "raycast"},  {&c.ShadowPlane->object(), "ShadowPlane"},
+        {&g.coine->object(), "coine"},    {&g.distance->object(), "distance"}, {&g.goCoin->object(), "goCoin"},
+        {&g.goScore->object(), "goScore"}, {&g.goBScore->object(), "goBScore"}, {&g.potatoCount->object(), "potatoCount"},
+        {g.MainMenuPanel, "MainMenuPanel"}, {g.GameOverPanel, "GameOverPanel"}, {g.powerPanel, "powerPanel"},
+        {g.SaveLifePanel, "SaveLifePanel"}, {g.saveButton, "saveButton"},   {g.starsRate[0], "starsRate0"},
+        {g.starsRate[1], "starsRate1"},   {g.starsRate[2], "starsRate2"},
+    };
+    for (const auto& [object, name] : held) {
+        ASSERT_TRUE(object) << name;
+        EXPECT_EQ(object->name(), name);
+    }
+    EXPECT_TRUE(g.sl) << "the revive button's image is the countdown";
+    EXPECT_TRUE(c.controller && c.animationManager);
+    for (const char* button : {"isPause", "isContinue", "isRestart", "isMainMenu"}) {
+        auto* o = t.find(button);
+        EXPECT_TRUE(o && o->getComponent<engine::Button>()) << button;
+    }
+    EXPECT_FALSE(t.world.findAllWithTag("Obstracles").empty());
+    EXPECT_EQ(t.world.findAllWithTag("Floor").size(), 2u);
+    EXPECT_EQ(t.world.findAllWithTag("Lava").size(), 1u);
+    EXPECT_TRUE(t.world.findWithTag("Player"));
+}
+
+TEST(GameScenes, RunningStraightEndsAtTheFirstObstacle) {
+    RunTestWorld t;
+    t.startRun();
+    for (int i = 0; i < 60 * 20 && !Controller::iDie; ++i) t.frames(1);
+    ASSERT_TRUE(Controller::iDie);
+    EXPECT_NEAR(t.runner().position().z, StraightTrack::obstacles().front().y, 0.6f);
+    t.frames(1);
+    EXPECT_TRUE(t.shown("GameOverPanel"));
+}
+
+} // namespace
+} // namespace game
