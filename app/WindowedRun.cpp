@@ -29,11 +29,11 @@ void parseSize(const std::string& text, ProgramOptions& options) {
     options.windowHeight = h;
 }
 
-// For the start-up benchmark: one line with the wall-clock time of the first presented frame.
-void reportFirstFrame() {
+// For the start-up benchmark: a line with the wall-clock time of a presented frame.
+void reportFrame(const char* which) {
     if (!std::getenv("LANERUNNER_REPORT_FIRST_FRAME")) return;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(stderr, "first frame at %.6f\n", std::chrono::duration<double>(now).count());
+    std::fprintf(stderr, "%s at %.6f\n", which, std::chrono::duration<double>(now).count());
 }
 
 std::unique_ptr<engine::Clock> clockFor(const ProgramOptions& options) {
@@ -65,6 +65,12 @@ int runWithWindow(const ProgramOptions& options, const std::function<bool(engine
     windowOptions.offscreen = options.headless;
     // The window outlives the world, whose renderer draws into the window's context.
     engine::Window window(windowOptions);
+    if (!options.headless) {
+        // Something to look at at once: the first shaded frame waits for the GL driver's shader
+        // compiler to start up, which takes a while in software.
+        window.showBlank();
+        reportFrame("first frame");
+    }
     engine::World world(clockFor(options));
     if (!prepare(world)) return 1;
     engine::Display* display = world.system<engine::Display>();
@@ -88,7 +94,7 @@ int runWithWindow(const ProgramOptions& options, const std::function<bool(engine
             engine::writePng(*options.screenshot, size.x, size.y, window.readPixels());
         }
         window.present(*display);
-        if (frame == 0) reportFirstFrame();
+        if (frame == 0) reportFrame("first scene frame");
     }
     return 0;
 }

@@ -113,6 +113,12 @@ void Window::present(const Display& display) {
     if (!offscreen_ && display.vSyncCount() == 0) paceTo(display.targetFrameRate());
 }
 
+void Window::showBlank() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window_);
+}
+
 void Window::applySwapInterval(int vSyncCount) {
     if (vSyncCount == appliedVSync_) return;
     appliedVSync_ = vSyncCount;

@@ -44,6 +44,9 @@ public:
     // (no waiting offscreen, where runs go as fast as they can).
     void present(const Display& display);
 
+    // Presents a frame of plain black, for the moment before the first real frame is ready.
+    void showBlank();
+
     glm::ivec2 drawableSize() const;
     bool offscreen() const { return offscreen_; }
     // The current back buffer as RGBA rows from the top; call before present().
