@@ -7,6 +7,11 @@
 #include <epoxy/gl.h>
 
 #include <stdexcept>
+#include <string_view>
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 #include <thread>
 
 #if __has_include("engine/input/Input.h")
@@ -33,6 +38,25 @@ void requestCoreContext() {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver module is unloaded at exit while its static data still points at its allocations;
+// the leak checker then sees those as leaks it cannot even name. Sanitizer builds pin the loaded
+// GL and driver modules so the checker finds their roots and reports only real leaks.
+int pinDriverModule(dl_phdr_info* info, size_t, void*) {
+    std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+    for (std::string_view driver : {"_dri.so", "libEGL", "libGL", "libglapi", "libgallium"}) {
+        if (name.find(driver) != std::string_view::npos) {
+            dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            break;
+        }
+    }
+    return 0;
+}
+void keepDriverLoaded() { dl_iterate_phdr(pinDriverModule, nullptr); }
+#else
+void keepDriverLoaded() {}
+#endif
+
 } // namespace
 
 Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
@@ -55,6 +79,7 @@ Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
         fail("cannot create an OpenGL 3.3 core context");
     }
     SDL_GL_MakeCurrent(window_, context_);
+    keepDriverLoaded();
 }
 
 Window::~Window() {
