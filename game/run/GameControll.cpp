@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/run/ProtectedPrefs.h"
+#include "game/run/StorageKeys.h"
 #include "game/runner/Controller.h"
 
 #include <cmath>
@@ -53,14 +54,14 @@ void GameControll::onCreate() {
     SaveMe = false;
     lifesave = false;
 
-    lcoin = ProtectedPrefs::GetInt("Coins", 0);
+    lcoin = ProtectedPrefs::GetInt(StorageKeys::Coins, 0);
     GetPotato();
     sl = saveButton ? saveButton->getComponent<engine::Image>() : nullptr;
     startRoutine(AdStart());
 }
 
 void GameControll::GetPotato() {
-    pCount = ProtectedPrefs::GetInt("Potatos", 0);
+    pCount = ProtectedPrefs::GetInt(StorageKeys::Potatos, 0);
     setText(potatoCount, std::to_string(pCount));
 }
 
@@ -96,7 +97,7 @@ void GameControll::updateLabels() {
 void GameControll::newBestBlink() {
     // The stored best is only read once the distance could beat the blink threshold.
     if (!(Controller::Distance > 50) || changeScorecolor) return;
-    if (!(Controller::Distance > ProtectedPrefs::GetFloat("HighScore", 0))) return;
+    if (!(Controller::Distance > ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0))) return;
     cc += time().frameTime();
     if (!distance) return;
     if (cc < 1) {
@@ -116,7 +117,7 @@ void GameControll::newBestBlink() {
 
 void GameControll::deathOutcome() {
     if (!Controller::iDie) return;
-    const int lives = ProtectedPrefs::GetInt("Potatos", 0);
+    const int lives = ProtectedPrefs::GetInt(StorageKeys::Potatos, 0);
     if (lives <= 0 && GameOverPanel && !GameOverPanel->activeSelf()) {
         show(MainMenuPanel, false);
         startRoutine(GameOver()); // shows GameOverPanel at once, so this fires once
@@ -131,7 +132,7 @@ void GameControll::deathOutcome() {
 
 void GameControll::SaveLife() {
     show(SaveLifePanel, false);
-    ProtectedPrefs::SetInt("Potatos", ProtectedPrefs::GetInt("Potatos", 0) - 1);
+    ProtectedPrefs::SetInt(StorageKeys::Potatos, ProtectedPrefs::GetInt(StorageKeys::Potatos, 0) - 1);
     Controller::iDie = false;
     SaveMe = true;
     lifesave = false;
@@ -165,11 +166,11 @@ engine::Routine GameControll::GameOver() {
     }
     show(GameOverPanel, true);
     show(powerPanel, false);
-    ProtectedPrefs::SetInt("Coins", lcoin + coin);
+    ProtectedPrefs::SetInt(StorageKeys::Coins, lcoin + coin);
     setText(goCoin, std::to_string(coin));
     setText(goScore, wholeNumber(dist) + "0");
-    if (dist > ProtectedPrefs::GetFloat("HighScore", 0)) ProtectedPrefs::SetFloat("HighScore", dist);
-    setText(goBScore, wholeNumber(ProtectedPrefs::GetFloat("HighScore", dist)) + "0");
+    if (dist > ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0)) ProtectedPrefs::SetFloat(StorageKeys::HighScore, dist);
+    setText(goBScore, wholeNumber(ProtectedPrefs::GetFloat(StorageKeys::HighScore, dist)) + "0");
     if (ad) ad->show(); // nothing waits for it to close
     co_await engine::NextFrame{};
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
+#include "game/run/StorageKeys.h"
 #include "game/runner/AnimationManager.h"
 #include "game/services/AudiosManager.h"
 
@@ -86,10 +87,10 @@ void Controller::onCreate() {
     doubleJump = iMagnet = iDie = iFly = iPlane = false;
     cM = cJ = cF = pl = rollTime = 0;
 
-    mgn = ProtectedPrefs::GetInt("m_LvL", 0);
-    kvr = ProtectedPrefs::GetInt("k_LvL", 0);
-    x2t = ProtectedPrefs::GetInt("d_LvL", 0);
-    bts = ProtectedPrefs::GetInt("b_LvL", 0);
+    mgn = ProtectedPrefs::GetInt(StorageKeys::m_LvL, 0);
+    kvr = ProtectedPrefs::GetInt(StorageKeys::k_LvL, 0);
+    x2t = ProtectedPrefs::GetInt(StorageKeys::d_LvL, 0);
+    bts = ProtectedPrefs::GetInt(StorageKeys::b_LvL, 0);
     magnetTime = durationForLevel(mgn);
     flyTime = durationForLevel(kvr);
     doubleCoinTime = durationForLevel(x2t);

@@ -1,0 +1,107 @@
+// What a player sees of the run scene, drawn offscreen: the runner in the lower middle with the
+// track ahead under the sky and the HUD on top; the game-over screen over the middle at the end.
+#include "engine/audio/Audio.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/storage/MemoryPreferences.h"
+#include "engine/ui/UiSystem.h"
+#include "game/run/ProtectedPrefs.h"
+#include "game/run/ProtectedStoreSettings.h"
+#include "game/run/RunStateFields.h"
+#include "game/runner/Controller.h"
+#include "game/scenes/GameScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace game {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+engine::WindowOptions offscreen() {
+    engine::WindowOptions o;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.offscreen = true;
+    return o;
+}
+
+// The program's world in an offscreen window.
+class RunView {
+public:
+    RunView() : window(offscreen()), world(std::make_unique<engine::World>(std::make_unique<engine::FixedStepClock>(1.0 / 60))) {
+        restoreFirstRunState();
+        ProtectedPrefs::configure(store, "look-device", ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
+        world->log().setStderr(false);
+        input = &world->addSystem<engine::Input>();
+        input->setScreenSize(kWidth, kHeight);
+        world->addSystem<engine::Audio>(world->log(), engine::Audio::Output::Silent);
+        world->addSystem<engine::UiSystem>(*world);
+        world->addSystem<engine::Display>();
+        world->addSystem<engine::Renderer>(window);
+        registerGameScenes(*world);
+        world->loadScene("main");
+    }
+    ~RunView() {
+        world.reset(); // the renderer goes before the window's context
+        ProtectedPrefs::unconfigure();
+        restoreFirstRunState();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world->runFrame();
+    }
+    // Share of the pixels in the box (fractions of the picture, from the top-left) that pass.
+    template <class Test>
+    float share(float x0, float y0, float x1, float y1, Test test) const {
+        const std::vector<std::uint8_t> rgba = window.readPixels();
+        int hits = 0, all = 0;
+        for (int y = static_cast<int>(y0 * kHeight); y < static_cast<int>(y1 * kHeight); ++y) {
+            for (int x = static_cast<int>(x0 * kWidth); x < static_cast<int>(x1 * kWidth); ++x) {
+                const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
+                hits += test(glm::ivec3(p[0], p[1], p[2])) ? 1 : 0;
+                ++all;
+            }
+        }
+        return static_cast<float>(hits) / static_cast<float>(all);
+    }
+
+    engine::Window window;
+    engine::MemoryPreferences store;
+    std::unique_ptr<engine::World> world;
+    engine::Input* input = nullptr;
+};
+
+bool sky(glm::ivec3 p) { return p.b > 180 && p.b > p.r + 40; }
+bool shirt(glm::ivec3 p) { return p.b > 150 && p.r < 100 && p.g > 80 && p.g < 180; }
+bool gameOverPanel(glm::ivec3 p) { return p.r < 60 && p.g < 60 && p.b < 80; }
+bool white(glm::ivec3 p) { return p.r > 220 && p.g > 220 && p.b > 220; }
+
+TEST(RunSceneLook, RunnerInTheLowerMiddleTrackAheadSkyAboveAndTheScoreOnTop) {
+    RunView view;
+    view.frames(60);
+    EXPECT_GT(view.share(0.3f, 0.5f, 0.7f, 0.85f, shirt), 0.03f) << "the runner";
+    EXPECT_GT(view.share(0, 0.1f, 1, 0.25f, sky), 0.8f);
+    EXPECT_LT(view.share(0.3f, 0.3f, 0.7f, 0.45f, sky), 0.2f) << "the track ahead";
+    EXPECT_GT(view.share(0.6f, 0.02f, 0.98f, 0.07f, white), 0.05f) << "the distance label";
+    EXPECT_FALSE(view.share(0.2f, 0.3f, 0.8f, 0.6f, gameOverPanel) > 0.8f);
+}
+
+TEST(RunSceneLook, GameOverScreenCoversTheMiddleAfterTheRunnerDies) {
+    RunView view;
+    view.frames(2);
+    Controller::iDie = true;
+    view.frames(2);
+    EXPECT_GT(view.share(0.2f, 0.35f, 0.8f, 0.45f, gameOverPanel), 0.6f);
+    EXPECT_GT(view.share(0.15f, 0.18f, 0.85f, 0.27f, white), 0.05f) << "the title";
+}
+
+} // namespace
+} // namespace game
