@@ -8,6 +8,8 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cmath>
 
 namespace lanerunner {
@@ -20,7 +22,7 @@ namespace primitives = engine::primitives;
 
 constexpr float kLaneWidth = 2.0f;
 constexpr float kPieceLength = 20.0f;
-constexpr int kPieces = 15;
+constexpr int kPieces = 13; // as far as the camera sees
 const glm::vec3 kCameraOffset{0.0f, 2.6f, -5.0f}; // behind and above the runner
 
 // Swings the bend and flies the camera, so the windowed demo moves.
@@ -43,27 +45,30 @@ private:
     float startZ_;
 };
 
-std::shared_ptr<engine::Texture> laneTexture() {
-    // Grey asphalt with light edge lines, tiled along the lane.
-    constexpr int size = 32;
+std::shared_ptr<engine::Texture> stripeTexture() {
+    // Orange and white warning stripes, for the barriers.
+    constexpr int size = 16;
     std::vector<std::uint8_t> rgba(size * size * 4);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const bool line = x < 2 || x >= size - 2;
-            const std::uint8_t v = line ? 235 : static_cast<std::uint8_t>(95 + ((x * 7 + y * 13) % 9));
+            const bool white = ((x + y) / 4) % 2 == 0;
             std::uint8_t* p = &rgba[(y * size + x) * 4];
-            p[0] = v, p[1] = v, p[2] = static_cast<std::uint8_t>(line ? 235 : v + 6), p[3] = 255;
+            p[0] = 250, p[1] = white ? 250 : 140, p[2] = white ? 250 : 20, p[3] = 255;
         }
     }
-    auto texture = std::make_shared<engine::Texture>(size, size, std::move(rgba), engine::Texture::Filter::Nearest);
-    texture->setWrap(engine::Texture::Wrap::Repeat);
-    return texture;
+    return std::make_shared<engine::Texture>(size, size, std::move(rgba), engine::Texture::Filter::Nearest);
 }
 
+// Grey asphalt with white edge lines painted on as geometry: sampling a texture over this much of
+// the screen would cost a software rasteriser more than the few extra triangles.
 Mesh lanePiece() {
-    Mesh mesh = primitives::plane(kLaneWidth, kPieceLength, 1, 8);
-    for (auto& v : mesh.vertices) v.uv.y *= 4.0f; // the texture repeats along the piece
-    return mesh;
+    MeshBuilder b;
+    b.add(primitives::plane(kLaneWidth, kPieceLength, 1, 8), glm::mat4(1.0f), {0.42f, 0.42f, 0.45f, 1});
+    for (float side : {-1.0f, 1.0f}) {
+        b.add(primitives::plane(0.12f, kPieceLength, 1, 8),
+              glm::translate(glm::mat4(1.0f), {side * (kLaneWidth * 0.5f - 0.1f), 0.01f, 0}), {0.95f, 0.95f, 0.95f, 1});
+    }
+    return b.build();
 }
 
 Mesh building(const glm::vec3& size, const glm::vec4& wall) {
@@ -71,12 +76,11 @@ Mesh building(const glm::vec3& size, const glm::vec4& wall) {
     b.add(primitives::box(), {0, size.y * 0.5f, 0}, {0, 0, 0}, size, wall);
     b.add(primitives::box(), {0, size.y + 0.25f, 0}, {0, 0, 0}, {size.x + 0.4f, 0.5f, size.z + 0.4f},
           wall * glm::vec4(0.7f, 0.7f, 0.7f, 1));
-    // Windows on the side facing the track (+x; the right-hand row is turned around).
+    // A band of windows per floor on the side facing the track (+x; the right-hand row is turned
+    // around): few, large triangles, which a software rasteriser draws far faster than many small ones.
     for (float y = 1.5f; y < size.y - 0.5f; y += 2.0f) {
-        for (float z = -size.z * 0.5f + 1.0f; z < size.z * 0.5f - 0.5f; z += 2.0f) {
-            b.add(primitives::box(), {size.x * 0.5f + 0.05f, y, z}, {0, 0, 0}, {0.1f, 0.9f, 0.9f},
-                  {0.2f, 0.3f, 0.45f, 1});
-        }
+        b.add(primitives::box(), {size.x * 0.5f + 0.05f, y, 0}, {0, 0, 0}, {0.1f, 0.9f, size.z - 1.2f},
+              {0.2f, 0.3f, 0.45f, 1});
     }
     return b.build();
 }
@@ -85,7 +89,7 @@ Mesh barrier() {
     MeshBuilder b;
     b.add(primitives::box(), {-0.8f, 0.5f, 0}, {0, 0, 0}, {0.2f, 1.0f, 0.2f}, {0.9f, 0.9f, 0.9f, 1});
     b.add(primitives::box(), {0.8f, 0.5f, 0}, {0, 0, 0}, {0.2f, 1.0f, 0.2f}, {0.9f, 0.9f, 0.9f, 1});
-    b.add(primitives::box(), {0, 0.8f, 0}, {0, 0, 0}, {1.9f, 0.35f, 0.15f}, {0.95f, 0.55f, 0.1f, 1});
+    b.add(primitives::box(), {0, 0.8f, 0}, {0, 0, 0}, {1.9f, 0.35f, 0.15f}, {1, 1, 1, 1});
     return b.build();
 }
 
@@ -117,10 +121,10 @@ struct Placer {
 
 DemoScene buildDemoScene(engine::World& world, const DemoSettings& settings) {
     DemoScene scene;
-    // Two curving materials, as a track has: plain (vertex colours) and the lanes' textured one.
+    // Two curving materials, as a track has: plain (vertex colours) and a textured one (barriers).
     scene.track = std::make_shared<engine::Material>("curved");
     auto textured = std::make_shared<engine::Material>("curved");
-    textured->setMainTexture(laneTexture());
+    textured->setMainTexture(stripeTexture());
     scene.curved = {scene.track, textured};
     for (auto& m : scene.curved) {
         m->setVector("_QOffset", glm::vec4(settings.bend, 0, 0));
@@ -139,13 +143,13 @@ DemoScene buildDemoScene(engine::World& world, const DemoSettings& settings) {
         std::make_shared<Mesh>(building({5, 5, 8}, {0.8f, 0.55f, 0.45f, 1})),
     };
     const auto fence = std::make_shared<Mesh>(barrier());
-    auto coinMesh = primitives::cylinder(0.35f, 0.08f, 14);
+    auto coinMesh = primitives::cylinder(0.35f, 0.08f, 10);
     for (auto& v : coinMesh.vertices) v.color = {1.0f, 0.82f, 0.1f, 1};
     const auto coin = std::make_shared<Mesh>(std::move(coinMesh));
 
     for (int i = 0; i < kPieces; ++i) {
         const float z = z0 + (i + 0.5f) * kPieceLength;
-        for (int l = -1; l <= 1; ++l) place.put("Lane", lane, textured, {l * kLaneWidth, 0, z});
+        for (int l = -1; l <= 1; ++l) place.put("Lane", lane, scene.track, {l * kLaneWidth, 0, z});
         place.put("Verge", verge, scene.track, {-6.0f, -0.01f, z});
         place.put("Verge", verge, scene.track, {6.0f, -0.01f, z});
     }
@@ -156,9 +160,9 @@ DemoScene buildDemoScene(engine::World& world, const DemoSettings& settings) {
     }
     for (int i = 0; i < 30; ++i) {
         const float lanes3[3] = {-kLaneWidth, 0, kLaneWidth};
-        place.put("Barrier", fence, scene.track, {lanes3[(i * 7) % 3], 0, z0 + 50.0f + i * 9.0f});
+        place.put("Barrier", fence, textured, {lanes3[(i * 7) % 3], 0, z0 + 50.0f + i * 7.0f});
     }
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < 160; ++i) {
         const float x = ((i / 10) % 3 - 1) * kLaneWidth;
         place.put("Coin", coin, scene.track, {x, 0.7f, z0 + 12.0f + i * 1.8f}, {90, 0, 0});
     }

@@ -1,6 +1,6 @@
 #version 330 core
-// Lit geometry: per-vertex light (cheap for a software rasteriser), drawn instanced with
-// camera-relative model matrices.
+// Lit geometry tinted by _Color: light per vertex (cheap for a software rasteriser), drawn instanced
+// with camera-relative model matrices. MAIN_TEXTURE is defined when the material has a main texture.
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -12,14 +12,19 @@ uniform mat4 u_projection;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
+uniform vec4 _Color = vec4(1.0);
 
-out vec2 v_uv;
 out vec4 v_color;
+#ifdef MAIN_TEXTURE
+out vec2 v_uv;
+#endif
 
 void main() {
     gl_Position = u_projection * (u_view * (a_model * vec4(a_position, 1.0)));
     vec3 normal = normalize(mat3(a_model) * a_normal);
     float diffuse = max(dot(normal, -u_lightDirection), 0.0);
-    v_color = vec4(a_color.rgb * (u_ambient + u_lightColor * diffuse), a_color.a);
+    v_color = vec4(a_color.rgb * (u_ambient + u_lightColor * diffuse), a_color.a) * _Color;
+#ifdef MAIN_TEXTURE
     v_uv = a_uv;
+#endif
 }

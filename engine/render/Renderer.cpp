@@ -28,6 +28,7 @@ Renderer::Renderer(Window& window, std::filesystem::path shaderFolder)
 
 Renderer::~Renderer() {
     programs_.clear();
+    texturedPrograms_.clear();
     overlayPass_.reset();
     glDeleteBuffers(1, &instanceBuffer_);
     GpuGarbage::endGeneration();
@@ -44,9 +45,17 @@ void Renderer::removeOverlayPainter(int id) {
 
 glm::ivec2 Renderer::screenSize() const { return window_.drawableSize(); }
 
-const ShaderProgram* Renderer::program(const std::string& name, Log& log) {
-    auto it = programs_.find(name);
-    if (it == programs_.end()) it = programs_.emplace(name, ShaderProgram::load(shaderFolder_, name, log)).first;
+const ShaderProgram* Renderer::program(const std::string& name, bool textured, Log& log) {
+    auto& programs = textured ? texturedPrograms_ : programs_;
+    auto it = programs.find(name);
+    if (it == programs.end()) {
+        // A broken shader is reported once, not once per variant.
+        const auto& other = textured ? programs_ : texturedPrograms_;
+        auto failed = other.find(name);
+        std::unique_ptr<ShaderProgram> made;
+        if (failed == other.end() || failed->second) made = ShaderProgram::load(shaderFolder_, name, textured, log);
+        it = programs.emplace(name, std::move(made)).first;
+    }
     return it->second.get();
 }
 
@@ -69,7 +78,7 @@ void Renderer::onRender(World& world) {
 
     for (auto& painter : std::vector<Painter>(painters_)) painter.paint(overlay_, size);
     stats_.drawCalls += overlayPass_->draw(
-        overlay_, size, [&](const std::string& name) { return program(name, world.log()); },
+        overlay_, size, [&](const std::string& name) { return program(name, true, world.log()); },
         [&](const Texture* texture) { return textureHandle(texture); });
     overlay_.clear();
 }
@@ -97,17 +106,17 @@ void Renderer::collect(World& world, const glm::vec3& cameraPosition) {
     items_.clear();
     for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
         if (!r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty()) continue;
-        const ShaderProgram* shader = program(r->material->shader(), world.log());
+        const ShaderProgram* shader = program(r->material->shader(), r->material->mainTexture() != nullptr, world.log());
         if (!shader) continue;
         glm::mat4 model = r->transform().localToWorldMatrix();
         model[3] -= glm::vec4(cameraPosition, 0.0f);
-        items_.push_back({shader, r->material.get(), r->mesh.get(), model});
+        items_.push_back({shader, r->material.get(), r->mesh.get(), model, glm::length(glm::vec3(model[3]))});
     }
     // Opaque first, then blended; within each, by shader, material and mesh so equal neighbours
     // become one instanced call and state changes stay few.
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-        return std::make_tuple(a.material->transparent(), a.program, a.material, a.mesh) <
-               std::make_tuple(b.material->transparent(), b.program, b.material, b.mesh);
+        return std::make_tuple(a.material->transparent(), a.program, a.material, a.mesh, a.distance) <
+               std::make_tuple(b.material->transparent(), b.program, b.material, b.mesh, b.distance);
     });
     instanceMatrices_.resize(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) instanceMatrices_[i] = items_[i].model;
@@ -157,7 +166,9 @@ void Renderer::drawItems(const Camera& camera, glm::ivec2 size) {
         }
         if (item.material != boundMaterial) {
             item.program->applyMaterial(*item.material);
-            glBindTexture(GL_TEXTURE_2D, textureHandle(item.material->mainTexture().get()));
+            if (const Texture* texture = item.material->mainTexture().get()) {
+                glBindTexture(GL_TEXTURE_2D, textureHandle(texture));
+            }
             const bool blended = item.material->transparent();
             blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
             if (blended) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -71,13 +71,14 @@ private:
         Material* material;
         Mesh* mesh;
         glm::mat4 model;
+        float distance; // from the camera: near instances first, so hidden pixels fail the depth test early
     };
     struct Painter {
         int id;
         OverlayPainter paint;
     };
 
-    const ShaderProgram* program(const std::string& name, Log& log);
+    const ShaderProgram* program(const std::string& name, bool textured, Log& log);
     unsigned textureHandle(const Texture* texture);
     void collect(World& world, const glm::vec3& cameraPosition);
     void drawScene(World& world, const Camera* camera, glm::ivec2 size);
@@ -88,7 +89,9 @@ private:
     Window& window_;
     std::filesystem::path shaderFolder_;
     std::uint64_t generation_;
-    std::unordered_map<std::string, std::unique_ptr<ShaderProgram>> programs_; // null: failed, logged once
+    // By name and variant; null: failed, logged once.
+    std::unordered_map<std::string, std::unique_ptr<ShaderProgram>> programs_;
+    std::unordered_map<std::string, std::unique_ptr<ShaderProgram>> texturedPrograms_;
     std::unique_ptr<OverlayPass> overlayPass_;
     std::shared_ptr<Texture> white_;
     unsigned instanceBuffer_ = 0;

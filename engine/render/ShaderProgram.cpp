@@ -31,15 +31,24 @@ std::string infoLog(unsigned object, bool program) {
     return text;
 }
 
+// The variant's definitions go right after the #version line, which must stay first.
+std::string withDefinitions(const std::string& source, bool textured) {
+    if (!textured) return source;
+    const size_t versionEnd = source.rfind("#version", 0) == 0 ? source.find('\n') : std::string::npos;
+    if (versionEnd == std::string::npos) return "#define MAIN_TEXTURE 1\n" + source;
+    return source.substr(0, versionEnd + 1) + "#define MAIN_TEXTURE 1\n" + source.substr(versionEnd + 1);
+}
+
 // Returns 0 after logging when the file is missing or does not compile.
-unsigned compile(const std::filesystem::path& path, GLenum stage, Log& log) {
+unsigned compile(const std::filesystem::path& path, GLenum stage, bool textured, Log& log) {
     auto source = readFile(path);
     if (!source) {
         log.error("cannot read the shader " + path.string());
         return 0;
     }
+    const std::string full = withDefinitions(*source, textured);
     unsigned shader = glCreateShader(stage);
-    const char* text = source->c_str();
+    const char* text = full.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
@@ -55,9 +64,9 @@ unsigned compile(const std::filesystem::path& path, GLenum stage, Log& log) {
 } // namespace
 
 std::unique_ptr<ShaderProgram> ShaderProgram::load(const std::filesystem::path& folder, const std::string& name,
-                                                   Log& log) {
-    unsigned vertex = compile(folder / (name + ".vert"), GL_VERTEX_SHADER, log);
-    unsigned fragment = vertex ? compile(folder / (name + ".frag"), GL_FRAGMENT_SHADER, log) : 0;
+                                                   bool textured, Log& log) {
+    unsigned vertex = compile(folder / (name + ".vert"), GL_VERTEX_SHADER, textured, log);
+    unsigned fragment = vertex ? compile(folder / (name + ".frag"), GL_FRAGMENT_SHADER, textured, log) : 0;
     if (!fragment) {
         if (vertex) glDeleteShader(vertex);
         return nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // A compiled and linked GL program made from content/shaders/<name>.vert and <name>.frag, with the
 // uniforms that materials feed (names starting with '_', their initial values read from the shader
-// so unset properties fall back to them). Renderer-internal; needs a current GL context.
+// so unset properties fall back to them). A shader comes in two variants: with MAIN_TEXTURE defined
+// for materials that have a main texture, and without, which skips sampling altogether (the
+// software rasteriser pays for every texel). Renderer-internal; needs a current GL context.
 #include <glm/glm.hpp>
 
 #include <filesystem>
@@ -18,7 +20,8 @@ class Material;
 class ShaderProgram {
 public:
     // Logs one error naming the file and the compiler's message and returns null when it fails.
-    static std::unique_ptr<ShaderProgram> load(const std::filesystem::path& folder, const std::string& name, Log& log);
+    static std::unique_ptr<ShaderProgram> load(const std::filesystem::path& folder, const std::string& name,
+                                               bool textured, Log& log);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

@@ -1,7 +1,8 @@
 #pragma once
 // The program's window with its OpenGL 3.3 core context, made through SDL. The same class serves the
 // headless screenshot path: there it opens on SDL's offscreen driver, so Mesa draws in software
-// and nothing shows. Events are pumped here and handed to the input system when it exists.
+// and nothing shows. Events are pumped here and handed to the input system when it exists. The first
+// window of the process picks the video driver (offscreen or not) for every later one.
 #include <glm/glm.hpp>
 
 #include <chrono>
