@@ -108,6 +108,7 @@ private:
     bool pairsRemoved_ = false;
     std::uint64_t step_ = 0;
     std::vector<Event> events_;
+    std::vector<Shape> path_;
 };
 
 } // namespace engine
