@@ -93,5 +93,21 @@ TEST(GameScenes, APlayerWhoDodgesEveryObstacleAndTheLavaRunsOn) {
     EXPECT_GT(t.runner().position().z, StraightTrack::kLavaZ + 100);
 }
 
+TEST(GameScenes, TheSameInputGivesTheSameRun) {
+    auto play = [] {
+        RunTestWorld t;
+        t.startRun();
+        for (int second = 0; second < 12; ++second) {
+            if (second % 3 == 1) t.swipeRight();
+            if (second % 3 == 2) t.swipeUp();
+            if (second % 4 == 3) t.swipeLeft();
+            t.seconds(1);
+        }
+        const glm::vec3 p = t.runner().position();
+        return std::vector<float>{p.x, p.y, p.z, Controller::Distance, Controller::speed, Controller::iDie ? 1.0f : 0.0f};
+    };
+    EXPECT_EQ(play(), play());
+}
+
 } // namespace
 } // namespace game
