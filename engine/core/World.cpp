@@ -28,19 +28,24 @@ void World::runFrame() {
     inFrame_ = true;
     runPendingStarts();
     runPhysicsSteps();
-    for (auto& system : systems_) system->onInput(*this);
+    forEachSystem(&System::onInput);
     runFrameSteps();
     resumeRoutines(false);
     runDelayedCalls();
     compactRoutines();
     runAfterFrameSteps();
-    for (auto& system : systems_) system->onRender(*this);
+    forEachSystem(&System::onRender);
     resumeRoutines(true);
     compactRoutines();
     runDelayedDestroys();
     flushDestroyed();
     advanceSceneLoad();
     inFrame_ = false;
+}
+
+// By index: a system may be added from inside another's callback (the first collider adds physics).
+void World::forEachSystem(void (System::*step)(World&)) {
+    for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*step)(*this);
 }
 
 void World::runPendingStarts() {
@@ -77,7 +82,7 @@ void World::runPhysicsSteps() {
             if (!c->started_) startComponent(*c);
             c->onPhysicsStep();
         }
-        for (auto& system : systems_) system->onPhysicsStep(*this);
+        forEachSystem(&System::onPhysicsStep);
         time_.setInPhysicsStep(false);
     }
 }

@@ -120,6 +120,7 @@ private:
 
     void create(Component& component);
     void runPendingStarts();
+    void forEachSystem(void (System::*step)(World&));
     void startComponent(Component& component);
     void runPhysicsSteps();
     void runFrameSteps();

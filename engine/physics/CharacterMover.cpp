@@ -41,10 +41,21 @@ void CharacterMover::setSlopeLimit(float degrees) { slopeLimit_ = std::clamp(deg
 
 float CharacterMover::halfSegment() const { return std::max(0.0f, 0.5f * height_ - radius_); }
 
-Shape CharacterMover::worldShape() const {
-    const glm::vec3 c = transform().position() + center();
+Shape CharacterMover::capsuleAt(const glm::vec3& c) const {
     const glm::vec3 half(0.0f, halfSegment(), 0.0f);
     return Shape::capsule(c - half, c + half, radius_);
+}
+
+Shape CharacterMover::worldShape() const { return capsuleAt(transform().position() + center()); }
+
+void CharacterMover::recordPath(const glm::vec3& centre) {
+    const Shape here = capsuleAt(centre);
+    const bool same = !path_.empty() && path_.back().a == here.a && path_.back().b == here.b;
+    if (!same && path_.size() < kMaxPathShapes) path_.push_back(here);
+}
+
+void CharacterMover::pathSinceLastStep(std::vector<Shape>& out) const {
+    out.insert(out.end(), path_.begin(), path_.end());
 }
 
 CollisionFlags CharacterMover::move(const glm::vec3& requested) {
@@ -88,6 +99,7 @@ CollisionFlags CharacterMover::move(const glm::vec3& requested) {
         }
         p = q;
         flags |= f;
+        recordPath(origin + p);
     }
     transform().setPosition(start + p);
     solids_.clear();

@@ -14,7 +14,10 @@
 //
 // Moves are cut into pieces no longer than 0.9 radius, so the capsule's core never crosses a surface
 // in one piece and nothing thin is tunnelled through, at any speed. Each piece stops at the first
-// contact (found by bisection to 1/4096 of the piece) and goes on along the surface touched.
+// contact (found by bisection to 1/4096 of the piece) and goes on along the surface touched. The
+// capsule after every piece is kept until the next physics step, so trigger volumes (coins) passed
+// between two steps report the character as well: at 60 units per second a step can see two frames'
+// moves, two units, more than a coin and a thin capsule together span.
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionFlags.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -42,12 +45,17 @@ public:
     void setSlopeLimit(float degrees);
 
     Shape worldShape() const override;
+    void pathSinceLastStep(std::vector<Shape>& out) const override;
+    void forgetPath() override { path_.clear(); }
 
     // A move needing more pieces than this is cut short (a huge delta with a tiny radius).
     static constexpr int kMaxPieces = 1024;
+    static constexpr std::size_t kMaxPathShapes = 512;
 
 private:
     float halfSegment() const;
+    Shape capsuleAt(const glm::vec3& center) const;
+    void recordPath(const glm::vec3& centre);
     glm::vec3 slide(glm::vec3 p, const glm::vec3& delta, CollisionFlags& flags);
     void advance(glm::vec3& p, glm::vec3 d, CollisionFlags& flags);
     bool penetrates(const glm::vec3& p) const;
@@ -63,6 +71,7 @@ private:
     float slopeLimit_ = 45.0f;
     CollisionFlags flags_;
     std::vector<PhysicsWorld::Solid> solids_; // near the current move, relative to its start
+    std::vector<Shape> path_;                 // the capsule after each piece since the last step
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/physics/Shape.h"
 
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -31,6 +32,11 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+
+    // Where the collider passed through since the last physics step, besides where it is now: the
+    // mover records its way, so trigger volumes it crossed between two steps still see it.
+    virtual void pathSinceLastStep(std::vector<Shape>&) const {}
+    virtual void forgetPath() {}
 
 protected:
     // Subclasses call this when a setting of the shape changes, so the cached world shape is rebuilt.

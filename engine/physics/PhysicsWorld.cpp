@@ -45,6 +45,7 @@ void PhysicsWorld::add(Collider& collider) {
     entries_[slot] = Entry{};
     entries_[slot].collider = &collider;
     entries_[slot].serial = ++nextSerial_;
+    collider.forgetPath(); // the way it went while it took no part
     collider.physics_ = this;
     collider.slot_ = slot;
     rebuild(slot);
@@ -161,8 +162,11 @@ void PhysicsWorld::onPhysicsStep(World&) {
     ++step_;
     findOverlaps();
     collectEvents();
-    for (int slot : moved_)
-        entries_[slot].moved = false;
+    for (int slot : moved_) {
+        Entry& e = entries_[slot];
+        e.moved = false;
+        if (e.collider) e.collider->forgetPath();
+    }
     moved_.clear();
     // Callbacks may add, hide or destroy colliders: deliver from a snapshot of this step's events.
     std::vector<Event> events = std::move(events_);
@@ -180,13 +184,25 @@ void PhysicsWorld::findOverlaps() {
     for (int slot : moved_) {
         Entry& e = entries_[slot];
         if (!e.collider || !e.collider->takesPart()) continue;
-        const Shape mine = e.shape.relativeTo(e.shape.center);
+        const glm::vec3 centre = e.shape.center;
+        const Shape mine = e.shape.relativeTo(centre);
         const bool mineIsTrigger = e.collider->isTrigger();
         const SceneObject* myObject = &e.collider->object();
-        visitNear(e.box, [&](int other, Entry& o) {
+        path_.clear();
+        e.collider->pathSinceLastStep(path_);
+        Aabb reach = e.box;
+        for (Shape& s : path_) {
+            reach = reach.merged(s.bounds());
+            s = s.relativeTo(centre);
+        }
+        visitNear(reach, [&](int other, Entry& o) {
             if (other == slot || (!mineIsTrigger && !o.collider->isTrigger())) return;
             if (&o.collider->object() == myObject || !o.collider->takesPart()) return;
-            if (overlap(mine, o.shape.relativeTo(e.shape.center))) touch(slot, other);
+            const Shape theirs = o.shape.relativeTo(centre);
+            bool touching = o.box.overlaps(e.box) && overlap(mine, theirs);
+            for (std::size_t i = 0; i < path_.size() && !touching; ++i)
+                touching = overlap(path_[i], theirs);
+            if (touching) touch(slot, other);
         });
     }
     // The grid's visiting order is no order to report in.

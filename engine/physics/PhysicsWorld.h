@@ -10,7 +10,8 @@
 // components of the trigger's object and then of the other's, each getting the other collider. An
 // overlap ends silently, on both sides, when a side stops taking part (hidden, disabled, being
 // destroyed); a callback that hides or destroys an object stops every later event of that step to or
-// about it. Components that are disabled get no events.
+// about it. Components that are disabled get no events. A character mover meets the triggers along
+// the way it moved since the last step, not only where it stands (see CharacterMover).
 #include "engine/core/System.h"
 #include "engine/physics/BroadPhaseGrid.h"
 #include "engine/physics/RayHit.h"
@@ -108,6 +109,7 @@ private:
     bool pairsRemoved_ = false;
     std::uint64_t step_ = 0;
     std::vector<Event> events_;
+    std::vector<Shape> path_;
 };
 
 } // namespace engine

@@ -17,7 +17,14 @@ constexpr glm::vec3 kObstacleSize{1.6f, 1.2f, 0.8f};
 } // namespace
 
 const std::vector<glm::vec2>& StraightTrack::obstacles() {
-    static const std::vector<glm::vec2> list = {{0, 60}, {-2, 95}, {2, 130}, {0, 170}, {-2, 210}, {2, 250}, {0, 290}, {2, 330}, {-2, 370}, {0, 420}};
+    // One obstacle per row, the lane following a fixed pattern, so there is always a way past.
+    static const std::vector<glm::vec2> list = [] {
+        constexpr float kLanes[] = {0, -2, 2, 0, 2, -2, -2, 0, 2};
+        std::vector<glm::vec2> rows;
+        int i = 0;
+        for (float z = 60; z < kEndZ - 60; z += 35, ++i) rows.push_back({kLanes[i % 9], z});
+        return rows;
+    }();
     return list;
 }
 

@@ -14,7 +14,7 @@ namespace game {
 
 struct StraightTrack {
     static constexpr float kStartZ = -20;
-    static constexpr float kEndZ = 1500;
+    static constexpr float kEndZ = 3000;
     static constexpr float kWallX = 3.6f; // wall centres
     // Obstacles: lane x and z of the front face.
     static const std::vector<glm::vec2>& obstacles();

@@ -109,6 +109,28 @@ TEST(TriggerEvents, TheCharacterCollectsSeveralCoinsInOneStepOneAfterAnother) {
     EXPECT_EQ(s.step(), Log{}) << "no stay or exit for destroyed coins";
 }
 
+TEST(TriggerEvents, TheCharacterMeetsCoinsItPassedBetweenTwoSteps) {
+    // Two frames' moves at 60 units per second before one step: the coins it ran through are
+    // reported, the one it never reached is not, and none of them afterwards stays.
+    TriggerScene s;
+    SceneObject& player = s.world.createObject("player");
+    player.transform().setPosition({0, 1, -95000});
+    auto& mover = player.addComponent<CharacterMover>();
+    mover.setRadius(0.15f);
+    mover.setHeight(1.5f);
+    for (float z : {0.6f, 1.5f, 2.4f})
+        addSphere(s.world, "coin" + std::to_string(z).substr(0, 3), {0, 1, -95000 + z}, 0.2f, true);
+    addSphere(s.world, "ahead", {0, 1, -95000 + 3.0f}, 0.2f, true);
+    player.addComponent<Recorder>(&s.log);
+    EXPECT_EQ(s.step(), Log{});
+    mover.move({0, 0, 1});
+    mover.move({0, 0, 1});
+    mover.move({0, 0, 0.5f});
+    EXPECT_EQ(s.step(), (Log{"player:enter:coin0.6", "player:enter:coin1.5", "player:enter:coin2.4"}));
+    mover.move({0, 0, 0}); // standing still at 2.5: only the coin at 2.4 still touches
+    EXPECT_EQ(s.step(), (Log{"player:exit:coin0.6", "player:exit:coin1.5", "player:stay:coin2.4"}));
+}
+
 TEST(TriggerEvents, AnObjectDestroyedOrHiddenInACallbackGetsNothingMoreThatStep) {
     // The trigger destroys or hides the other object in its enter: the other's components are told
     // nothing, and no later events of the step go to or about it.

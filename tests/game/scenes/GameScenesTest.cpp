@@ -62,5 +62,52 @@ TEST(GameScenes, RunningStraightEndsAtTheFirstObstacle) {
     EXPECT_TRUE(t.shown("GameOverPanel"));
 }
 
+// Something blocks the lane at x within `from` .. `to` units ahead of z.
+bool laneBlocked(float x, float z, float from, float to) {
+    for (const glm::vec2& o : StraightTrack::obstacles()) {
+        if (o.x == x && o.y - z > from && o.y - z < to) return true;
+    }
+    const float lava = StraightTrack::kLavaZ - z;
+    return x == -2 && lava > from - 6 && lava < to;
+}
+
+TEST(GameScenes, APlayerWhoDodgesEveryObstacleAndTheLavaRunsOn) {
+    RunTestWorld t;
+    t.startRun();
+    const Controller& c = t.controller();
+    int sinceKey = 100;
+    for (int frame = 0; frame < 60 * 60 && !Controller::iDie; ++frame, ++sinceKey) {
+        const float z = t.runner().position().z;
+        if (sinceKey > 20 && laneBlocked(c.curPosition, z, 0, 9)) {
+            float target = c.curPosition == 0 ? 2 : 0;
+            if (laneBlocked(target, z, -2, 12)) target = c.curPosition == 0 ? -2 : (c.curPosition == 2 ? -2 : 2);
+            const char* key = target > c.curPosition ? "Right" : "Left";
+            t.input->keyDown(key);
+            t.frames(1);
+            t.input->keyUp(key);
+            sinceKey = 0;
+        }
+        t.frames(1);
+    }
+    EXPECT_FALSE(Controller::iDie) << "at z " << t.runner().position().z;
+    EXPECT_GT(t.runner().position().z, StraightTrack::kLavaZ + 100);
+}
+
+TEST(GameScenes, TheSameInputGivesTheSameRun) {
+    auto play = [] {
+        RunTestWorld t;
+        t.startRun();
+        for (int second = 0; second < 12; ++second) {
+            if (second % 3 == 1) t.swipeRight();
+            if (second % 3 == 2) t.swipeUp();
+            if (second % 4 == 3) t.swipeLeft();
+            t.seconds(1);
+        }
+        const glm::vec3 p = t.runner().position();
+        return std::vector<float>{p.x, p.y, p.z, Controller::Distance, Controller::speed, Controller::iDie ? 1.0f : 0.0f};
+    };
+    EXPECT_EQ(play(), play());
+}
+
 } // namespace
 } // namespace game
