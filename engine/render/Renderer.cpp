@@ -110,13 +110,16 @@ void Renderer::collect(World& world, const glm::vec3& cameraPosition) {
         if (!shader) continue;
         glm::mat4 model = r->transform().localToWorldMatrix();
         model[3] -= glm::vec4(cameraPosition, 0.0f);
-        items_.push_back({shader, r->material.get(), r->mesh.get(), model, glm::length(glm::vec3(model[3]))});
+        // Opaque: near first, so hidden pixels fail the depth test early; blended: far first.
+        const float distance = glm::length(glm::vec3(model[3]));
+        items_.push_back({shader, r->material.get(), r->mesh.get(), model,
+                          r->material->transparent() ? -distance : distance});
     }
     // Opaque first, then blended; within each, by shader, material and mesh so equal neighbours
     // become one instanced call and state changes stay few.
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-        return std::make_tuple(a.material->transparent(), a.program, a.material, a.mesh, a.distance) <
-               std::make_tuple(b.material->transparent(), b.program, b.material, b.mesh, b.distance);
+        return std::make_tuple(a.material->transparent(), a.program, a.material, a.mesh, a.order) <
+               std::make_tuple(b.material->transparent(), b.program, b.material, b.mesh, b.order);
     });
     instanceMatrices_.resize(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) instanceMatrices_[i] = items_[i].model;

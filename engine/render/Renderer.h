@@ -71,7 +71,7 @@ private:
         Material* material;
         Mesh* mesh;
         glm::mat4 model;
-        float distance; // from the camera: near instances first, so hidden pixels fail the depth test early
+        float order; // distance from the camera, negated for blended materials
     };
     struct Painter {
         int id;
