@@ -13,6 +13,7 @@
 #include "engine/render/Display.h"
 #include "engine/storage/PreferencesService.h"
 #include "game/run/ProtectedStore.h"
+#include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
 
 #include <chrono>
@@ -22,6 +23,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <iostream>
+#include <vector>
 
 namespace lanerunner {
 
@@ -30,6 +32,15 @@ namespace {
 std::uint64_t seedFrom(const ProgramOptions& options) {
     if (options.seed != 0) return options.seed;
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// The game's class-wide run state, as scripts read and write it.
+std::vector<ScriptField> gameFields() {
+    std::vector<ScriptField> fields;
+    for (const game::RunStateField& field : game::runStateFields()) {
+        fields.push_back({field.name, field.get, [set = field.set](const std::string& text) { return set(text); }});
+    }
+    return fields;
 }
 
 int runScript(engine::World& world, const std::filesystem::path& path) {
@@ -42,6 +53,7 @@ int runScript(engine::World& world, const std::filesystem::path& path) {
         return 2;
     }
     ScriptRunner runner(world, std::cout, std::cerr);
+    runner.setFields(gameFields());
     return runner.run(std::get<Script>(parsed));
 }
 
