@@ -1,36 +1,34 @@
 // The program's command line, run as a child process.
-#include <gtest/gtest.h>
+#include "RunProgram.h"
 
-#include <array>
-#include <cstdio>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
+using Outcome = testing_support::ProgramOutcome;
 
-// Each run gets a data folder of its own: the single-instance lock would refuse a shared one to
-// test programs running side by side.
-Outcome run(const std::string& arguments) {
-    static int runs = 0;
-    auto dataDir = std::filesystem::temp_directory_path() /
-                   ("lanerunner-program-test-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
-    std::string command = std::string(LANERUNNER_PROGRAM) + " --data-dir " + dataDir.string() + " " + arguments + " 2>&1";
-    Outcome outcome{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return outcome;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) outcome.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::filesystem::remove_all(dataDir);
-    return outcome;
+Outcome run(const std::string& arguments) { return testing_support::runProgram(arguments); }
+
+// The last line of the output that is a JSON object (log lines go to the same stream).
+nlohmann::json lastJsonLine(const std::string& output) {
+    std::istringstream lines(output);
+    nlohmann::json last;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.front() == '{') last = nlohmann::json::parse(line);
+    }
+    return last;
+}
+
+std::filesystem::path writeScript(const std::string& name, const std::string& text) {
+    const auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(path) << text;
+    return path;
 }
 
 TEST(Program, HeadlessRunOfSomeFramesSucceeds) {
@@ -53,6 +51,27 @@ TEST(Program, HelpExitsZero) {
     Outcome o = run("--help");
     EXPECT_EQ(o.status, 0);
     EXPECT_NE(o.output.find("--headless"), std::string::npos);
+}
+
+TEST(Program, ScriptsPlayTheGameAndSeeItsRunState) {
+    const auto script = writeScript("lanerunner-script-run", "scene main\nframes 30\nset Controller.speed 12\n"
+                                                             "swipe left\nframes 30\ndump\n");
+    Outcome o = run("--script " + script.string());
+    ASSERT_EQ(o.status, 0) << o.output;
+    const nlohmann::json state = lastJsonLine(o.output);
+    EXPECT_EQ(state["scene"], "main");
+    EXPECT_EQ(state["fields"]["Controller"]["speed"], 12.0);
+    EXPECT_EQ(state["fields"]["GameControll"]["pause"], false);
+    EXPECT_LT(state["player"][0].get<float>(), -1.5f) << "one lane to the left";
+    EXPECT_EQ(state["labels"]["coine"], "0");
+    EXPECT_EQ(state["sounds"], nlohmann::json::array({"Swipe"}));
+
+    const auto bad = writeScript("lanerunner-script-bad", "scene main\nset Controller.nothing 1\n");
+    Outcome refused = run("--script " + bad.string());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.output.find("line 2"), std::string::npos) << refused.output;
+    std::filesystem::remove(script);
+    std::filesystem::remove(bad);
 }
 
 } // namespace

@@ -1,35 +1,18 @@
 // The window flags of the program, run as a child process on SDL's offscreen driver.
+#include "RunProgram.h"
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
+using Outcome = testing_support::ProgramOutcome;
 
 Outcome run(const std::string& environment, const std::string& arguments) {
-    // A folder per test: ctest runs them side by side, and they must not share saved data.
-    auto dataDir = std::filesystem::temp_directory_path() /
-                   ("lanerunner-window-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::string command = environment + " " + std::string(LANERUNNER_PROGRAM) + " --data-dir " + dataDir.string() +
-                          " " + arguments + " 2>&1";
-    Outcome outcome{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return outcome;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) outcome.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    return testing_support::runProgram(arguments, environment);
 }
 
 TEST(WindowedRun, HeadlessScreenshotIsAPictureOfTheAskedSize) {

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/storage/MemoryPreferences.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -58,6 +60,10 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) world->runFrame();
     }
+    // Keeps the picture beside the test binary, for a person to look at.
+    void keep(const std::string& name) const {
+        engine::writePng(std::filesystem::current_path() / name, kWidth, kHeight, window.readPixels());
+    }
     // Share of the pixels in the box (fractions of the picture, from the top-left) that pass.
     template <class Test>
     float share(float x0, float y0, float x1, float y1, Test test) const {
@@ -87,6 +93,7 @@ bool white(glm::ivec3 p) { return p.r > 220 && p.g > 220 && p.b > 220; }
 TEST(RunSceneLook, RunnerInTheLowerMiddleTrackAheadSkyAboveAndTheScoreOnTop) {
     RunView view;
     view.frames(60);
+    view.keep("run_scene.png");
     EXPECT_GT(view.share(0.3f, 0.5f, 0.7f, 0.85f, shirt), 0.03f) << "the runner";
     EXPECT_GT(view.share(0, 0.1f, 1, 0.25f, sky), 0.8f);
     EXPECT_LT(view.share(0.3f, 0.3f, 0.7f, 0.45f, sky), 0.2f) << "the track ahead";
@@ -99,6 +106,7 @@ TEST(RunSceneLook, GameOverScreenCoversTheMiddleAfterTheRunnerDies) {
     view.frames(2);
     Controller::iDie = true;
     view.frames(2);
+    view.keep("game_over.png");
     EXPECT_GT(view.share(0.2f, 0.35f, 0.8f, 0.45f, gameOverPanel), 0.6f);
     EXPECT_GT(view.share(0.15f, 0.18f, 0.85f, 0.27f, white), 0.05f) << "the title";
 }
