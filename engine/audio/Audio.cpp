@@ -1,13 +1,13 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,11 +28,11 @@ double wavSeconds(const std::filesystem::path& path) {
     return frameBytes > 0 && spec.freq > 0 ? static_cast<double>(bytes) / frameBytes / spec.freq : 0;
 }
 
-double chunkSeconds(const Mix_Chunk& chunk) {
+double chunkSeconds(const MixerLibrary& mixer, const Mix_Chunk& chunk) {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels)) return 0;
+    if (!mixer.querySpec(&rate, &format, &channels)) return 0;
     const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     return frameBytes > 0 && rate > 0 ? static_cast<double>(chunk.alen) / frameBytes / rate : 0;
 }
@@ -49,8 +49,8 @@ Audio::~Audio() {
     voices_.clear();
     clips_.clear(); // frees the samples while the mixer is still open
     if (device_ == Device::Open) {
-        Mix_CloseAudio();
-        Mix_Quit();
+        mixer_->closeAudio();
+        mixer_->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -68,14 +68,18 @@ void Audio::openDevice() {
     const char* driver = SDL_getenv("SDL_AUDIODRIVER");
     // The dummy driver would play in real time on its own thread; silent runs must follow frame time.
     if (driver && std::string_view(driver) == "dummy") return goSilent("the dummy audio driver is selected");
+    std::string why;
+    const MixerLibrary* mixer = MixerLibrary::load(why);
+    if (!mixer) return goSilent(why);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return goSilent(SDL_GetError());
-    if (Mix_OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::string why = Mix_GetError();
+    if (mixer->openAudio(kDeviceRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        why = SDL_GetError(); // the mixer reports through SDL's error
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return goSilent(why);
     }
-    Mix_Init(MIX_INIT_OGG); // WAV needs nothing; without OGG support only OGG clips fail to load
-    Mix_AllocateChannels(kVoices);
+    mixer->init(MIX_INIT_OGG); // WAV needs nothing; without OGG support only OGG clips fail to load
+    mixer->allocateChannels(kVoices);
+    mixer_ = mixer;
     device_ = Device::Open;
 }
 
@@ -111,12 +115,12 @@ std::unique_ptr<SoundClip> Audio::readClip(const std::filesystem::path& path) {
         const bool wav = path.extension() == ".wav" || path.extension() == ".WAV";
         return std::make_unique<SoundClip>(path, wav ? wavSeconds(path) : 0.0, nullptr);
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
+    Mix_Chunk* chunk = mixer_->loadWavRw(SDL_RWFromFile(path.string().c_str(), "rb"), 1);
     if (!chunk) {
-        log_.error("Sound clip unreadable: " + path.string() + ": " + Mix_GetError());
+        log_.error("Sound clip unreadable: " + path.string() + ": " + SDL_GetError());
         return nullptr;
     }
-    return std::make_unique<SoundClip>(path, chunkSeconds(*chunk), chunk);
+    return std::make_unique<SoundClip>(path, chunkSeconds(*mixer_, *chunk), chunk);
 }
 
 // --- playing ---
@@ -149,14 +153,14 @@ std::uint64_t Audio::startVoice(const SoundClip& clip, SoundSource* source, floa
                 .channel = -1,
                 .remaining = clip.seconds()};
     if (device_ == Device::Open && clip.samples()) {
-        voice.channel = Mix_PlayChannel(-1, clip.samples(), loop ? -1 : 0);
+        voice.channel = mixer_->playChannelTimed(-1, clip.samples(), loop ? -1 : 0, -1);
         if (voice.channel < 0) return 0;
         // A voice that finished since the last frame may still hold this channel's slot.
         std::erase_if(voices_, [&](const Voice& v) { return v.channel == voice.channel; });
         applyVolume(voice);
         const float pan = std::clamp(mix.pan, -1.0f, 1.0f);
         // 255 on both sides removes the panning the channel's last sound may have left.
-        Mix_SetPanning(voice.channel, static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - pan))),
+        mixer_->setPanning(voice.channel, static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - pan))),
                        static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + pan))));
     }
     if (played_.size() >= kPlayedRecordLimit) played_.erase(played_.begin(), played_.begin() + kPlayedRecordLimit / 2);
@@ -175,7 +179,7 @@ float Audio::heardVolume(const Voice& voice) const {
 }
 
 void Audio::applyVolume(const Voice& voice) const {
-    if (voice.channel >= 0) Mix_Volume(voice.channel, mixerVolume(heardVolume(voice)));
+    if (voice.channel >= 0) mixer_->volume(voice.channel, mixerVolume(heardVolume(voice)));
 }
 
 void Audio::stopVoice(std::uint64_t id) {
@@ -202,12 +206,12 @@ bool Audio::isPlaying(std::uint64_t id) const {
 
 bool Audio::finished(const Voice& voice) const {
     if (voice.fromSource && !voice.source.get()) return true;
-    if (voice.channel >= 0) return Mix_Playing(voice.channel) == 0;
+    if (voice.channel >= 0) return mixer_->playing(voice.channel) == 0;
     return !voice.loop && voice.remaining <= 0;
 }
 
 void Audio::halt(const Voice& voice) const {
-    if (voice.channel >= 0) Mix_HaltChannel(voice.channel);
+    if (voice.channel >= 0) mixer_->haltChannel(voice.channel);
 }
 
 void Audio::onRender(World& world) {

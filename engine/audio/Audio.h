@@ -25,6 +25,7 @@ namespace engine {
 
 class AudioListener;
 class Log;
+struct MixerLibrary;
 class SoundSource;
 
 struct PlayedSound {
@@ -104,6 +105,7 @@ private:
     Log& log_;
     Output output_;
     Device device_ = Device::NotTried;
+    const MixerLibrary* mixer_ = nullptr; // set when the device is open
     std::unordered_map<std::string, std::unique_ptr<SoundClip>> clips_; // by full path; null = failed
     std::vector<Voice> voices_;
     std::uint64_t nextVoice_ = 1;

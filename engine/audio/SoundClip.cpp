@@ -1,6 +1,6 @@
 #include "engine/audio/SoundClip.h"
 
-#include <SDL_mixer.h>
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 
@@ -8,7 +8,8 @@ SoundClip::SoundClip(std::filesystem::path path, double seconds, Mix_Chunk* samp
     : path_(std::move(path)), name_(path_.stem().string()), seconds_(seconds), samples_(samples) {}
 
 SoundClip::~SoundClip() {
-    if (samples_) Mix_FreeChunk(samples_);
+    // Samples exist only once the mixer library is loaded.
+    if (samples_) MixerLibrary::loaded()->freeChunk(samples_);
 }
 
 } // namespace engine
