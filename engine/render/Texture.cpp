@@ -12,9 +12,9 @@
 
 namespace engine {
 
-Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, Filter filter)
-    : width_(width), height_(height), rgba_(std::move(rgba)), filter_(filter) {
-    rgba_.resize(static_cast<size_t>(width_) * height_ * 4);
+Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels, Filter filter, Format format)
+    : width_(width), height_(height), pixels_(std::move(pixels)), filter_(filter), format_(format) {
+    pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
 }
 
 Texture::~Texture() { GpuGarbage::release(gpuGeneration_, GpuGarbage::Kind::Texture, gpuHandle_); }
@@ -42,13 +42,14 @@ std::shared_ptr<Texture> Texture::solid(std::uint32_t rgba) {
     return std::make_shared<Texture>(1, 1, std::move(pixel), Filter::Nearest);
 }
 
-void Texture::updateRegion(int x, int y, int w, int h, const std::uint8_t* rgba) {
+void Texture::updateRegion(int x, int y, int w, int h, const std::uint8_t* pixels) {
     if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) {
         throw std::out_of_range("texture region outside the image");
     }
+    const auto bytes = static_cast<size_t>(bytesPerPixel());
     for (int row = 0; row < h; ++row) {
-        std::memcpy(&rgba_[(static_cast<size_t>(y + row) * width_ + x) * 4], rgba + static_cast<size_t>(row) * w * 4,
-                    static_cast<size_t>(w) * 4);
+        std::memcpy(&pixels_[(static_cast<size_t>(y + row) * width_ + x) * bytes],
+                    pixels + static_cast<size_t>(row) * w * bytes, static_cast<size_t>(w) * bytes);
     }
     ++version_;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// An RGBA8 image kept on the CPU and uploaded to the GPU when a drawing context exists (headless
-// runs without screenshots never touch the GPU). Regions can be updated, as glyph atlases need.
+// An image kept on the CPU and uploaded to the GPU when a drawing context exists (headless runs
+// without screenshots never touch the GPU): RGBA8, or one alpha byte per pixel drawn as white with
+// that alpha (glyph coverage, a quarter of the memory). Regions can be updated, as glyph atlases need.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,8 +14,11 @@ class Texture {
 public:
     enum class Filter { Linear, Nearest };
     enum class Wrap { Clamp, Repeat }; // Repeat tiles uvs outside 0..1 (ground textures)
+    enum class Format { Rgba, Alpha };  // Alpha samples as (1, 1, 1, a)
 
-    Texture(int width, int height, std::vector<std::uint8_t> rgba, Filter filter = Filter::Linear);
+    // `pixels` holds rows top-down in the format; missing bytes read as 0.
+    Texture(int width, int height, std::vector<std::uint8_t> pixels, Filter filter = Filter::Linear,
+            Format format = Format::Rgba);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -26,14 +30,17 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Filter filter() const { return filter_; }
+    Format format() const { return format_; }
+    int bytesPerPixel() const { return format_ == Format::Alpha ? 1 : 4; }
     Wrap wrap() const { return wrap_; }
     void setWrap(Wrap wrap) {
         wrap_ = wrap;
         ++version_;
     }
-    const std::vector<std::uint8_t>& pixels() const { return rgba_; }
-    // Copies a w x h RGBA block into the image at (x, y), top-left origin; marks it for upload.
-    void updateRegion(int x, int y, int w, int h, const std::uint8_t* rgba);
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Copies a w x h block in the texture's format into the image at (x, y), top-left origin;
+    // marks it for upload.
+    void updateRegion(int x, int y, int w, int h, const std::uint8_t* pixels);
     std::uint64_t version() const { return version_; } // grows with every change
 
     // GPU side, used by the renderer only. The handle belongs to the drawing context that was live
@@ -46,8 +53,9 @@ public:
 private:
     int width_;
     int height_;
-    std::vector<std::uint8_t> rgba_;
+    std::vector<std::uint8_t> pixels_;
     Filter filter_;
+    Format format_;
     Wrap wrap_ = Wrap::Clamp;
     std::uint64_t version_ = 1;
     unsigned gpuHandle_ = 0;

@@ -153,16 +153,13 @@ Font::Glyph Font::rasterise(char32_t character, int pixelSize) {
     if (right >= left) {
         const int w = right - left + 1;
         const int h = bottom - top + 1;
-        std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+        std::vector<std::uint8_t> coverage(static_cast<size_t>(w) * h);
         for (int y = 0; y < h; ++y) {
             const std::uint8_t* src = pixels + static_cast<size_t>(top + y) * surface->pitch;
-            for (int x = 0; x < w; ++x) {
-                std::uint8_t* dst = &rgba[(static_cast<size_t>(y) * w + x) * 4];
-                dst[0] = dst[1] = dst[2] = 255;
-                dst[3] = src[(left + x) * 4 + 3];
-            }
+            for (int x = 0; x < w; ++x)
+                coverage[static_cast<size_t>(y) * w + x] = src[(left + x) * 4 + 3];
         }
-        const GlyphAtlas::Placement placed = atlas_.place(w, h, rgba.data());
+        const GlyphAtlas::Placement placed = atlas_.place(w, h, coverage.data());
         if (placed.texture) {
             const float page = static_cast<float>(GlyphAtlas::kPageSize);
             g.texture = placed.texture;

@@ -1,6 +1,6 @@
 #pragma once
-// Packs glyph bitmaps into 1024 x 1024 RGBA textures, row by row; a full page starts a new one.
-// Pixels are white with the coverage in alpha, so a label's colour tints them.
+// Packs glyph bitmaps into 1024 x 1024 alpha textures, row by row; a full page starts a new one.
+// Each byte is a pixel's coverage, drawn as white with that alpha, so a label's colour tints it.
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -19,7 +19,8 @@ public:
         int y = 0;
     };
 
-    Placement place(int width, int height, const std::uint8_t* rgba);
+    // `coverage`: width x height bytes, rows top-down.
+    Placement place(int width, int height, const std::uint8_t* coverage);
     const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
 
 private:
