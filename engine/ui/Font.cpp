@@ -62,13 +62,15 @@ std::shared_ptr<Font> Font::load(const std::vector<std::filesystem::path>& files
     if (!ensureTtf(log)) return nullptr;
     std::shared_ptr<Font> font(new Font());
     for (const auto& file : files) {
-        // Opening once proves the file is a usable font; sizes are opened as labels ask for them.
-        TTF_Font* probe = TTF_OpenFont(file.c_str(), 16);
-        if (!probe) {
+        // One face per file, resized as labels ask for sizes: a face per size would read the
+        // file's tables and set up hinting again each time.
+        TTF_Font* face = TTF_OpenFont(file.c_str(), kFirstSize);
+        if (!face) {
             log.error("cannot open the font " + file.string() + ": " + TTF_GetError());
             continue;
         }
-        font->faces_[{font->files_.size(), 16}] = probe;
+        TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+        font->faces_.push_back({face, kFirstSize});
         font->files_.push_back(file);
     }
     if (font->files_.empty()) return nullptr;
@@ -76,17 +78,17 @@ std::shared_ptr<Font> Font::load(const std::vector<std::filesystem::path>& files
 }
 
 Font::~Font() {
-    for (auto& [key, face] : faces_)
-        TTF_CloseFont(face);
+    for (const Face& face : faces_)
+        TTF_CloseFont(face.font);
 }
 
 TTF_Font* Font::face(size_t index, int pixelSize) {
-    auto [it, added] = faces_.try_emplace({index, pixelSize}, nullptr);
-    if (added) {
-        it->second = TTF_OpenFont(files_[index].c_str(), pixelSize);
-        if (it->second) TTF_SetFontHinting(it->second, TTF_HINTING_LIGHT);
+    Face& face = faces_[index];
+    if (face.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;
+        face.pixelSize = pixelSize;
     }
-    return it->second;
+    return face.font;
 }
 
 Font::Metrics Font::metrics(int pixelSize) {

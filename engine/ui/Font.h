@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <glm/glm.hpp>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,11 +53,17 @@ public:
 
 private:
     Font() = default;
+    struct Face {
+        TTF_Font* font;
+        int pixelSize; // the size it is set to now
+    };
+    static constexpr int kFirstSize = 16;
+    // The file's face set to this size; null when the size can't be set.
     TTF_Font* face(size_t index, int pixelSize);
     Glyph rasterise(char32_t character, int pixelSize);
 
     std::vector<std::filesystem::path> files_;
-    std::map<std::pair<size_t, int>, TTF_Font*> faces_; // (file, pixel size)
+    std::vector<Face> faces_; // one per file
     struct SizeCache {
         std::unordered_map<char32_t, Glyph> glyphs;
         std::optional<Metrics> metrics;
