@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/run/GameControll.h"
+#include "game/scenes/StarPicture.h"
 #include "game/scenes/UiParts.h"
 
 #include <string>
@@ -73,8 +74,8 @@ void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameContro
     ui::label(world, "GameOverTitle", box, {kTop, {0, -50}, {800, 130}}, "Game Over", 110);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "starsRate" + std::to_string(i);
-        engine::Image& star = ui::image(world, name, box, {kTop, {(i - 1) * 190.0f, -220.0f - (i == 1 ? 30 : 0)}, {150, 150}}, kGold);
-        star.object().transform().setLocalEulerAngles({0, 0, 45});
+        engine::Image& star = ui::image(world, name, box, {kTop, {(i - 1) * 190.0f, -220.0f - (i == 1 ? 0 : 30)}, {150, 150}}, kGold);
+        star.sprite = starSprite();
         star.object().setActive(false);
         run.starsRate[static_cast<std::size_t>(i)] = &star.object();
     }

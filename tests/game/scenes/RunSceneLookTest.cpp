@@ -88,6 +88,7 @@ public:
 bool sky(glm::ivec3 p) { return p.b > 180 && p.b > p.r + 40; }
 bool shirt(glm::ivec3 p) { return p.b > 150 && p.r < 100 && p.g > 80 && p.g < 180; }
 bool gameOverPanel(glm::ivec3 p) { return p.r < 60 && p.g < 60 && p.b < 80; }
+bool gold(glm::ivec3 p) { return p.r > 220 && p.g > 170 && p.b < 90; }
 bool white(glm::ivec3 p) { return p.r > 220 && p.g > 220 && p.b > 220; }
 
 TEST(RunSceneLook, RunnerInTheLowerMiddleTrackAheadSkyAboveAndTheScoreOnTop) {
@@ -104,11 +105,13 @@ TEST(RunSceneLook, RunnerInTheLowerMiddleTrackAheadSkyAboveAndTheScoreOnTop) {
 TEST(RunSceneLook, GameOverScreenCoversTheMiddleAfterTheRunnerDies) {
     RunView view;
     view.frames(2);
+    Controller::Distance = 160; // three stars
     Controller::iDie = true;
     view.frames(2);
     view.keep("game_over.png");
     EXPECT_GT(view.share(0.2f, 0.35f, 0.8f, 0.45f, gameOverPanel), 0.6f);
     EXPECT_GT(view.share(0.15f, 0.18f, 0.85f, 0.27f, white), 0.05f) << "the title";
+    EXPECT_GT(view.share(0.2f, 0.27f, 0.8f, 0.37f, gold), 0.1f) << "three stars";
 }
 
 } // namespace
