@@ -19,13 +19,13 @@ namespace {
 
 // Length of a WAV file without a device, read by SDL itself; 0 when unreadable.
 double wavSeconds(const std::filesystem::path& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &bytes)) return 0;
+    if (!SDL_LoadWAV(path.string().c_str(), &format, &buffer, &bytes)) return 0;
     SDL_FreeWAV(buffer);
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    return frameBytes > 0 && spec.freq > 0 ? static_cast<double>(bytes) / frameBytes / spec.freq : 0;
+    const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    return frameBytes > 0 && format.freq > 0 ? static_cast<double>(bytes) / frameBytes / format.freq : 0;
 }
 
 double chunkSeconds(const MixerLibrary& mixer, const Mix_Chunk& chunk) {

@@ -2,6 +2,7 @@
 // the path that loads the mixer library at run time.
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
+#include "WavFile.h"
 
 #include <gtest/gtest.h>
 
@@ -25,30 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void put(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.put(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
 // A 16-bit mono WAV of a loud square wave lasting `seconds`.
 fs::path writeTone(const fs::path& path, double seconds, int rate = 44100) {
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    std::ofstream out(path, std::ios::binary);
-    out << "RIFF";
-    put(out, 36 + frames * 2, 4);
-    out << "WAVEfmt ";
-    put(out, 16, 4);
-    put(out, 1, 2); // PCM
-    put(out, 1, 2); // mono
-    put(out, static_cast<std::uint32_t>(rate), 4);
-    put(out, static_cast<std::uint32_t>(rate * 2), 4);
-    put(out, 2, 2);
-    put(out, 16, 2);
-    out << "data";
-    put(out, frames * 2, 4);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        put(out, (i / 50) % 2 ? 0x4000 : 0xc000, 2);
-    return path;
+    return testing_wav::writeWav(path, seconds, rate,
+                                 [](std::uint32_t i) -> std::uint16_t { return (i / 50) % 2 ? 0x4000 : 0xc000; });
 }
 
 // Points SDL at the disk driver for one test and back at what the run had before.

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/World.h"
+#include "WavFile.h"
 
 #include <gtest/gtest.h>
 
@@ -18,30 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void put(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.put(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
 // A 16-bit mono WAV of silence lasting `seconds`.
 fs::path writeWav(const fs::path& path, double seconds, int rate = 8000) {
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    std::ofstream out(path, std::ios::binary);
-    out << "RIFF";
-    put(out, 36 + frames * 2, 4);
-    out << "WAVEfmt ";
-    put(out, 16, 4);
-    put(out, 1, 2); // PCM
-    put(out, 1, 2); // mono
-    put(out, static_cast<std::uint32_t>(rate), 4);
-    put(out, static_cast<std::uint32_t>(rate * 2), 4);
-    put(out, 2, 2);
-    put(out, 16, 2);
-    out << "data";
-    put(out, frames * 2, 4);
-    for (std::uint32_t i = 0; i < frames * 2; ++i)
-        out.put(0);
-    return path;
+    return testing_wav::writeWav(path, seconds, rate);
 }
 
 class AudioTest : public ::testing::Test {
