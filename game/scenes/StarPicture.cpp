@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -15,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr int kSize = 128;
-constexpr int kSamples = 4; // per axis, for smooth edges
 
 // The ten corners of a star pointing up, in 0..1 picture units with y growing downwards.
 std::array<glm::vec2, 10> corners() {
@@ -37,21 +37,27 @@ bool inside(const std::array<glm::vec2, 10>& polygon, glm::vec2 p) {
     return in;
 }
 
+// Distance from p to the segment a-b.
+float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float t = glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - (a + t * ab));
+}
+
+// Coverage of each pixel from its centre's signed distance to the outline, so the edge is smooth
+// over about one pixel.
 std::vector<std::uint8_t> drawStar() {
     const auto polygon = corners();
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize) * kSize * 4, 255);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            int covered = 0;
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    const glm::vec2 p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / kSize,
-                                      (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / kSize};
-                    covered += inside(polygon, p) ? 1 : 0;
-                }
-            }
+            const glm::vec2 p{(static_cast<float>(x) + 0.5f) / kSize, (static_cast<float>(y) + 0.5f) / kSize};
+            float edge = 1.0f;
+            for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
+                edge = std::min(edge, distanceToSegment(p, polygon[i], polygon[j]));
+            const float signedPixels = (inside(polygon, p) ? edge : -edge) * kSize;
             rgba[(static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)) * 4 + 3] =
-                static_cast<std::uint8_t>(covered * 255 / (kSamples * kSamples));
+                static_cast<std::uint8_t>(std::lround(255 * glm::clamp(signedPixels + 0.5f, 0.0f, 1.0f)));
         }
     }
     return rgba;
