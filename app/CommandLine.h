@@ -10,9 +10,9 @@ namespace lanerunner {
 
 struct ProgramOptions {
     bool headless = false;
-    std::optional<int> frames;        // headless: frames to run; windowed: stop after that many
-    std::uint64_t seed = 0;           // 0 means a seed taken from the clock
-    std::optional<double> fixedDt;    // fixed frame step in seconds (default 1/60 headless)
+    std::optional<int> frames;     // headless: frames to run; windowed: stop after that many
+    std::uint64_t seed = 0;        // 0 means a seed taken from the clock
+    std::optional<double> fixedDt; // fixed frame step in seconds (default 1/60 headless)
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> deviceId;
     std::optional<std::filesystem::path> script; // automation script; runs headless

@@ -22,7 +22,7 @@ namespace primitives = engine::primitives;
 
 constexpr float kLaneWidth = 2.0f;
 constexpr float kPieceLength = 20.0f;
-constexpr int kPieces = 13; // as far as the camera sees
+constexpr int kPieces = 13;                       // as far as the camera sees
 const glm::vec3 kCameraOffset{0.0f, 2.6f, -5.0f}; // behind and above the runner
 
 // Swings the bend and flies the camera, so the windowed demo moves.
@@ -170,8 +170,8 @@ DemoScene buildDemoScene(engine::World& world, const DemoSettings& settings) {
     auto red = primitives::box(glm::vec3(1.5f));
     for (auto& v : red.vertices) v.color = {1.0f, 0.0f, 0.0f, 1};
     const float runnerZ = z0 + 8.0f;
-    scene.marker = &place.put("Marker", std::make_shared<Mesh>(std::move(red)), scene.track,
-                              {0, 3.0f, runnerZ + 40.0f});
+    scene.marker =
+        &place.put("Marker", std::make_shared<Mesh>(std::move(red)), scene.track, {0, 3.0f, runnerZ + 40.0f});
 
     auto lit = std::make_shared<engine::Material>("lit");
     engine::SceneObject& runnerObject = place.put("Runner", std::make_shared<Mesh>(runner()), lit, {0, 0, runnerZ});

@@ -17,8 +17,8 @@ class World;
 namespace lanerunner {
 
 struct DemoScene {
-    std::shared_ptr<engine::Material> track;                   // curving, untextured: most objects
-    std::vector<std::shared_ptr<engine::Material>> curved;     // every curving material, track first
+    std::shared_ptr<engine::Material> track;               // curving, untextured: most objects
+    std::vector<std::shared_ptr<engine::Material>> curved; // every curving material, track first
     engine::SceneObject* camera = nullptr;
     engine::SceneObject* marker = nullptr;
     int objectCount = 0; // objects with a renderer

@@ -48,12 +48,9 @@ std::optional<StorageType> typeNamed(std::string_view name) {
 
 const char* nameOf(StorageType type) {
     switch (type) {
-    case StorageType::Int:
-        return "int";
-    case StorageType::Float:
-        return "float";
-    case StorageType::Text:
-        break;
+    case StorageType::Int: return "int";
+    case StorageType::Float: return "float";
+    case StorageType::Text: break;
     }
     return "string";
 }
@@ -216,8 +213,7 @@ int runPrefsCommand(int argc, char** argv) {
     auto* getCommand = app.add_subcommand("get", "Print the value of one key");
     auto* setCommand = app.add_subcommand("set", "Store a value under a key");
     auto* deleteCommand = app.add_subcommand("delete", "Delete the entry of a key");
-    for (CLI::App* sub : {listCommand, getCommand, setCommand, deleteCommand})
-        addStoreOptions(*sub, r);
+    for (CLI::App* sub : {listCommand, getCommand, setCommand, deleteCommand}) addStoreOptions(*sub, r);
     getCommand->add_option("KEY", r.key, "Key, as the game names it")->required();
     getCommand->add_option("--type", r.type, "int, float or string (default: the key's type)");
     setCommand->add_option("KEY", r.key, "Key, as the game names it")->required();

@@ -5,13 +5,13 @@
 #include "app/PrefsCommand.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedRun.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
-#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/render/Display.h"
 #include "engine/storage/PreferencesService.h"
+#include "engine/ui/UiSystem.h"
 #include "game/run/ProtectedStore.h"
 #include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
@@ -19,10 +19,10 @@
 #include <chrono>
 #include <exception>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
-#include <iostream>
 #include <vector>
 
 namespace lanerunner {
@@ -71,7 +71,7 @@ bool prepareWorld(engine::World& world, std::optional<game::ProtectedStore>& sto
     }
     world.addSystem<engine::PreferencesService>(store->preferences());
     world.random().setSeed(seedFrom(options));
-    world.addSystem<engine::Input>(); // game code always finds one; headless it is fed by scripts
+    world.addSystem<engine::Input>();         // game code always finds one; headless it is fed by scripts
     world.addSystem<engine::UiSystem>(world); // canvases: layout, text, presses; follows the input's screen size
     world.addSystem<engine::Audio>(world.log(), sound);
     world.addSystem<engine::Display>(); // frame rate and vertical sync, set by the game

@@ -95,9 +95,9 @@ std::optional<std::string> checkArguments(ScriptCommand& c, const std::string& r
 
 std::optional<Kind> kindOf(const std::string& word) {
     static const std::pair<const char*, Kind> names[] = {
-        {"scene", Kind::Scene}, {"frames", Kind::Frames}, {"wait", Kind::Wait},   {"swipe", Kind::Swipe},
-        {"key", Kind::Key},     {"tap", Kind::Tap},       {"set", Kind::Set},     {"prefs", Kind::PrefsSet},
-        {"dump", Kind::Dump}};
+        {"scene", Kind::Scene}, {"frames", Kind::Frames},  {"wait", Kind::Wait},
+        {"swipe", Kind::Swipe}, {"key", Kind::Key},        {"tap", Kind::Tap},
+        {"set", Kind::Set},     {"prefs", Kind::PrefsSet}, {"dump", Kind::Dump}};
     for (auto& [name, kind] : names) {
         if (word == name) return kind;
     }

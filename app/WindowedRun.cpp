@@ -21,8 +21,8 @@ namespace {
 void parseSize(const std::string& text, ProgramOptions& options) {
     int w = 0, h = 0;
     char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 16 ||
-        h < 16 || w > 16384 || h > 16384) {
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 16 || h < 16 ||
+        w > 16384 || h > 16384) {
         throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, such as 540x960, not " + text);
     }
     options.windowWidth = w;
@@ -49,8 +49,9 @@ void addWindowOptions(CLI::App& app, ProgramOptions& o) {
            "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
         ->type_name("WxH");
     app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
-    app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file (with --headless: "
-                                                 "drawn offscreen; in a window: needs --frames)");
+    app.add_option("--screenshot", o.screenshot,
+                   "Write the last frame to this PNG file (with --headless: "
+                   "drawn offscreen; in a window: needs --frames)");
     app.add_flag("--demo", o.demo, "Show the renderer's test scene instead of the game");
 }
 
@@ -81,7 +82,8 @@ int runWithWindow(const ProgramOptions& options, const std::function<bool(engine
         input->setScreenSize(size.x, size.y);
     }
 
-    const std::optional<int> limit = options.headless ? std::optional<int>(options.frames.value_or(600)) : options.frames;
+    const std::optional<int> limit =
+        options.headless ? std::optional<int>(options.frames.value_or(600)) : options.frames;
     for (int frame = 0; !limit || frame < *limit; ++frame) {
         window.pumpEvents(world);
         if (window.quitRequested()) break;

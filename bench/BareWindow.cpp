@@ -6,17 +6,18 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
-#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
 void drawOneTriangle() {
     const char* vertex = "#version 330 core\nvoid main() { vec2 p[3] = vec2[](vec2(-1, -1), vec2(3, -1), "
                          "vec2(-1, 3)); gl_Position = vec4(p[gl_VertexID], 0, 1); }\n";
-    const char* fragment = "#version 330 core\nout vec4 c; void main() { c = vec4(gl_FragCoord.xy / 1000.0, 0.5, 1); }\n";
+    const char* fragment =
+        "#version 330 core\nout vec4 c; void main() { c = vec4(gl_FragCoord.xy / 1000.0, 0.5, 1); }\n";
     GLuint program = glCreateProgram();
     for (auto [stage, text] : {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
         GLuint shader = glCreateShader(stage);

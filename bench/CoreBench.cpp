@@ -20,9 +20,8 @@ void FrameDispatch(benchmark::State& state) {
     world.runFrame();
     for (auto _ : state) world.runFrame();
     state.SetItemsProcessed(state.iterations() * 5000);
-    state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 5000, benchmark::Counter::kIsRate |
-                                                                               benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * 5000,
+                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameDispatch)->Unit(benchmark::kMicrosecond);
 

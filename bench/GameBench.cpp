@@ -21,8 +21,8 @@ namespace {
 struct RunWorld {
     RunWorld() : world(std::make_unique<engine::FixedStepClock>(1.0 / 60.0)) {
         game::restoreFirstRunState();
-        game::ProtectedPrefs::configure(store, "bench-device",
-                                        game::ProtectedStoreSettings::load(game::ProtectedStoreSettings::defaultFile()));
+        game::ProtectedPrefs::configure(
+            store, "bench-device", game::ProtectedStoreSettings::load(game::ProtectedStoreSettings::defaultFile()));
         world.log().setStderr(false);
         world.addSystem<engine::Input>();
         world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);

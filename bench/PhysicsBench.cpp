@@ -21,7 +21,8 @@ struct EnterCounter : Component {
     void onTriggerEnter(Collider&) override { ++enters; }
 };
 
-template <class T> T& addCollider(World& world, const glm::vec3& position) {
+template <class T>
+T& addCollider(World& world, const glm::vec3& position) {
     SceneObject& o = world.createObject("c");
     o.transform().setPosition(position);
     return o.addComponent<T>();

@@ -73,21 +73,18 @@ private:
 
 void getInt(benchmark::State& state, BenchStore::Kind kind) {
     BenchStore::bind(kind);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(game::ProtectedPrefs::GetInt("Coins"));
+    for (auto _ : state) benchmark::DoNotOptimize(game::ProtectedPrefs::GetInt("Coins"));
 }
 
 void setInt(benchmark::State& state, BenchStore::Kind kind) {
     BenchStore::bind(kind);
     std::int32_t value = 0;
-    for (auto _ : state)
-        game::ProtectedPrefs::SetInt("Coins", ++value);
+    for (auto _ : state) game::ProtectedPrefs::SetInt("Coins", ++value);
 }
 
 void hasKey(benchmark::State& state, BenchStore::Kind kind) {
     BenchStore::bind(kind);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(game::ProtectedPrefs::HasKey("Player"));
+    for (auto _ : state) benchmark::DoNotOptimize(game::ProtectedPrefs::HasKey("Player"));
 }
 
 // "sqlite": the database file, the figures the goals are about; "memory": the codec's share.

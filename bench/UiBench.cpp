@@ -67,8 +67,7 @@ void BM_UiFrameThreeLabelsChange(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (int k = 0; k < 3; ++k)
-            screen.labels[k]->setText("Score " + std::to_string(frame * 10 + k) + "0000000");
+        for (int k = 0; k < 3; ++k) screen.labels[k]->setText("Score " + std::to_string(frame * 10 + k) + "0000000");
         screen.ui.draw();
         benchmark::DoNotOptimize(screen.ui.batch().vertices().data());
     }
@@ -81,8 +80,7 @@ void BM_UiFrameAllLabelsRelaid(benchmark::State& state) {
     float size = 24;
     for (auto _ : state) {
         size = size == 24 ? 25 : 24;
-        for (TextLabel* label : screen.labels)
-            label->setFontSize(size);
+        for (TextLabel* label : screen.labels) label->setFontSize(size);
         screen.ui.draw();
         benchmark::DoNotOptimize(screen.ui.batch().vertices().data());
     }

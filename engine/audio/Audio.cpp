@@ -44,8 +44,7 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 Audio::Audio(Log& log, Output output) : log_(log), output_(output) {}
 
 Audio::~Audio() {
-    for (const Voice& v : voices_)
-        halt(v);
+    for (const Voice& v : voices_) halt(v);
     voices_.clear();
     clips_.clear(); // frees the samples while the mixer is still open
     if (device_ == Device::Open) {
@@ -161,7 +160,7 @@ std::uint64_t Audio::startVoice(const SoundClip& clip, SoundSource* source, floa
         const float pan = std::clamp(mix.pan, -1.0f, 1.0f);
         // 255 on both sides removes the panning the channel's last sound may have left.
         mixer_->setPanning(voice.channel, static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - pan))),
-                       static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + pan))));
+                           static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + pan))));
     }
     if (played_.size() >= kPlayedRecordLimit) played_.erase(played_.begin(), played_.begin() + kPlayedRecordLimit / 2);
     played_.push_back({clip.name(), heardVolume(voice), mix.pan});
@@ -239,8 +238,7 @@ void Audio::clearListener(AudioListener& listener) {
 std::vector<std::string> Audio::takePlayedNames() {
     std::vector<std::string> names;
     names.reserve(played_.size());
-    for (PlayedSound& p : played_)
-        names.push_back(std::move(p.name));
+    for (PlayedSound& p : played_) names.push_back(std::move(p.name));
     played_.clear();
     return names;
 }

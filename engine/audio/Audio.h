@@ -105,7 +105,7 @@ private:
     Log& log_;
     Output output_;
     Device device_ = Device::NotTried;
-    const MixerLibrary* mixer_ = nullptr; // set when the device is open
+    const MixerLibrary* mixer_ = nullptr;                               // set when the device is open
     std::unordered_map<std::string, std::unique_ptr<SoundClip>> clips_; // by full path; null = failed
     std::vector<Voice> voices_;
     std::uint64_t nextVoice_ = 1;

@@ -28,17 +28,15 @@ const MixerLibrary* MixerLibrary::load(std::string& why) {
         return nullptr;
     }
     MixerLibrary& l = library;
-    const bool complete = find(object, "Mix_Init", l.init, why) && find(object, "Mix_Quit", l.quit, why) &&
-                          find(object, "Mix_OpenAudio", l.openAudio, why) &&
-                          find(object, "Mix_CloseAudio", l.closeAudio, why) &&
-                          find(object, "Mix_QuerySpec", l.querySpec, why) &&
-                          find(object, "Mix_AllocateChannels", l.allocateChannels, why) &&
-                          find(object, "Mix_LoadWAV_RW", l.loadWavRw, why) &&
-                          find(object, "Mix_FreeChunk", l.freeChunk, why) &&
-                          find(object, "Mix_PlayChannelTimed", l.playChannelTimed, why) &&
-                          find(object, "Mix_HaltChannel", l.haltChannel, why) &&
-                          find(object, "Mix_Playing", l.playing, why) && find(object, "Mix_Volume", l.volume, why) &&
-                          find(object, "Mix_SetPanning", l.setPanning, why);
+    const bool complete =
+        find(object, "Mix_Init", l.init, why) && find(object, "Mix_Quit", l.quit, why) &&
+        find(object, "Mix_OpenAudio", l.openAudio, why) && find(object, "Mix_CloseAudio", l.closeAudio, why) &&
+        find(object, "Mix_QuerySpec", l.querySpec, why) &&
+        find(object, "Mix_AllocateChannels", l.allocateChannels, why) &&
+        find(object, "Mix_LoadWAV_RW", l.loadWavRw, why) && find(object, "Mix_FreeChunk", l.freeChunk, why) &&
+        find(object, "Mix_PlayChannelTimed", l.playChannelTimed, why) &&
+        find(object, "Mix_HaltChannel", l.haltChannel, why) && find(object, "Mix_Playing", l.playing, why) &&
+        find(object, "Mix_Volume", l.volume, why) && find(object, "Mix_SetPanning", l.setPanning, why);
     if (!complete) {
         SDL_UnloadObject(object);
         return nullptr;

@@ -16,9 +16,9 @@ public:
     }
     std::uint64_t seed() const { return seed_; }
 
-    int range(int n);                           // 0 .. n-1; 0 when n <= 0
+    int range(int n);                              // 0 .. n-1; 0 when n <= 0
     int range(int minInclusive, int maxExclusive); // min when max <= min
-    float value();                               // 0 .. 1, both included
+    float value();                                 // 0 .. 1, both included
     float range(float minInclusive, float maxInclusive);
     glm::vec3 insideUnitSphere();
 

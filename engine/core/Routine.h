@@ -22,7 +22,7 @@ struct RoutineState {
     Component* owner = nullptr;
     std::uint64_t id = 0;
     WaitKind wait = WaitKind::None;
-    double wakeTime = 0;          // scaled time, for Seconds
+    double wakeTime = 0;           // scaled time, for Seconds
     std::uint64_t suspendedAt = 0; // frame count when it last suspended
     std::function<bool()> condition;
     bool running = false;

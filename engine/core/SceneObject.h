@@ -42,7 +42,7 @@ public:
     const std::vector<SceneObject*>& children() const { return children_; }
     // Keeps the world position and rotation unless keepWorld is false.
     void setParent(SceneObject* parent, bool keepWorld = true);
-    SceneObject* findChild(std::string_view name) const;     // direct child by name
+    SceneObject* findChild(std::string_view name) const;      // direct child by name
     SceneObject* findDescendant(std::string_view name) const; // depth-first, this object excluded
     bool isDescendantOf(const SceneObject& other) const;
 

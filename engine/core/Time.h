@@ -7,9 +7,9 @@ namespace engine {
 
 class Time {
 public:
-    static constexpr float kFixedStep = 0.02f;      // physics step, seconds
+    static constexpr float kFixedStep = 0.02f;            // physics step, seconds
     static constexpr double kMaxFrameSeconds = 1.0 / 3.0; // longer frames are cut, so a stall can't
-                                                    // turn into a burst of physics steps
+                                                          // turn into a burst of physics steps
 
     float frameTime() const { return inPhysicsStep_ ? kFixedStep * timeScale_ : frameTime_; }
     float smoothedFrameTime() const { return smoothedFrameTime_; }
@@ -17,7 +17,7 @@ public:
     float fixedStep() const { return kFixedStep; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
-    double time() const { return time_; }               // scaled seconds since start
+    double time() const { return time_; } // scaled seconds since start
     double unscaledTime() const { return unscaledTime_; }
     std::uint64_t frameCount() const { return frameCount_; }
     bool inPhysicsStep() const { return inPhysicsStep_; }

@@ -424,9 +424,7 @@ void World::switchScene(const SceneEntry& scene) {
 
 // Once destruction is asked for, an owner's routines and delayed calls wait for the end of the frame,
 // where they are dropped with it.
-bool World::isGoing(const Component& owner) {
-    return owner.isDestroying() || owner.object().isDestroying();
-}
+bool World::isGoing(const Component& owner) { return owner.isDestroying() || owner.object().isDestroying(); }
 
 RoutineId World::startRoutine(Component& owner, Routine routine) {
     if (!owner.object().activeInHierarchy()) {

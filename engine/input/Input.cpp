@@ -20,35 +20,16 @@ std::string keyName(SDL_Keycode key) {
 
 void Input::handleEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        queueMouseButton(event, Type::PointerDown);
-        break;
-    case SDL_MOUSEBUTTONUP:
-        queueMouseButton(event, Type::PointerUp);
-        break;
-    case SDL_MOUSEMOTION:
-        queueMouseMotion(event);
-        break;
-    case SDL_FINGERDOWN:
-        queueFinger(event, Type::TouchDown);
-        break;
-    case SDL_FINGERMOTION:
-        queueFinger(event, Type::TouchMove);
-        break;
-    case SDL_FINGERUP:
-        queueFinger(event, Type::TouchUp);
-        break;
-    case SDL_KEYDOWN:
-        queueKey(event, Type::KeyDown);
-        break;
-    case SDL_KEYUP:
-        queueKey(event, Type::KeyUp);
-        break;
-    case SDL_WINDOWEVENT:
-        queueWindowEvent(event);
-        break;
-    default:
-        break;
+    case SDL_MOUSEBUTTONDOWN: queueMouseButton(event, Type::PointerDown); break;
+    case SDL_MOUSEBUTTONUP: queueMouseButton(event, Type::PointerUp); break;
+    case SDL_MOUSEMOTION: queueMouseMotion(event); break;
+    case SDL_FINGERDOWN: queueFinger(event, Type::TouchDown); break;
+    case SDL_FINGERMOTION: queueFinger(event, Type::TouchMove); break;
+    case SDL_FINGERUP: queueFinger(event, Type::TouchUp); break;
+    case SDL_KEYDOWN: queueKey(event, Type::KeyDown); break;
+    case SDL_KEYUP: queueKey(event, Type::KeyUp); break;
+    case SDL_WINDOWEVENT: queueWindowEvent(event); break;
+    default: break;
     }
 }
 
@@ -190,28 +171,20 @@ bool Input::mustWait(const InputEvent& event) const {
         }
         return fingersChanged_.contains(event.finger);
     case Type::KeyDown:
-    case Type::KeyUp:
-        return keysChanged_.contains(event.key);
-    case Type::FocusLost:
-        return pointerChanged_ || !fingersChanged_.empty() || !keysChanged_.empty();
-    default:
-        return false;
+    case Type::KeyUp: return keysChanged_.contains(event.key);
+    case Type::FocusLost: return pointerChanged_ || !fingersChanged_.empty() || !keysChanged_.empty();
+    default: return false;
     }
 }
 
 bool Input::changesPointer(const InputEvent& event) const {
     switch (event.type) {
-    case Type::PointerDown:
-        return pointerOwner_ == Owner::None;
-    case Type::PointerUp:
-        return pointerOwner_ == Owner::Mouse;
-    case Type::TouchDown:
-        return pointerOwner_ == Owner::None;
+    case Type::PointerDown: return pointerOwner_ == Owner::None;
+    case Type::PointerUp: return pointerOwner_ == Owner::Mouse;
+    case Type::TouchDown: return pointerOwner_ == Owner::None;
     case Type::TouchUp:
-    case Type::TouchCancel:
-        return pointerOwner_ == Owner::Finger && pointerFinger_ == event.finger;
-    default:
-        return false;
+    case Type::TouchCancel: return pointerOwner_ == Owner::Finger && pointerFinger_ == event.finger;
+    default: return false;
     }
 }
 
@@ -219,26 +192,18 @@ void Input::apply(const InputEvent& event) {
     switch (event.type) {
     case Type::PointerDown:
     case Type::PointerMove:
-    case Type::PointerUp:
-        applyPointer(event);
-        break;
+    case Type::PointerUp: applyPointer(event); break;
     case Type::TouchDown:
     case Type::TouchMove:
     case Type::TouchUp:
-    case Type::TouchCancel:
-        applyTouch(event);
-        break;
+    case Type::TouchCancel: applyTouch(event); break;
     case Type::KeyDown:
-    case Type::KeyUp:
-        applyKey(event);
-        break;
+    case Type::KeyUp: applyKey(event); break;
     case Type::ScreenSize:
         screenWidth_ = event.width;
         screenHeight_ = event.height;
         break;
-    case Type::FocusLost:
-        applyFocusLost();
-        break;
+    case Type::FocusLost: applyFocusLost(); break;
     }
 }
 
@@ -255,8 +220,7 @@ void Input::applyPointer(const InputEvent& event) {
     case Type::PointerUp:
         if (pointerOwner_ == Owner::Mouse) releasePointer(p);
         break;
-    default:
-        break;
+    default: break;
     }
     if (mouseAsTouch_) {
         InputEvent touch = event;
@@ -295,8 +259,7 @@ void Input::applyTouch(const InputEvent& event) {
         fingersChanged_.insert(event.finger);
         if (holdsPointer) releasePointer(touch.position);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -349,8 +312,7 @@ int Input::findTouch(std::int64_t finger) const {
 
 int Input::lowestFreeTouchId() const {
     int id = 0;
-    while (std::any_of(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; }))
-        ++id;
+    while (std::any_of(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; })) ++id;
     return id;
 }
 

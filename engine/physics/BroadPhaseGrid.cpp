@@ -78,8 +78,7 @@ void BroadPhaseGrid::place(int slot, const CellRange& r) {
     }
     for (int x = r.lo[0]; x <= r.hi[0]; ++x) {
         for (int y = r.lo[1]; y <= r.hi[1]; ++y) {
-            for (int z = r.lo[2]; z <= r.hi[2]; ++z)
-                cells_[key(x, y, z)].push_back(slot);
+            for (int z = r.lo[2]; z <= r.hi[2]; ++z) cells_[key(x, y, z)].push_back(slot);
         }
     }
 }

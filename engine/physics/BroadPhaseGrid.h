@@ -23,7 +23,8 @@ public:
     void update(int slot, const Aabb& bounds);
     void remove(int slot);
 
-    template <class Visit> void query(const Aabb& bounds, Visit&& visit) const;
+    template <class Visit>
+    void query(const Aabb& bounds, Visit&& visit) const;
 
     float cellSize() const { return cellSize_; }
 
@@ -56,23 +57,21 @@ private:
     std::vector<Placement> placements_; // by slot
 };
 
-template <class Visit> void BroadPhaseGrid::query(const Aabb& bounds, Visit&& visit) const {
+template <class Visit>
+void BroadPhaseGrid::query(const Aabb& bounds, Visit&& visit) const {
     const CellRange r = rangeOf(bounds);
     if (r.cellCount() > kMaxCellsPerQuery) {
-        for (int slot : present_)
-            visit(slot);
+        for (int slot : present_) visit(slot);
         return;
     }
-    for (int slot : oversized_)
-        visit(slot);
+    for (int slot : oversized_) visit(slot);
     if (cells_.empty()) return;
     for (int x = r.lo[0]; x <= r.hi[0]; ++x) {
         for (int y = r.lo[1]; y <= r.hi[1]; ++y) {
             for (int z = r.lo[2]; z <= r.hi[2]; ++z) {
                 auto it = cells_.find(key(x, y, z));
                 if (it == cells_.end()) continue;
-                for (int slot : it->second)
-                    visit(slot);
+                for (int slot : it->second) visit(slot);
             }
         }
     }

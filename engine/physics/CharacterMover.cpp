@@ -112,8 +112,7 @@ glm::vec3 CharacterMover::slide(glm::vec3 p, const glm::vec3& delta, CollisionFl
     const float needed = std::ceil(glm::length(delta) / (0.9f * radius_));
     const int pieces = std::clamp(static_cast<int>(std::min(needed, 1e6f)), 1, kMaxPieces);
     const glm::vec3 d = delta / static_cast<float>(pieces);
-    for (int i = 0; i < pieces; ++i)
-        advance(p, d, flags);
+    for (int i = 0; i < pieces; ++i) advance(p, d, flags);
     return p;
 }
 

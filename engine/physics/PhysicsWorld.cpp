@@ -106,7 +106,8 @@ void PhysicsWorld::rebuild(int slot) {
     }
 }
 
-template <class Visit> void PhysicsWorld::visitNear(const Aabb& bounds, Visit&& visit) {
+template <class Visit>
+void PhysicsWorld::visitNear(const Aabb& bounds, Visit&& visit) {
     const std::uint32_t mark = ++queryMark_;
     grid_.query(bounds, [&](int slot) {
         Entry& e = entries_[slot];
@@ -171,8 +172,7 @@ void PhysicsWorld::onPhysicsStep(World&) {
     // Callbacks may add, hide or destroy colliders: deliver from a snapshot of this step's events.
     std::vector<Event> events = std::move(events_);
     events_.clear();
-    for (const Event& event : events)
-        deliver(event);
+    for (const Event& event : events) deliver(event);
     if (events_.empty()) events_ = std::move(events); // keep the capacity
     events_.clear();
 }
@@ -200,8 +200,7 @@ void PhysicsWorld::findOverlaps() {
             if (&o.collider->object() == myObject || !o.collider->takesPart()) return;
             const Shape theirs = o.shape.relativeTo(centre);
             bool touching = o.box.overlaps(e.box) && overlap(mine, theirs);
-            for (std::size_t i = 0; i < path_.size() && !touching; ++i)
-                touching = overlap(path_[i], theirs);
+            for (std::size_t i = 0; i < path_.size() && !touching; ++i) touching = overlap(path_[i], theirs);
             if (touching) touch(slot, other);
         });
     }
@@ -274,15 +273,9 @@ void PhysicsWorld::deliverTo(Collider& receiver, Collider& about, EventKind kind
         Component& c = *components[i];
         if (!c.isActiveAndEnabled()) continue;
         switch (kind) {
-        case EventKind::Enter:
-            c.onTriggerEnter(about);
-            break;
-        case EventKind::Stay:
-            c.onTriggerStay(about);
-            break;
-        case EventKind::Exit:
-            c.onTriggerExit(about);
-            break;
+        case EventKind::Enter: c.onTriggerEnter(about); break;
+        case EventKind::Stay: c.onTriggerStay(about); break;
+        case EventKind::Exit: c.onTriggerExit(about); break;
         }
     }
 }

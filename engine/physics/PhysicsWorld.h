@@ -86,7 +86,8 @@ private:
 
     void refresh();
     void rebuild(int slot);
-    template <class Visit> void visitNear(const Aabb& bounds, Visit&& visit);
+    template <class Visit>
+    void visitNear(const Aabb& bounds, Visit&& visit);
     void findOverlaps();
     void touch(int first, int second);
     void collectEvents();

@@ -79,8 +79,7 @@ glm::vec3 closestSegmentPointToBox(const glm::vec3& a, const glm::vec3& b, const
         }
     }
     for (int i = 1; i < n; ++i) { // at most eight values
-        for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j)
-            std::swap(cuts[j], cuts[j - 1]);
+        for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
     }
     float bestT = 0.0f, best = std::numeric_limits<float>::max();
     auto consider = [&](float t) {
@@ -262,8 +261,7 @@ Aabb Shape::bounds() const {
         return {glm::min(a, b) - glm::vec3(radius), glm::max(a, b) + glm::vec3(radius)};
     }
     glm::vec3 reach(0.0f);
-    for (int k = 0; k < 3; ++k)
-        reach += glm::abs(axes[k]) * halfExtents[k];
+    for (int k = 0; k < 3; ++k) reach += glm::abs(axes[k]) * halfExtents[k];
     return {center - reach, center + reach};
 }
 

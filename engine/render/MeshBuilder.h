@@ -13,8 +13,8 @@ public:
     MeshBuilder& add(const Mesh& part, const glm::mat4& transform = glm::mat4(1.0f),
                      const glm::vec4& color = glm::vec4(1.0f));
     // Shorthand for a part placed by position, Euler angles in degrees (as Transform) and scale.
-    MeshBuilder& add(const Mesh& part, const glm::vec3& position, const glm::vec3& eulerDegrees,
-                     const glm::vec3& scale, const glm::vec4& color = glm::vec4(1.0f));
+    MeshBuilder& add(const Mesh& part, const glm::vec3& position, const glm::vec3& eulerDegrees, const glm::vec3& scale,
+                     const glm::vec4& color = glm::vec4(1.0f));
 
     Mesh build() const { return mesh_; }
     std::shared_ptr<Mesh> buildShared() const { return std::make_shared<Mesh>(mesh_); }

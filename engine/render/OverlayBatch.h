@@ -2,8 +2,8 @@
 // 2D geometry drawn over the 3D view (the UI), in screen pixels with the origin at the bottom-left
 // and y growing upwards. The UI fills one batch per frame in back-to-front order; the renderer draws
 // it in that order, merging neighbouring runs that share texture and material into one draw call.
-#include <glm/glm.hpp>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <vector>
 
 namespace engine {

@@ -59,12 +59,13 @@ int OverlayPass::draw(const OverlayBatch& batch, glm::ivec2 screenSize, const Pr
         }
         static const Material plain("overlay");
         program->applyMaterial(run.material ? *run.material : plain);
-        const Texture* texture = run.texture ? run.texture : (run.material ? run.material->mainTexture().get() : nullptr);
+        const Texture* texture =
+            run.texture ? run.texture : (run.material ? run.material->mainTexture().get() : nullptr);
         glBindTexture(GL_TEXTURE_2D, textures(texture));
         if (run.clip.z >= 0.0f) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(run.clip.x), static_cast<GLint>(run.clip.y),
-                      static_cast<GLsizei>(run.clip.z), static_cast<GLsizei>(run.clip.w));
+            glScissor(static_cast<GLint>(run.clip.x), static_cast<GLint>(run.clip.y), static_cast<GLsizei>(run.clip.z),
+                      static_cast<GLsizei>(run.clip.w));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }

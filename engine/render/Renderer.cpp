@@ -106,14 +106,15 @@ void Renderer::collect(World& world, const glm::vec3& cameraPosition) {
     items_.clear();
     for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
         if (!r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty()) continue;
-        const ShaderProgram* shader = program(r->material->shader(), r->material->mainTexture() != nullptr, world.log());
+        const ShaderProgram* shader =
+            program(r->material->shader(), r->material->mainTexture() != nullptr, world.log());
         if (!shader) continue;
         glm::mat4 model = r->transform().localToWorldMatrix();
         model[3] -= glm::vec4(cameraPosition, 0.0f);
         // Opaque: near first, so hidden pixels fail the depth test early; blended: far first.
         const float distance = glm::length(glm::vec3(model[3]));
-        items_.push_back({shader, r->material.get(), r->mesh.get(), model,
-                          r->material->transparent() ? -distance : distance});
+        items_.push_back(
+            {shader, r->material.get(), r->mesh.get(), model, r->material->transparent() ? -distance : distance});
     }
     // Opaque first, then blended; within each, by shader, material and mesh so equal neighbours
     // become one instanced call and state changes stay few.

@@ -14,7 +14,7 @@ class Texture {
 public:
     enum class Filter { Linear, Nearest };
     enum class Wrap { Clamp, Repeat }; // Repeat tiles uvs outside 0..1 (ground textures)
-    enum class Format { Rgba, Alpha };  // Alpha samples as (1, 1, 1, a)
+    enum class Format { Rgba, Alpha }; // Alpha samples as (1, 1, 1, a)
 
     // `pixels` holds rows top-down in the format; missing bytes read as 0.
     Texture(int width, int height, std::vector<std::uint8_t> pixels, Filter filter = Filter::Linear,

@@ -36,9 +36,7 @@ struct DriverAllocations {
     DriverAllocations& operator=(const DriverAllocations&) = delete;
 };
 
-[[noreturn]] void fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
-}
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 void requestCoreContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -128,7 +126,8 @@ void Window::applySwapInterval(int vSyncCount) {
 void Window::paceTo(int framesPerSecond) {
     using clock = std::chrono::steady_clock;
     if (framesPerSecond <= 0) return;
-    const auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    const auto period =
+        std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
     const auto now = clock::now();
     // After a stall, start counting again rather than rushing frames to catch up.
     if (nextFrameDue_ < now - period) nextFrameDue_ = now;

@@ -27,8 +27,7 @@ void MemoryPreferences::deleteKey(std::string_view name) {
 std::vector<PreferenceEntry> MemoryPreferences::entries() const {
     std::vector<PreferenceEntry> all;
     all.reserve(entries_.size());
-    for (const auto& [name, value] : entries_)
-        all.push_back({name, value});
+    for (const auto& [name, value] : entries_) all.push_back({name, value});
     return all;
 }
 

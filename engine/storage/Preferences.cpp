@@ -4,7 +4,8 @@ namespace engine {
 
 namespace {
 
-template <class T> T valueOr(const std::optional<PreferenceValue>& found, T fallback) {
+template <class T>
+T valueOr(const std::optional<PreferenceValue>& found, T fallback) {
     if (!found) return fallback;
     if (const T* value = std::get_if<T>(&*found)) return *value;
     return fallback;

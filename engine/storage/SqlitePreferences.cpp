@@ -46,10 +46,8 @@ private:
 
 PreferenceValue columnValue(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return static_cast<std::int32_t>(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT:
-        return static_cast<float>(sqlite3_column_double(statement, column));
+    case SQLITE_INTEGER: return static_cast<std::int32_t>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         const int size = sqlite3_column_bytes(statement, column);
@@ -70,8 +68,7 @@ std::string timestamp() {
 std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
     const std::string base = file.string() + ".damaged-" + timestamp();
     std::filesystem::path candidate = base;
-    for (int n = 2; std::filesystem::exists(candidate); ++n)
-        candidate = base + "-" + std::to_string(n);
+    for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
     return candidate;
 }
 

@@ -42,8 +42,7 @@ void Dropdown::setOptions(const std::vector<std::string>& texts) {
 }
 
 void Dropdown::addOptions(const std::vector<std::string>& texts) {
-    for (const std::string& t : texts)
-        options_.push_back({t});
+    for (const std::string& t : texts) options_.push_back({t});
     refreshShownValue();
 }
 

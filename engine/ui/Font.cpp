@@ -78,8 +78,7 @@ std::shared_ptr<Font> Font::load(const std::vector<std::filesystem::path>& files
 }
 
 Font::~Font() {
-    for (const Face& face : faces_)
-        TTF_CloseFont(face.font);
+    for (const Face& face : faces_) TTF_CloseFont(face.font);
 }
 
 TTF_Font* Font::face(size_t index, int pixelSize) {
@@ -158,8 +157,7 @@ Font::Glyph Font::rasterise(char32_t character, int pixelSize) {
         std::vector<std::uint8_t> coverage(static_cast<size_t>(w) * h);
         for (int y = 0; y < h; ++y) {
             const std::uint8_t* src = pixels + static_cast<size_t>(top + y) * surface->pitch;
-            for (int x = 0; x < w; ++x)
-                coverage[static_cast<size_t>(y) * w + x] = src[(left + x) * 4 + 3];
+            for (int x = 0; x < w; ++x) coverage[static_cast<size_t>(y) * w + x] = src[(left + x) * 4 + 3];
         }
         const GlyphAtlas::Placement placed = atlas_.place(w, h, coverage.data());
         if (placed.texture) {

@@ -7,8 +7,8 @@ constexpr int kPadding = 1; // keeps linear filtering from bleeding neighbours i
 }
 
 void GlyphAtlas::startPage() {
-    pages_.push_back(std::make_shared<Texture>(kPageSize, kPageSize, std::vector<std::uint8_t>(), Texture::Filter::Linear,
-                                               Texture::Format::Alpha));
+    pages_.push_back(std::make_shared<Texture>(kPageSize, kPageSize, std::vector<std::uint8_t>(),
+                                               Texture::Filter::Linear, Texture::Format::Alpha));
     cursorX_ = cursorY_ = kPadding;
     rowHeight_ = 0;
 }

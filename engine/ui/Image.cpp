@@ -73,8 +73,7 @@ void Image::addPart(UiPainter& painter, glm::vec2 p0, glm::vec2 p1, glm::vec2 s0
     const Texture* texture = nullptr;
     if (sprite && sprite->texture) {
         texture = sprite->texture.get();
-        for (glm::vec2& uv : uvs)
-            uv = sprite->uvAt(uv);
+        for (glm::vec2& uv : uvs) uv = sprite->uvAt(uv);
     }
     painter.batch.addQuad(texture, material.get(), corners, uvs, drawColor, painter.clip);
 }
@@ -84,18 +83,14 @@ void Image::draw(UiPainter& painter, const PixelRect& rect) {
     if (drawColor.a <= 0 || rect.width() <= 0 || rect.height() <= 0) return;
     const bool hasPicture = sprite && sprite->texture && sprite->rect.z > 0 && sprite->rect.w > 0;
     switch (drawMode) {
-    case DrawMode::Simple:
-        drawSimple(painter, rect, drawColor);
-        break;
+    case DrawMode::Simple: drawSimple(painter, rect, drawColor); break;
     case DrawMode::Sliced:
         hasPicture ? drawSliced(painter, rect, drawColor) : drawSimple(painter, rect, drawColor);
         break;
     case DrawMode::Tiled:
         hasPicture ? drawTiled(painter, rect, drawColor) : drawSimple(painter, rect, drawColor);
         break;
-    case DrawMode::Filled:
-        drawFilled(painter, rect, drawColor);
-        break;
+    case DrawMode::Filled: drawFilled(painter, rect, drawColor); break;
     }
 }
 
@@ -174,9 +169,7 @@ void Image::drawFilled(UiPainter& painter, const PixelRect& rect, glm::vec4 draw
                 {1, to}, drawColor);
         break;
     }
-    default:
-        drawRadial(painter, rect, drawColor);
-        break;
+    default: drawRadial(painter, rect, drawColor); break;
     }
 }
 

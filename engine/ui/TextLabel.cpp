@@ -142,8 +142,7 @@ void TextLabel::addGlyph(const Font::Glyph& glyph, glm::vec2 min) {
                                       {{max.x, min.y}, uv1, glm::vec4(1)},
                                       {max, {uv1.x, uv0.y}, glm::vec4(1)},
                                       {{min.x, max.y}, uv0, glm::vec4(1)}};
-    for (int i : {0, 1, 2, 0, 2, 3})
-        local_.push_back(corners[i]);
+    for (int i : {0, 1, 2, 0, 2, 3}) local_.push_back(corners[i]);
     textureRuns_.back().count += 6;
 }
 

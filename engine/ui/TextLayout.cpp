@@ -68,8 +68,7 @@ std::vector<TextLine> breakIntoLines(const std::u32string& text, Font& font, int
                 rest.glyphs.push_back({line.glyphs[i].glyph, line.glyphs[i].x - shift, line.glyphs[i].character});
             }
             // Spaces where the line breaks belong to neither line.
-            while (cut > 0 && isSpace(chars[cut - 1]))
-                --cut;
+            while (cut > 0 && isSpace(chars[cut - 1])) --cut;
             line.glyphs.resize(cut);
             chars.resize(cut);
             const float restPen = pen - shift;
@@ -79,14 +78,12 @@ std::vector<TextLine> breakIntoLines(const std::u32string& text, Font& font, int
             pen = restPen;
             // Spaces left at the start of the new line would indent it.
             size_t lead = 0;
-            while (lead < chars.size() && isSpace(chars[lead]))
-                ++lead;
+            while (lead < chars.size() && isSpace(chars[lead])) ++lead;
             if (lead > 0) {
                 const float s = lead < line.glyphs.size() ? line.glyphs[lead].x : pen;
                 line.glyphs.erase(line.glyphs.begin(), line.glyphs.begin() + static_cast<long>(lead));
                 chars.erase(chars.begin(), chars.begin() + static_cast<long>(lead));
-                for (auto& p : line.glyphs)
-                    p.x -= s;
+                for (auto& p : line.glyphs) p.x -= s;
                 pen -= s;
             }
         }

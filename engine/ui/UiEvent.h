@@ -8,7 +8,8 @@
 
 namespace engine {
 
-template <class... Args> class UiEvent {
+template <class... Args>
+class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
     using Id = std::uint32_t;
@@ -25,8 +26,7 @@ public:
 
     void raise(Args... args) const {
         const auto snapshot = listeners_;
-        for (const Entry& e : snapshot)
-            e.call(args...);
+        for (const Entry& e : snapshot) e.call(args...);
     }
 
 private:

@@ -110,8 +110,7 @@ void UiSystem::run(OverlayBatch* drawTo) {
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     Walk walk;
     walk.drawTo = drawTo;
-    for (Canvas* canvas : canvases)
-        walkCanvas(*canvas, walk);
+    for (Canvas* canvas : canvases) walkCanvas(*canvas, walk);
 }
 
 void UiSystem::walkCanvas(Canvas& canvas, Walk& walk) {
@@ -169,16 +168,14 @@ void UiSystem::walkObject(SceneObject& object, const PixelRect& parent, const Pi
     }
     if (walk.drawTo) {
         UiPainter painter{*walk.drawTo, batchClip(clip), walk.scale};
-        for (size_t i = first; i < last; ++i)
-            walk.parts[i]->draw(painter, rect);
+        for (size_t i = first; i < last; ++i) walk.parts[i]->draw(painter, rect);
     }
     if (blocks) hits_.push_back({&object, rect, clip, control, dragHandler, walk.scale});
     walk.parts.resize(first);
 
     const PixelRect childClip = uiRect && uiRect->clipChildren ? clip.intersect(rect) : clip;
     const auto& children = object.children();
-    for (size_t i = 0; i < children.size(); ++i)
-        walkObject(*children[i], rect, childClip, control, dragHandler, walk);
+    for (size_t i = 0; i < children.size(); ++i) walkObject(*children[i], rect, childClip, control, dragHandler, walk);
 }
 
 const UiSystem::HitEntry* UiSystem::hit(glm::vec2 position) const {

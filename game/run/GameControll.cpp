@@ -169,7 +169,8 @@ engine::Routine GameControll::GameOver() {
     ProtectedPrefs::SetInt(StorageKeys::Coins, lcoin + coin);
     setText(goCoin, std::to_string(coin));
     setText(goScore, wholeNumber(dist) + "0");
-    if (dist > ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0)) ProtectedPrefs::SetFloat(StorageKeys::HighScore, dist);
+    if (dist > ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0))
+        ProtectedPrefs::SetFloat(StorageKeys::HighScore, dist);
     setText(goBScore, wholeNumber(ProtectedPrefs::GetFloat(StorageKeys::HighScore, dist)) + "0");
     if (ad) ad->show(); // nothing waits for it to close
     co_await engine::NextFrame{};

@@ -24,10 +24,10 @@ namespace game {
 class GameControll : public engine::Component {
 public:
     // --- class-wide run state ---
-    static int coin;     // coins of this run
-    static bool pause;   // the game is paused (time scale 0)
-    static bool SaveMe;  // the 4-second shield is on
-    static bool loadS;   // the revive offer ran out; game over is under way
+    static int coin;                   // coins of this run
+    static bool pause;                 // the game is paused (time scale 0)
+    static bool SaveMe;                // the 4-second shield is on
+    static bool loadS;                 // the revive offer ran out; game over is under way
     static std::string interstitialId; // ad-unit identifier, from the settings
 
     // --- wired in the scene ---

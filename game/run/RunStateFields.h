@@ -11,9 +11,9 @@
 namespace game {
 
 struct RunStateField {
-    std::string name;                             // "Controller.speed"
-    std::function<nlohmann::json()> get;          // number or bool
-    std::function<bool(std::string_view)> set;    // false: the text is not a value of the field's type
+    std::string name;                          // "Controller.speed"
+    std::function<nlohmann::json()> get;       // number or bool
+    std::function<bool(std::string_view)> set; // false: the text is not a value of the field's type
 };
 
 const std::vector<RunStateField>& runStateFields();

@@ -18,12 +18,9 @@ constexpr Table makeTable() {
     table[n++] = {HighScore, StorageType::Float};
     table[n++] = {LastGiftDateTime, StorageType::Text};
     table[n++] = {OVTHasShown, StorageType::Int, true};
-    for (std::string_view name : Characters)
-        table[n++] = {name, StorageType::Int};
-    for (std::string_view name : ItemCounters)
-        table[n++] = {name, StorageType::Int};
-    for (std::string_view name : MissionFlags)
-        table[n++] = {name, StorageType::Int};
+    for (std::string_view name : Characters) table[n++] = {name, StorageType::Int};
+    for (std::string_view name : ItemCounters) table[n++] = {name, StorageType::Int};
+    for (std::string_view name : MissionFlags) table[n++] = {name, StorageType::Int};
     if (n != table.size()) throw "the key table count is out of date"; // stops the build, never runs
     return table;
 }

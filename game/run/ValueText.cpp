@@ -9,10 +9,8 @@ namespace {
 bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -22,7 +20,8 @@ std::string_view withoutPlus(std::string_view text) {
     return text;
 }
 
-template <class T, class... Format> std::optional<T> parseWhole(std::string_view text, Format... format) {
+template <class T, class... Format>
+std::optional<T> parseWhole(std::string_view text, Format... format) {
     text = withoutPlus(trimmed(text));
     T value{};
     const char* end = text.data() + text.size();

@@ -29,8 +29,8 @@ public:
     static float Distance;   // distance score of the run
     static float jumpHeight; // vertical speed of a jump, and the one held while flying; usually 10
     static bool iRoll, iFly, iPlane, iDie, iJump, iMagnet, doubleJump, coinIsVisible, zombieFollow;
-    static float rollTime, pl, cF, cJ, cM;                                // seconds so far
-    static float doubleCoinTime, flyTime, doubleJumpTime, magnetTime;     // upgraded durations
+    static float rollTime, pl, cF, cJ, cM;                            // seconds so far
+    static float doubleCoinTime, flyTime, doubleJumpTime, magnetTime; // upgraded durations
 
     // --- wired in the scene ---
     engine::SceneObject* jpuckObject = nullptr;  // jetpack, shown while flying

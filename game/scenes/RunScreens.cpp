@@ -34,7 +34,8 @@ engine::Button& buildHud(engine::World& world, engine::SceneObject& canvas, Game
     ui::image(world, "LifeIcon", hud, {kTopLeft, {40, -150}, {90, 90}}, kLife);
     run.potatoCount = &ui::label(world, "potatoCount", hud, {kTopLeft, {150, -150}, {400, 90}}, "0", 72, -1);
     run.distance = &ui::label(world, "distance", hud, {kTopRight, {-40, -40}, {640, 90}}, "00000000", 72, 1);
-    engine::Button& pause = ui::button(world, "isPause", hud, {kTop, {0, -40}, {130, 130}}, "II", kGrey, [&run] { run.isPause(); });
+    engine::Button& pause =
+        ui::button(world, "isPause", hud, {kTop, {0, -40}, {130, 130}}, "II", kGrey, [&run] { run.isPause(); });
     run.powerPanel = &ui::fullPanel(world, "powerPanel", canvas);
     return pause;
 }
@@ -74,7 +75,8 @@ void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameContro
     ui::label(world, "GameOverTitle", box, {kTop, {0, -50}, {800, 130}}, "Game Over", 110);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "starsRate" + std::to_string(i);
-        engine::Image& star = ui::image(world, name, box, {kTop, {(i - 1) * 190.0f, -220.0f - (i == 1 ? 0 : 30)}, {150, 150}}, kGold);
+        engine::Image& star =
+            ui::image(world, name, box, {kTop, {(i - 1) * 190.0f, -220.0f - (i == 1 ? 0 : 30)}, {150, 150}}, kGold);
         star.sprite = starSprite();
         star.object().setActive(false);
         run.starsRate[static_cast<std::size_t>(i)] = &star.object();
@@ -85,7 +87,8 @@ void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameContro
     run.goBScore = &ui::label(world, "goBScore", box, {kCentre, {180, 50}, {420, 100}}, "0", 72, 1);
     ui::label(world, "CoinCaption", box, {kCentre, {-200, -70}, {380, 100}}, "Coins", 64, -1);
     run.goCoin = &ui::label(world, "goCoin", box, {kCentre, {180, -70}, {420, 100}}, "0", 72, 1);
-    ui::button(world, "isRestart", box, {kCentre, {0, -280}, {600, 150}}, "Restart", kGreen, [&run] { run.isRestart(); });
+    ui::button(world, "isRestart", box, {kCentre, {0, -280}, {600, 150}}, "Restart", kGreen,
+               [&run] { run.isRestart(); });
     ui::button(world, "isMainMenu", box, {kCentre, {0, -460}, {600, 150}}, "Menu", kGrey, [&run] { run.isMainMenu(); });
     over.setActive(false);
 }

@@ -92,17 +92,17 @@ engine::SceneObject& buildRunner(engine::World& world, const glm::vec3& feet) {
     model.addComponent<engine::MeshRenderer>(characterMesh(), blocks::material({1, 1, 1, 1}));
     shadowPlane(world, runner);
 
-    controller.jpuckObject = &hiddenBox(world, "jpuckObject", runner, {0, 0.75f, -0.3f}, {0.45f, 0.6f, 0.22f},
-                                        {0.45f, 0.45f, 0.5f, 1});
+    controller.jpuckObject =
+        &hiddenBox(world, "jpuckObject", runner, {0, 0.75f, -0.3f}, {0.45f, 0.6f, 0.22f}, {0.45f, 0.45f, 0.5f, 1});
     controller.magnetObject =
         &hiddenBox(world, "magnetObject", runner, {0.5f, 0.55f, 0.15f}, {0.14f, 0.36f, 0.14f}, {0.9f, 0.1f, 0.1f, 1});
-    controller.lTap = &hiddenBox(world, "lTap", runner, {-0.15f, -0.15f, -0.15f}, {0.26f, 0.08f, 0.12f},
-                                 {0.2f, 0.9f, 0.3f, 1});
-    controller.rTap = &hiddenBox(world, "rTap", runner, {0.15f, -0.15f, -0.15f}, {0.26f, 0.08f, 0.12f},
-                                 {0.2f, 0.9f, 0.3f, 1});
+    controller.lTap =
+        &hiddenBox(world, "lTap", runner, {-0.15f, -0.15f, -0.15f}, {0.26f, 0.08f, 0.12f}, {0.2f, 0.9f, 0.3f, 1});
+    controller.rTap =
+        &hiddenBox(world, "rTap", runner, {0.15f, -0.15f, -0.15f}, {0.26f, 0.08f, 0.12f}, {0.2f, 0.9f, 0.3f, 1});
     controller.planeObject = &planeModel(world, runner);
-    controller.dieEffect =
-        &blocks::sphere(world, "dieEffect", &runner, {0, 0.5f, 0}, 1.8f, blocks::transparentMaterial({1, 0.15f, 0.1f, 0.5f}));
+    controller.dieEffect = &blocks::sphere(world, "dieEffect", &runner, {0, 0.5f, 0}, 1.8f,
+                                           blocks::transparentMaterial({1, 0.15f, 0.1f, 0.5f}));
     controller.shieldEffect = &blocks::sphere(world, "shieldEffect", &runner, {0, 0.5f, 0}, 2.0f,
                                               blocks::transparentMaterial({0.3f, 0.85f, 1, 0.35f}));
     // At knee height inside the capsule: the side rays (0.25) reach just past its sides, the front

@@ -63,7 +63,10 @@ engine::TextLabel& label(engine::World& world, std::string name, engine::SceneOb
     text_.setText(std::move(text));
     text_.setFontSize(fontSize);
     using H = engine::TextLabel::HorizontalAlign;
-    text_.setAlignment(align < 0 ? H::Left : align > 0 ? H::Right : H::Center, engine::TextLabel::VerticalAlign::Middle);
+    text_.setAlignment(align < 0   ? H::Left
+                       : align > 0 ? H::Right
+                                   : H::Center,
+                       engine::TextLabel::VerticalAlign::Middle);
     return text_;
 }
 

@@ -36,12 +36,8 @@ float Oscillator::next(float hz, int rate, float pulseWidth) {
     const float dt = std::clamp(hz / static_cast<float>(rate), 0.0f, 0.5f);
     float out = 0;
     switch (wave_) {
-    case Wave::Sine:
-        out = std::sin(2 * kPi * phase_);
-        break;
-    case Wave::Saw:
-        out = 2 * phase_ - 1 - polyBlep(phase_, dt);
-        break;
+    case Wave::Sine: out = std::sin(2 * kPi * phase_); break;
+    case Wave::Saw: out = 2 * phase_ - 1 - polyBlep(phase_, dt); break;
     case Wave::Square:
     case Wave::Triangle: {
         if (wave_ == Wave::Triangle) pulseWidth = 0.5f; // any other width would drift off centre
@@ -115,17 +111,14 @@ void removeOffset(Buffer& samples, int rate, bool looped) {
 void finish(Buffer& samples, int rate, float peak, Ends ends) {
     removeOffset(samples, rate, ends == Ends::Looped);
     float highest = 0;
-    for (float s : samples)
-        highest = std::max(highest, std::abs(s));
+    for (float s : samples) highest = std::max(highest, std::abs(s));
     if (highest > 0) {
-        for (float& s : samples)
-            s *= peak / highest;
+        for (float& s : samples) s *= peak / highest;
     }
     if (ends == Ends::Looped) return;
     const auto in = static_cast<size_t>(0.002f * static_cast<float>(rate));
     const auto out = static_cast<size_t>(0.01f * static_cast<float>(rate));
-    for (size_t i = 0; i < in && i < samples.size(); ++i)
-        samples[i] *= static_cast<float>(i) / static_cast<float>(in);
+    for (size_t i = 0; i < in && i < samples.size(); ++i) samples[i] *= static_cast<float>(i) / static_cast<float>(in);
     for (size_t i = 0; i < out && i < samples.size(); ++i) {
         samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
     }

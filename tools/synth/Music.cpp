@@ -21,8 +21,7 @@ using Voice = std::function<float(float t)>; // a note's sound t seconds after i
 void add(Buffer& out, float start, float seconds, const Voice& voice, float gain) {
     const auto first = static_cast<size_t>(start * R);
     const auto count = static_cast<size_t>(seconds * R);
-    for (size_t j = 0; j < count; ++j)
-        out[(first + j) % out.size()] += gain * voice(static_cast<float>(j) / R);
+    for (size_t j = 0; j < count; ++j) out[(first + j) % out.size()] += gain * voice(static_cast<float>(j) / R);
 }
 
 // "C5", "F#4", "Bb3" -> MIDI note number.
@@ -117,8 +116,7 @@ void addMelody(Buffer& out) {
         "B5 - G5 - D6 - - B5",    // G, leading back to the top
     };
     Buffer dry(out.size(), 0.0f);
-    for (const Note& n : parseEighths(bars))
-        add(dry, n.start, n.length + 0.2f, lead(n.pitch, n.length), 1);
+    for (const Note& n : parseEighths(bars)) add(dry, n.start, n.length + 0.2f, lead(n.pitch, n.length), 1);
     // A dotted-eighth echo, wrapped like everything else.
     const auto delay = static_cast<size_t>(3 * kStep * R);
     for (size_t i = 0; i < out.size(); ++i) {
@@ -188,8 +186,7 @@ Buffer makeMusic() {
     addDrums(out);
     // Level, then a little saturation to glue the parts; no fades: the loop's end runs into its start.
     finish(out, R, 1.0f, Ends::Looped);
-    for (float& s : out)
-        s = saturate(1.3f * s);
+    for (float& s : out) s = saturate(1.3f * s);
     finish(out, R, 0.89f, Ends::Looped);
     return out;
 }

@@ -1,8 +1,8 @@
 // Sound through a real device: SDL's disk driver, which writes what it plays to a file. This is
 // the path that loads the mixer library at run time.
+#include "WavFile.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
-#include "WavFile.h"
 
 #include <gtest/gtest.h>
 

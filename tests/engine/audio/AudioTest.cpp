@@ -1,9 +1,9 @@
 // Sound playback as a silent run sees it: what was played, how long it lasts, and where it is heard.
 #include "engine/audio/Audio.h"
+#include "WavFile.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/World.h"
-#include "WavFile.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,7 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.runFrame();
+        for (int i = 0; i < n; ++i) world.runFrame();
     }
     SoundSource& source() { return world.createObject("source").addComponent<SoundSource>(); }
 

@@ -8,8 +8,7 @@
 namespace engine::testing_wav {
 
 inline void put(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
 // `seconds` of sound at `rate` frames per second; sample(i) gives frame i (silence by default).
@@ -29,8 +28,7 @@ inline std::filesystem::path writeWav(const std::filesystem::path& path, double 
     put(out, 16, 2);
     out << "data";
     put(out, frames * 2, 4);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        put(out, sample ? sample(i) : 0, 2);
+    for (std::uint32_t i = 0; i < frames; ++i) put(out, sample ? sample(i) : 0, 2);
     return path;
 }
 

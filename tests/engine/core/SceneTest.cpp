@@ -81,7 +81,7 @@ TEST(Scenes, UnknownNamesAreLoggedAndChangeNothing) {
     EXPECT_EQ(world.loadSceneAsync("shop"), nullptr);
     EXPECT_EQ(world.instantiate("Coin"), nullptr);
     EXPECT_EQ(capture.errors, (std::vector<std::string>{"no scene named \"shop\"", "no scene with build index 7",
-                                                       "no scene named \"shop\"", "no template named \"Coin\""}));
+                                                        "no scene named \"shop\"", "no template named \"Coin\""}));
     EXPECT_EQ(world.sceneName(), "menu");
 }
 

@@ -168,8 +168,7 @@ TEST(Input, TouchIdsAreTheLowestFreeAndCancelEndsATouch) {
     input.update();
     input.loseFocus();
     input.update();
-    for (const Touch& t : input.touches())
-        EXPECT_EQ(t.phase, TouchPhase::Cancelled);
+    for (const Touch& t : input.touches()) EXPECT_EQ(t.phase, TouchPhase::Cancelled);
     EXPECT_TRUE(input.keyWentUp("A"));
     EXPECT_FALSE(input.keyHeld("A"));
     EXPECT_TRUE(input.pointerWentUp()) << "the first finger held the pointer";
@@ -287,10 +286,8 @@ TEST(Input, ScriptedFeedIsSeenLikeWindowEvents) {
     Input fromWindow;
     Input fromScript;
     for (size_t f = 0; f < frames.size(); ++f) {
-        for (auto& feed : frames[f].first)
-            feed(fromWindow);
-        for (auto& feed : frames[f].second)
-            feed(fromScript);
+        for (auto& feed : frames[f].first) feed(fromWindow);
+        for (auto& feed : frames[f].second) feed(fromScript);
         fromWindow.update();
         fromScript.update();
         SCOPED_TRACE("frame " + std::to_string(f));

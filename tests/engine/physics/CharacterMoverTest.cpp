@@ -59,8 +59,7 @@ TEST(CharacterMover, SlidesAlongAWall) {
     addBox(world, "wall", {2, 1, 0}, {1, 4, 40}); // face at x = 1.5
     auto& mover = addCharacter(world, {0, 1, 0});
     CollisionFlags seen;
-    for (int i = 0; i < 3; ++i)
-        seen |= mover.move({1, -0.1f, 1});
+    for (int i = 0; i < 3; ++i) seen |= mover.move({1, -0.1f, 1});
     const glm::vec3 p = mover.transform().position();
     EXPECT_NEAR(p.x, 1.0f, 1e-3f) << "held off the wall by the radius";
     EXPECT_NEAR(p.z, 3.0f, 1e-3f) << "the motion along the wall is kept";
@@ -83,8 +82,7 @@ TEST(CharacterMover, ClimbsStepsUpToTheStepHeightPlusWhatItsRoundBottomStandsOn)
         mover.setStepHeight(0.3f);
         mover.move({0, -0.05f, 0});
         ASSERT_TRUE(mover.isGrounded());
-        for (int i = 0; i < 20; ++i)
-            mover.move({0, -0.05f, 0.25f});
+        for (int i = 0; i < 20; ++i) mover.move({0, -0.05f, 0.25f});
         const glm::vec3 p = mover.transform().position();
         if (c.climbs) {
             EXPECT_GT(p.z, 4.5f) << "rounding the edge costs a little of the way";
@@ -111,8 +109,7 @@ TEST(CharacterMover, DoesNotTunnelThroughThinObstaclesAtRunningSpeed) {
         addFloor(world, c.z0);
         addBox(world, "obstacle", {0, 1, c.z0 + 10.25f}, {10, 2, 0.5f}); // z0 + 10 .. z0 + 10.5
         auto& mover = addCharacter(world, {0, 1, c.z0}, c.radius);
-        for (int i = 0; i < 20; ++i)
-            mover.move({0, -0.2f, 1});
+        for (int i = 0; i < 20; ++i) mover.move({0, -0.2f, 1});
         EXPECT_NEAR(mover.transform().position().z, c.z0 + 10 - c.radius, 0.01f);
         EXPECT_TRUE(mover.collisionFlags().sides);
     }
@@ -122,8 +119,7 @@ TEST(CharacterMover, LandsOnAThinFloorWhenFallingFast) {
     World world;
     addBox(world, "plank", {0, -0.05f, 0}, {4, 0.1f, 4});
     auto& mover = addCharacter(world, {0, 10, 0});
-    for (int i = 0; i < 5; ++i)
-        mover.move({0, -3, 0});
+    for (int i = 0; i < 5; ++i) mover.move({0, -3, 0});
     EXPECT_NEAR(mover.transform().position().y, 1.0f, 1e-3f);
     EXPECT_TRUE(mover.isGrounded());
 }
@@ -137,8 +133,7 @@ TEST(CharacterMover, HeightZeroRollsAsTheSphereOfItsRadius) {
     auto& mover = addCharacter(world, {0, 0.3f, 0}, 0.3f);
     mover.setCenter({0, 0.5f, 0});
     mover.setHeight(1.5f);
-    for (int i = 0; i < 10; ++i)
-        mover.move({0, -0.1f, 0.5f});
+    for (int i = 0; i < 10; ++i) mover.move({0, -0.1f, 0.5f});
     EXPECT_NEAR(mover.transform().position().z, 3.2f, 1e-3f) << "the standing capsule's top meets the bar";
 
     mover.setCenter({0, -0.1f, 0});

@@ -104,8 +104,7 @@ TEST(TriggerEvents, TheCharacterCollectsSeveralCoinsInOneStepOneAfterAnother) {
     const Log expected{"coin0:enter:player", "collect:coin0",      "coin1:enter:player",
                        "collect:coin1",      "coin2:enter:player", "collect:coin2"};
     EXPECT_EQ(s.step(), expected) << "the character's capsule is the collider both sides see";
-    for (auto& coin : coins)
-        EXPECT_FALSE(coin) << "destroyed at the end of the frame";
+    for (auto& coin : coins) EXPECT_FALSE(coin) << "destroyed at the end of the frame";
     EXPECT_EQ(s.step(), Log{}) << "no stay or exit for destroyed coins";
 }
 

@@ -3,8 +3,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Primitives.h"
 
-#include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>

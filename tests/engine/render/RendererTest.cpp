@@ -128,20 +128,17 @@ TEST(Renderer, OverlayInPixelsFromTheBottomLeftWithClipAndStraightAlpha) {
         const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         batch.addQuad(nullptr, nullptr, corners, uvs, colour, clip);
     };
-    quad({0, 0}, {10, 10}, {0, 1, 0, 1});                      // bottom-left corner, green
-    quad({50, 40}, {60, 50}, {1, 0, 0, 0.5f});                 // half-transparent red over the sky
-    quad({20, 0}, {40, 10}, {1, 1, 1, 1}, {20, 0, 10, 10});    // clipped to its left half
+    quad({0, 0}, {10, 10}, {0, 1, 0, 1});                   // bottom-left corner, green
+    quad({50, 40}, {60, 50}, {1, 0, 0, 0.5f});              // half-transparent red over the sky
+    quad({20, 0}, {40, 10}, {1, 1, 1, 1}, {20, 0, 10, 10}); // clipped to its left half
     const Picture p = view.frame();
 
     struct Case {
         int x, y; // image rows from the top
         glm::vec3 colour;
     } cases[] = {
-        {5, 75, {0, 1, 0}},
-        {15, 75, glm::vec3(kSky)},
-        {55, 35, glm::mix(glm::vec3(kSky), glm::vec3(1, 0, 0), 0.5f)},
-        {25, 75, {1, 1, 1}},
-        {35, 75, glm::vec3(kSky)},
+        {5, 75, {0, 1, 0}},  {15, 75, glm::vec3(kSky)}, {55, 35, glm::mix(glm::vec3(kSky), glm::vec3(1, 0, 0), 0.5f)},
+        {25, 75, {1, 1, 1}}, {35, 75, glm::vec3(kSky)},
     };
     for (const Case& c : cases) {
         EXPECT_LT(glm::distance(rgb(p.at(c.x, c.y)), c.colour), 0.02f) << "at " << c.x << "," << c.y;

@@ -1,8 +1,8 @@
 // The window's event pump: closing quits, focus reaches the Display, everything reaches Input.
+#include "engine/render/Window.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
-#include "engine/render/Window.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>

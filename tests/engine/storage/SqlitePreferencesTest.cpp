@@ -65,8 +65,7 @@ TEST_F(SqlitePreferencesTest, AnAcknowledgedWriteSurvivesSigkill) {
         store.setString("LastGift", "today");
         const char done = 'w';
         if (::write(ack[1], &done, 1) != 1) ::_exit(3);
-        for (;;)
-            ::pause();
+        for (;;) ::pause();
     }
     ::close(ack[1]);
     char done = 0;
@@ -119,16 +118,14 @@ TEST_F(SqlitePreferencesTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty
          [this](const fs::path& file) {
              {
                  engine::SqlitePreferences store(folder.path(), log);
-                 for (int i = 0; i < 400; ++i)
-                     store.setString("key" + std::to_string(i), std::string(40, 'v'));
+                 for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(40, 'v'));
              }
              damagePageTwo(file);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& aside : movedAside())
-            fs::remove(aside);
+        for (const auto& aside : movedAside()) fs::remove(aside);
         fs::remove(databaseFile());
         c.damage(databaseFile());
         const std::string damagedBytes = contentsOf(databaseFile());

@@ -29,7 +29,8 @@ public:
     }
 };
 
-template <class DropdownType = Dropdown> struct DropdownScene : UiTestScene {
+template <class DropdownType = Dropdown>
+struct DropdownScene : UiTestScene {
     // Under the dropdown (at y 1000 .. 1090) lies a button that the open list covers.
     Button& below = [this]() -> Button& {
         SceneObject& o = box("below", {100, 500}, {400, 500});
@@ -124,8 +125,7 @@ TEST(Dropdown, APressOutsideTheOpenListClosesItAndDoesNothingElse) {
 TEST(Dropdown, DraggingTheListScrollsItWithoutChoosing) {
     DropdownScene scene;
     std::vector<std::string> options;
-    for (int i = 0; i < 20; ++i)
-        options.push_back(std::to_string(i));
+    for (int i = 0; i < 20; ++i) options.push_back(std::to_string(i));
     scene.dropdown.setOptions(options);
     scene.open();
     ScrollArea& area = *scene.dropdown.listObject()->getComponent<ScrollArea>();
@@ -144,8 +144,7 @@ TEST(Dropdown, DraggingTheListScrollsItWithoutChoosing) {
 TEST(Dropdown, ADerivedControlCanScrollTheOpenedListToTheSelection) {
     DropdownScene<ScrollingDropdown> scene;
     std::vector<std::string> years = {"Year"};
-    for (int y = 2025; y > 2025 - 120; --y)
-        years.push_back(std::to_string(y));
+    for (int y = 2025; y > 2025 - 120; --y) years.push_back(std::to_string(y));
     scene.dropdown.setOptions(years);
     scene.dropdown.setSelectedIndex(60);
     scene.open();

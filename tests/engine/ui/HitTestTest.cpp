@@ -41,8 +41,7 @@ TEST(HitTest, TheTopMostShownInteractableControlTakesThePress) {
         {{650, 100}, "later"}, {{800, 100}, "none"},  {{100, 500}, "none"},
     };
     OverlapScene scene;
-    for (const auto& c : cases)
-        EXPECT_EQ(scene.whoTakes(c.at), c.expected) << c.at.x << "," << c.at.y;
+    for (const auto& c : cases) EXPECT_EQ(scene.whoTakes(c.at), c.expected) << c.at.x << "," << c.at.y;
 }
 
 TEST(HitTest, HiddenControlsTakeNothingAndDisabledOnesStillCover) {

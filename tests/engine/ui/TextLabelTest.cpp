@@ -22,8 +22,7 @@ struct LabelScene : UiTestScene {
 
 std::string joined(const std::vector<std::string>& lines, const std::string& separator) {
     std::string all;
-    for (size_t i = 0; i < lines.size(); ++i)
-        all += (i ? separator : "") + lines[i];
+    for (size_t i = 0; i < lines.size(); ++i) all += (i ? separator : "") + lines[i];
     return all;
 }
 
@@ -95,8 +94,7 @@ TEST(TextLabel, WrapsAtSpacesAndBetweenJapaneseCharactersIntoPages) {
         for (int page = 1; page <= pages; ++page) {
             scene.label.setPageToDisplay(page);
             scene.ui.layout();
-            for (const std::string& line : scene.label.shownLines())
-                all.push_back(line);
+            for (const std::string& line : scene.label.shownLines()) all.push_back(line);
         }
         EXPECT_EQ(static_cast<int>(scene.notified.size()), pages); // page 1 was laid out once only
         const bool spaced = text == latin;

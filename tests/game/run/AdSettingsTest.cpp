@@ -10,7 +10,8 @@ namespace game {
 namespace {
 
 TEST(AdSettings, ReadsTheInterstitialIdAndNamesTheFaultOfABadFile) {
-    parseAdSettings(R"({"protectedStore": {}, "ads": {"interstitialId": "unit-1234567890123456/1234567890"}})", "s.json");
+    parseAdSettings(R"({"protectedStore": {}, "ads": {"interstitialId": "unit-1234567890123456/1234567890"}})",
+                    "s.json");
     EXPECT_EQ(GameControll::interstitialId, "unit-1234567890123456/1234567890");
 
     struct Case {

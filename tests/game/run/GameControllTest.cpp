@@ -179,7 +179,8 @@ TEST(GameControll, FailedInterstitialIsLoggedAndGameOverStillCompletes) {
     ProtectedPrefs::SetInt("Coins", 5);
     t.startRun();
     t.frames(1);
-    EXPECT_TRUE(log.contains("interstitial ad failed to load an ad with error : no ad network is available in this build"));
+    EXPECT_TRUE(
+        log.contains("interstitial ad failed to load an ad with error : no ad network is available in this build"));
     EXPECT_EQ(log.errors.size(), 1u);
     GameControll::coin = 2;
     dieAt(t, 120);
@@ -218,7 +219,8 @@ TEST(GameControll, LoadedInterstitialIsShownOnceAtGameOver) {
     engine::World w(std::make_unique<engine::FixedStepClock>(RunTestWorld::kFrame));
     w.log().setStderr(false);
     restoreFirstRunState();
-    ProtectedPrefs::configure(store, "test-device", ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
+    ProtectedPrefs::configure(store, "test-device",
+                              ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
     w.addSystem<engine::Input>();
     w.addSystem<engine::Audio>(w.log(), engine::Audio::Output::Silent);
     w.addSystem<engine::AdService>(std::make_unique<FakeNetwork>(shows));

@@ -28,8 +28,7 @@ protected:
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return o;
         std::array<char, 4096> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-            o.out.append(buffer.data(), n);
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) o.out.append(buffer.data(), n);
         const int status = pclose(pipe);
         o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::ifstream in(errFile);

@@ -59,8 +59,7 @@ std::vector<Vector> recordedVectors() {
     while (std::getline(in, line)) {
         std::vector<std::string> fields;
         std::stringstream row(line);
-        for (std::string field; std::getline(row, field, '\t');)
-            fields.push_back(field);
+        for (std::string field; std::getline(row, field, '\t');) fields.push_back(field);
         if (fields.size() == 5) vectors.push_back({fields[0], fields[1], fields[2], fields[3], fields[4]});
     }
     return vectors;

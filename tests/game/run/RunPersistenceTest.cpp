@@ -39,8 +39,8 @@ void launch(const std::filesystem::path& folder, const std::function<void(engine
 }
 
 TEST(RunPersistence, GoldAndBestDistanceAreThereAtTheNextLaunch) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("lanerunner-persistence-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("lanerunner-persistence-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 

@@ -1,6 +1,6 @@
 // The class-wide run state by name, as automation scripts set and dump it.
-#include "game/run/GameControll.h"
 #include "game/run/RunStateFields.h"
+#include "game/run/GameControll.h"
 #include "game/runner/Controller.h"
 
 #include <gtest/gtest.h>

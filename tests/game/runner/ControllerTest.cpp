@@ -26,10 +26,10 @@ TEST(ControllerSwipe, DirectionsAndThresholdAsATable) {
         float dx, dy;
         SwipeDirection expected;
     } cases[] = {
-        {100, 0, SwipeDirection::Null},   {101, 0, SwipeDirection::Right}, {-101, 0, SwipeDirection::Left},
-        {0, 100, SwipeDirection::Null},   {0, 101, SwipeDirection::Jump},  {0, -101, SwipeDirection::Duck},
-        {150, 150, SwipeDirection::Null}, {-150, 150, SwipeDirection::Null}, {150, -150, SwipeDirection::Null},
-        {-150, -150, SwipeDirection::Null}, {150, 149, SwipeDirection::Right}, {149, 150, SwipeDirection::Jump},
+        {100, 0, SwipeDirection::Null},     {101, 0, SwipeDirection::Right},    {-101, 0, SwipeDirection::Left},
+        {0, 100, SwipeDirection::Null},     {0, 101, SwipeDirection::Jump},     {0, -101, SwipeDirection::Duck},
+        {150, 150, SwipeDirection::Null},   {-150, 150, SwipeDirection::Null},  {150, -150, SwipeDirection::Null},
+        {-150, -150, SwipeDirection::Null}, {150, 149, SwipeDirection::Right},  {149, 150, SwipeDirection::Jump},
         {-150, -149, SwipeDirection::Left}, {-149, -150, SwipeDirection::Duck}, {-149, 150, SwipeDirection::Jump},
         {150, -149, SwipeDirection::Right}, {0, 0, SwipeDirection::Null},
     };

@@ -27,14 +27,29 @@ TEST(GameScenes, ObjectsHeldByFieldsAreNamedAfterTheirFields) {
     const Controller& c = t.controller();
     const GameControll& g = t.run();
     const std::pair<const engine::SceneObject*, const char*> held[] = {
-        {c.jpuckObject, "jpuckObject"},   {c.magnetObject, "magnetObject"},   {c.lTap, "lTap"},
-        {c.rTap, "rTap"},                 {c.planeObject, "planeObject"},     {c.dieEffect, "dieEffect"},
-        {c.shieldEffect, "shieldEffect"}, {&c.raycast->object(), "raycast"},  {&c.ShadowPlane->object(), "ShadowPlane"},
-        {&g.coine->object(), "coine"},    {&g.distance->object(), "distance"}, {&g.goCoin->object(), "goCoin"},
-        {&g.goScore->object(), "goScore"}, {&g.goBScore->object(), "goBScore"}, {&g.potatoCount->object(), "potatoCount"},
-        {g.MainMenuPanel, "MainMenuPanel"}, {g.GameOverPanel, "GameOverPanel"}, {g.powerPanel, "powerPanel"},
-        {g.SaveLifePanel, "SaveLifePanel"}, {g.saveButton, "saveButton"},   {g.starsRate[0], "starsRate0"},
-        {g.starsRate[1], "starsRate1"},   {g.starsRate[2], "starsRate2"},
+        {c.jpuckObject, "jpuckObject"},
+        {c.magnetObject, "magnetObject"},
+        {c.lTap, "lTap"},
+        {c.rTap, "rTap"},
+        {c.planeObject, "planeObject"},
+        {c.dieEffect, "dieEffect"},
+        {c.shieldEffect, "shieldEffect"},
+        {&c.raycast->object(), "raycast"},
+        {&c.ShadowPlane->object(), "ShadowPlane"},
+        {&g.coine->object(), "coine"},
+        {&g.distance->object(), "distance"},
+        {&g.goCoin->object(), "goCoin"},
+        {&g.goScore->object(), "goScore"},
+        {&g.goBScore->object(), "goBScore"},
+        {&g.potatoCount->object(), "potatoCount"},
+        {g.MainMenuPanel, "MainMenuPanel"},
+        {g.GameOverPanel, "GameOverPanel"},
+        {g.powerPanel, "powerPanel"},
+        {g.SaveLifePanel, "SaveLifePanel"},
+        {g.saveButton, "saveButton"},
+        {g.starsRate[0], "starsRate0"},
+        {g.starsRate[1], "starsRate1"},
+        {g.starsRate[2], "starsRate2"},
     };
     for (const auto& [object, name] : held) {
         ASSERT_TRUE(object) << name;
@@ -104,7 +119,8 @@ TEST(GameScenes, TheSameInputGivesTheSameRun) {
             t.seconds(1);
         }
         const glm::vec3 p = t.runner().position();
-        return std::vector<float>{p.x, p.y, p.z, Controller::Distance, Controller::speed, Controller::iDie ? 1.0f : 0.0f};
+        return std::vector<float>{
+            p.x, p.y, p.z, Controller::Distance, Controller::speed, Controller::iDie ? 1.0f : 0.0f};
     };
     EXPECT_EQ(play(), play());
 }

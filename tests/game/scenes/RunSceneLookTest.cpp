@@ -38,9 +38,12 @@ engine::WindowOptions offscreen() {
 // The program's world in an offscreen window.
 class RunView {
 public:
-    RunView() : window(offscreen()), world(std::make_unique<engine::World>(std::make_unique<engine::FixedStepClock>(1.0 / 60))) {
+    RunView()
+        : window(offscreen()),
+          world(std::make_unique<engine::World>(std::make_unique<engine::FixedStepClock>(1.0 / 60))) {
         restoreFirstRunState();
-        ProtectedPrefs::configure(store, "look-device", ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
+        ProtectedPrefs::configure(store, "look-device",
+                                  ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
         world->log().setStderr(false);
         input = &world->addSystem<engine::Input>();
         input->setScreenSize(kWidth, kHeight);
