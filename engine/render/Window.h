@@ -60,6 +60,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool offscreen_ = false;
+    bool swapDoesNotWait_ = false; // on SDL's offscreen driver, whatever the options said
     bool quitRequested_ = false;
     int appliedVSync_ = -1;
     std::chrono::steady_clock::time_point nextFrameDue_{};
