@@ -24,8 +24,8 @@ struct PeakMemory {
 PeakMemory runAndMeasure(const std::string& frames) {
     const auto dataDir = std::filesystem::temp_directory_path() /
                          ("lanerunner-offscreen-memory-" + std::to_string(getpid()) + "-" + frames);
-    std::vector<std::string> arguments = {LANERUNNER_PROGRAM, "--data-dir", dataDir.string(), "--window",
-                                          "90x160",           "--frames",   frames};
+    std::vector<std::string> arguments = {LANERUNNER_PROGRAM, "--data-dir", dataDir.string(), "--window", "90x160",
+                                          "--frames",         frames};
     std::vector<char*> argv;
     for (auto& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
