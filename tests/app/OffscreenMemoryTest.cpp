@@ -1,8 +1,10 @@
 // A windowed run on SDL's offscreen driver keeps its memory flat however many frames it draws.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -29,14 +31,26 @@ PeakMemory runAndMeasure(const std::string& frames) {
     std::vector<char*> argv;
     for (auto& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
-    // The test environment already picks the offscreen driver; the output is not needed.
+    // The test environment already picks the offscreen driver. Under the address sanitizer, freed
+    // memory waits in a quarantine of up to 256 MB, which would read as growth: keep it small.
+    std::vector<std::string> environment;
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    for (char** e = environ; *e; ++e) {
+        if (std::string_view(*e).starts_with("ASAN_OPTIONS=")) continue;
+        environment.emplace_back(*e);
+    }
+    environment.push_back(std::string("ASAN_OPTIONS=") + (sanitizerOptions ? sanitizerOptions : "") +
+                          ":quarantine_size_mb=1");
+    std::vector<char*> envp;
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     PeakMemory result;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         rusage usage{};
         if (wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) {
