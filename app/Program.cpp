@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/PrefsCommand.h"
+#include "app/ScriptPictures.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/Audio.h"
@@ -21,13 +22,14 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 namespace lanerunner {
 
 namespace {
+
+constexpr double kHeadlessStep = 1.0 / 60.0;
 
 std::uint64_t seedFrom(const ProgramOptions& options) {
     if (options.seed != 0) return options.seed;
@@ -43,18 +45,24 @@ std::vector<ScriptField> gameFields() {
     return fields;
 }
 
-int runScript(engine::World& world, const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    auto parsed = parseScript(text.str());
-    if (auto* error = std::get_if<ScriptError>(&parsed)) {
-        std::cerr << "lanerunner: " << path.string() << " line " << error->line << ": " << error->message << "\n";
+// The script is read line by line as it runs; --screenshot writes the picture after its last line.
+int runScript(engine::World& world, ScriptPictures& pictures, const ProgramOptions& options) {
+    std::ifstream file(*options.script);
+    if (!file) {
+        std::cerr << "lanerunner: cannot read " << options.script->string() << "\n";
         return 2;
     }
-    ScriptRunner runner(world, std::cout, std::cerr);
+    ScriptRunner runner(world, std::cout, std::cerr, options.fixedDt.value_or(kHeadlessStep));
     runner.setFields(gameFields());
-    return runner.run(std::get<Script>(parsed));
+    runner.setPictureTaker([&](const std::filesystem::path& path) { return pictures.take(world, path); });
+    if (const int code = runner.run(file)) return code;
+    if (options.screenshot) {
+        if (auto error = pictures.take(world, *options.screenshot)) {
+            std::cerr << "lanerunner: " << *error << "\n";
+            return 1;
+        }
+    }
+    return 0;
 }
 
 // Everything a World needs before its first frame, windowed or headless. The caller owns the store
@@ -85,10 +93,14 @@ bool prepareWorld(engine::World& world, std::optional<game::ProtectedStore>& sto
 }
 
 int runHeadless(const ProgramOptions& options) {
+    ScriptPictures pictures(options.windowWidth, options.windowHeight); // outlives the world's renderer
     std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
-    engine::World world(std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(1.0 / 60.0)));
+    engine::World world(std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(kHeadlessStep)));
     if (!prepareWorld(world, store, options, engine::Audio::Output::Silent)) return 1;
-    if (options.script) return runScript(world, *options.script);
+    auto& input = *world.system<engine::Input>();
+    input.setScreenSize(options.windowWidth, options.windowHeight);
+    input.update(); // the size holds from the start, for a script's first swipe or dump too
+    if (options.script) return runScript(world, pictures, options);
     const int frames = options.frames.value_or(600);
     for (int i = 0; i < frames; ++i) world.runFrame();
     return 0;
