@@ -67,7 +67,7 @@ private:
 
     std::vector<Entry> states_;
     std::vector<Part> parts_;
-    int playing_ = -1; // index into states_
+    int playing_ = -1;                  // index into states_
     std::vector<std::string> reported_; // names already logged as missing
 };
 

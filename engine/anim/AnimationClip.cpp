@@ -11,7 +11,8 @@ AnimationClip::AnimationClip(std::string name, float length, WrapMode wrapMode, 
 glm::vec3 AnimationClip::sampleKeys(const std::vector<VectorKey>& keys, float time) {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const VectorKey& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const VectorKey& k) { return t < k.time; });
     const VectorKey& b = *next;
     const VectorKey& a = *(next - 1);
     const float t = (time - a.time) / (b.time - a.time);

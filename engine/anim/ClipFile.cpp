@@ -79,7 +79,7 @@ private:
         if (!channels.is_object()) fail(where, "must be an object of channels");
         PartTrack track{part, {}, {}, {}};
         for (const auto& [channel, keys] : channels.items()) {
-            std::vector<VectorKey>* target = channel == "position" ? &track.position
+            std::vector<VectorKey>* target = channel == "position"   ? &track.position
                                              : channel == "rotation" ? &track.rotation
                                              : channel == "scale"    ? &track.scale
                                                                      : nullptr;

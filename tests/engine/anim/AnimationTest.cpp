@@ -18,8 +18,8 @@ std::shared_ptr<const AnimationClip> swing(WrapMode wrap) {
                                            std::vector<PartTrack>{{"Arm", {{0, {0, 0, 0}}, {1, {10, 0, 0}}}, {}, {}}});
 }
 std::shared_ptr<const AnimationClip> grow() {
-    return std::make_shared<AnimationClip>("Grow", 0.5f, WrapMode::Loop,
-                                           std::vector<PartTrack>{{"Arm", {}, {}, {{0, {1, 1, 1}}, {0.5f, {2, 2, 2}}}}});
+    return std::make_shared<AnimationClip>(
+        "Grow", 0.5f, WrapMode::Loop, std::vector<PartTrack>{{"Arm", {}, {}, {{0, {1, 1, 1}}, {0.5f, {2, 2, 2}}}}});
 }
 
 struct Rig {
@@ -49,8 +49,8 @@ TEST(Animation, WrapModesDecideTimeAndPosePastTheEnd) {
         float normalizedTime;
         float x;
     } cases[] = {
-        {WrapMode::Once, 0.75f, true, 0.75f, 7.5f},  {WrapMode::Once, 1.25f, false, 0, 10},
-        {WrapMode::Loop, 1.25f, true, 1.25f, 2.5f},  {WrapMode::PingPong, 1.25f, true, 1.25f, 7.5f},
+        {WrapMode::Once, 0.75f, true, 0.75f, 7.5f},       {WrapMode::Once, 1.25f, false, 0, 10},
+        {WrapMode::Loop, 1.25f, true, 1.25f, 2.5f},       {WrapMode::PingPong, 1.25f, true, 1.25f, 7.5f},
         {WrapMode::ClampForever, 1.25f, true, 1.25f, 10},
     };
     for (const Case& c : cases) {
@@ -112,8 +112,8 @@ TEST(Animation, AMissingClipOrPartIsOneErrorLineNamingIt) {
     LogCapture capture(rig.world.log());
     EXPECT_FALSE(rig.animation->play("Dance"));
     EXPECT_FALSE(rig.animation->play("Dance"));
-    rig.animation->addClip(std::make_shared<AnimationClip>(
-        "Wave", 1.0f, WrapMode::Loop, std::vector<PartTrack>{{"Hand", {{0, {1, 1, 1}}}, {}, {}}}));
+    rig.animation->addClip(std::make_shared<AnimationClip>("Wave", 1.0f, WrapMode::Loop,
+                                                           std::vector<PartTrack>{{"Hand", {{0, {1, 1, 1}}}, {}, {}}}));
     rig.animation->play("Wave");
     rig.seconds(0.5f);
     ASSERT_EQ(capture.errors.size(), 2u);
