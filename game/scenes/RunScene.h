@@ -1,6 +1,6 @@
 #pragma once
 // The run scene "main": the runner on the straight track, the run controller with its screens,
-// the following camera and the scene's sound component.
+// the camera rig, the world bending and the scene's sound component.
 namespace engine {
 class World;
 }

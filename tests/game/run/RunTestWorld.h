@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Display.h"
 #include "engine/storage/MemoryPreferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
@@ -39,6 +40,7 @@ public:
         input = &world.addSystem<engine::Input>();
         audio = &world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
         world.addSystem<engine::UiSystem>(world);
+        world.addSystem<engine::Display>();
         registerGameScenes(world);
     }
     ~RunTestWorld() {
