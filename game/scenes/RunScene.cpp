@@ -6,14 +6,13 @@
 #include "game/scenes/RunScreens.h"
 #include "game/scenes/RunnerObject.h"
 #include "game/scenes/ShieldVolume.h"
-#include "game/scenes/StraightTrack.h"
 #include "game/scenes/WorldBending.h"
 #include "game/services/AudiosManager.h"
 
 namespace game {
 
-void buildRunScene(engine::World& world) {
-    buildStraightTrack(world);
+void buildRunScene(engine::World& world, const TrackBuilder& track) {
+    track(world);
     engine::SceneObject& runner = buildRunner(world, {0, 0, 0});
     buildShieldVolume(world, runner);
     buildCameraRig(world);
