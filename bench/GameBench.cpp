@@ -71,6 +71,13 @@ void RunSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(RunSceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// One drawn frame, waited for; a function of its own so a profiler can count it alone
+// (valgrind --tool=callgrind --toggle-collect='*drawnFrame*').
+[[gnu::noinline]] void drawnFrame(engine::World& world) {
+    world.runFrame();
+    glFinish();
+}
+
 // The same frame drawn by Mesa's software rasteriser at 540x960 with two threads, each frame waited
 // for as a window's present does: wall time per frame, and the renderer's counts of the last one.
 void RunSceneDrawnFrame(benchmark::State& state) {
@@ -82,8 +89,7 @@ void RunSceneDrawnFrame(benchmark::State& state) {
     run.startClearRun();
     int frames = 0;
     for (auto _ : state) {
-        run.world.runFrame();
-        glFinish();
+        drawnFrame(run.world);
         if (++frames == 3000) {
             state.PauseTiming();
             run.startClearRun();

@@ -29,8 +29,8 @@ BoundingSphere ViewVolume::bend(const BoundingSphere& sphere, const glm::vec2& o
     };
     const float atCenter = pull(sphere.center.z);
     // The pull grows with depth, so across the sphere it lies between its values at the near and far ends.
-    const float spread = std::max(pull(sphere.center.z - sphere.radius) - atCenter,
-                                  atCenter - pull(sphere.center.z + sphere.radius));
+    const float spread =
+        std::max(pull(sphere.center.z - sphere.radius) - atCenter, atCenter - pull(sphere.center.z + sphere.radius));
     BoundingSphere bent = sphere;
     bent.center += glm::vec3(offset * atCenter, 0.0f);
     bent.radius += glm::length(offset) * spread;
