@@ -9,6 +9,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/ValueText.h"
+#include "game/scenes/PickupScreens.h"
 
 #include <charconv>
 #include <cmath>
@@ -183,6 +184,7 @@ nlohmann::json ScriptRunner::dump() {
         state["player"] = nullptr;
     }
     addUiState(state);
+    state["pickups"] = game::pickupScreensState(world_);
     return state;
 }
 

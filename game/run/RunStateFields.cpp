@@ -1,5 +1,6 @@
 #include "game/run/RunStateFields.h"
 
+#include "game/pickups/itemAbsorb.h"
 #include "game/run/GameControll.h"
 #include "game/runner/Controller.h"
 #include "game/services/AudiosManager.h"
@@ -75,6 +76,9 @@ std::vector<RunStateField> buildTable() {
         field("GameControll.pause", G::pause),
         field("GameControll.SaveMe", G::SaveMe),
         field("GameControll.loadS", G::loadS),
+        field("itemAbsorb.doubleCoin", itemAbsorb::doubleCoin),
+        field("itemAbsorb.cointimer", itemAbsorb::cointimer),
+        field("itemAbsorb.getPotato", itemAbsorb::getPotato),
     };
 }
 
@@ -103,6 +107,8 @@ void restoreFirstRunState() {
     Controller::doubleCoinTime = Controller::flyTime = Controller::doubleJumpTime = Controller::magnetTime = 0;
     GameControll::coin = 0;
     GameControll::pause = GameControll::SaveMe = GameControll::loadS = false;
+    itemAbsorb::doubleCoin = itemAbsorb::getPotato = false;
+    itemAbsorb::cointimer = 0;
     AudiosManager::instance = nullptr;
 }
 

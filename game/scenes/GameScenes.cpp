@@ -6,6 +6,7 @@
 #include "game/run/AdSettings.h"
 #include "game/run/ProtectedStoreSettings.h"
 #include "game/scenes/MenuScene.h"
+#include "game/scenes/PickupTemplates.h"
 #include "game/scenes/RunScene.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void registerGameScenes(engine::World& world) {
         world.addSystem<engine::AdService>(std::make_unique<engine::LocalAdNetwork>());
     }
     loadAdSettings(ProtectedStoreSettings::defaultFile());
+    definePickupTemplates(world);
     world.registerScene("menu", 0, buildMenuScene);
     world.registerScene("main", 1, buildRunScene);
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/scenes/MissionsScreen.h"
 #include "game/scenes/UiParts.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void buildMenuScene(engine::World& world) {
     ui::label(world, "Title", menu, {{0.5f, 0.5f}, {0, 380}, {1000, 220}}, "Lane Runner", 150);
     ui::button(world, "Play", menu, {{0.5f, 0.5f}, {0, -80}, {560, 200}}, "Play", {0.25f, 0.75f, 0.35f, 1},
                [&world] { world.loadScene("main"); });
+    buildMissionsScreen(world, canvas, menu);
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/run/GameControll.h"
 #include "game/scenes/FollowCamera.h"
+#include "game/scenes/PickupCollector.h"
 #include "game/scenes/RunScreens.h"
 #include "game/scenes/RunnerObject.h"
 #include "game/scenes/StraightTrack.h"
@@ -14,7 +15,7 @@ namespace game {
 
 void buildRunScene(engine::World& world) {
     buildStraightTrack(world);
-    buildRunner(world, {0, 0, 0});
+    addPickupCollector(world, buildRunner(world, {0, 0, 0}));
 
     engine::SceneObject& camera = world.createObject("Main Camera");
     camera.setTag("MainCamera");
