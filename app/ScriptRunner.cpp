@@ -183,6 +183,7 @@ nlohmann::json ScriptRunner::dump() {
         state["player"] = nullptr;
     }
     addUiState(state);
+    for (const DumpSection& section : sections_) state[section.name] = section.describe(world_);
     return state;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Runs an automation script against a World between frames (see app/Script.h for the commands).
+#include "app/DumpSections.h"
 #include "app/Script.h"
 
 #include <functional>
@@ -25,6 +26,8 @@ class ScriptRunner {
 public:
     ScriptRunner(engine::World& world, std::ostream& out, std::ostream& errors);
     void setFields(std::vector<ScriptField> fields) { fields_ = std::move(fields); }
+    // Replaces the dump's extra sections (by default the program's, app/DumpSections.cpp).
+    void setSections(std::vector<DumpSection> sections) { sections_ = std::move(sections); }
 
     // Runs every command in order. Returns 0, or 2 after a command that can't be carried out,
     // with one error line naming its line number.
@@ -49,6 +52,7 @@ private:
     std::ostream& out_;
     std::ostream& errors_;
     std::vector<ScriptField> fields_;
+    std::vector<DumpSection> sections_ = dumpSections();
 };
 
 } // namespace lanerunner

@@ -1,11 +1,11 @@
 #include "app/WindowedRun.h"
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "game/GameWorld.h"
 
 #include <CLI/CLI.hpp>
 
@@ -55,7 +55,7 @@ void addWindowOptions(CLI::App& app, ProgramOptions& o) {
     app.add_flag("--demo", o.demo, "Show the renderer's test scene instead of the game");
 }
 
-int runWithWindow(const ProgramOptions& options, const std::function<bool(engine::World&)>& prepare) {
+int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble) {
     if (options.screenshot && !options.headless && !options.frames) {
         throw std::runtime_error("--screenshot in a window needs --frames, to know which frame to keep");
     }
@@ -72,15 +72,10 @@ int runWithWindow(const ProgramOptions& options, const std::function<bool(engine
         window.showBlank();
         reportFrame("first frame");
     }
-    engine::World world(clockFor(options));
-    if (!prepare(world)) return 1;
-    engine::Display* display = world.system<engine::Display>();
-    if (!display) display = &world.addSystem<engine::Display>();
-    auto& renderer = world.addSystem<engine::Renderer>(window);
-    if (auto* input = world.system<engine::Input>()) {
-        const glm::ivec2 size = window.drawableSize();
-        input->setScreenSize(size.x, size.y);
-    }
+    std::unique_ptr<game::GameWorld> game = assemble(window, clockFor(options));
+    engine::World& world = game->world();
+    engine::Display& display = game->display();
+    engine::Renderer& renderer = *game->renderer();
 
     const std::optional<int> limit =
         options.headless ? std::optional<int>(options.frames.value_or(600)) : options.frames;
@@ -95,7 +90,7 @@ int runWithWindow(const ProgramOptions& options, const std::function<bool(engine
             const glm::ivec2 size = window.drawableSize();
             engine::writePng(*options.screenshot, size.x, size.y, window.readPixels());
         }
-        window.present(*display);
+        window.present(display);
         if (frame == 0) reportFrame("first scene frame");
     }
     return 0;

@@ -7,13 +7,12 @@
 #include "game/scenes/FollowCamera.h"
 #include "game/scenes/RunScreens.h"
 #include "game/scenes/RunnerObject.h"
-#include "game/scenes/StraightTrack.h"
 #include "game/services/AudiosManager.h"
 
 namespace game {
 
-void buildRunScene(engine::World& world) {
-    buildStraightTrack(world);
+void buildRunScene(engine::World& world, const TrackBuilder& track) {
+    track(world);
     buildRunner(world, {0, 0, 0});
 
     engine::SceneObject& camera = world.createObject("Main Camera");

@@ -94,6 +94,19 @@ TEST(ScriptRunner, TapsSwipesKeysAndSetsThenDumpsTheState) {
     EXPECT_TRUE(state["player"].is_array());
 }
 
+TEST(ScriptRunner, SectionsAddedByOtherPartsAreDumpedUnderTheirNames) {
+    Fixture f;
+    f.runner.setSections({{"track",
+                           [](engine::World& w) {
+                               return nlohmann::json{{"scene", w.sceneName()}};
+                           }},
+                          {"camera", [](engine::World&) { return nlohmann::json(); }}});
+    ASSERT_EQ(f.run("scene 1\nframes 1\ndump\n"), 0) << f.errors.str();
+    auto state = nlohmann::json::parse(f.out.str());
+    EXPECT_EQ(state["track"]["scene"], "main");
+    EXPECT_TRUE(state.contains("camera") && state["camera"].is_null()) << "a section with nothing to say";
+}
+
 TEST(ScriptRunner, CommandsThatCannotBeCarriedOutStopWithTheirLine) {
     struct Case {
         const char* script;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,21 @@ TEST(FrameOrder, OneFrameRunsEveryStepInTheDocumentedOrder) {
     world.runFrame();
     EXPECT_EQ(calls, (Calls{"system.physics", "system.input", "system.render", "disable", "destroy"}))
         << "a destroyed object takes no more steps, and its routine waiting a frame ends with it";
+}
+
+TEST(FrameOrder, ASecondSystemOfATypeIsRefusedByName) {
+    Calls calls;
+    World world;
+    auto& first = world.addSystem<RecordingSystem>(calls);
+    try {
+        world.addSystem<RecordingSystem>(calls);
+        FAIL() << "a second system of the same type was accepted";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("RecordingSystem"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(world.system<RecordingSystem>(), &first);
+    world.runFrame();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "system.input"), 1) << "only the first is stepped";
 }
 
 TEST(FrameOrder, PhysicsStepsAccumulateScaledTime) {

@@ -1,14 +1,12 @@
 // Gold and the best distance outlive the program: two launches on one data folder, each with its
 // own store and world, as the program opens them.
-#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
+#include "game/GameWorld.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/ProtectedStore.h"
 #include "game/run/RunStateFields.h"
 #include "game/runner/Controller.h"
-#include "game/scenes/GameScenes.h"
 
 #include "engine/ui/TextLabel.h"
 #include "tests/engine/storage/FileSizeLimit.h"
@@ -38,11 +36,13 @@ void launch(const std::filesystem::path& folder, const std::function<void(engine
         }
     } collect{capture, storeErrors};
     ProtectedStore store({folder, std::string("persistence-device")}, log);
-    engine::World world(std::make_unique<engine::FixedStepClock>(1.0 / 60.0));
-    world.log().setStderr(false);
-    world.addSystem<engine::Input>();
-    world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
-    registerGameScenes(world);
+    GamePlatform platform;
+    platform.openPreferences = [&store](engine::Log& worldLog) -> engine::Preferences& {
+        worldLog.setStderr(false);
+        return store.preferences();
+    };
+    GameWorld game(std::move(platform));
+    engine::World& world = game.world();
     world.loadScene("main");
     world.runFrame();
     play(world);
