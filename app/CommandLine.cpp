@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/WindowedRun.h"
+#include "engine/core/Time.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -13,10 +14,22 @@ void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_flag("--headless", o.headless, "Run without a window, sound or real clock");
     app.add_option("--frames", o.frames, "Number of frames to run, then exit")->check(CLI::PositiveNumber);
     app.add_option("--seed", o.seed, "Seed of the random generator (0: from the clock)");
-    app.add_option("--fixed-dt", o.fixedDt, "Fixed frame step in seconds")->check(CLI::Range(1e-4, 1.0));
+    app.add_option("--fixed-dt", o.fixedDt, "Fixed frame step in seconds")
+        ->check(CLI::Range(1e-4, engine::Time::kMaxFrameSeconds));
     app.add_option("--data-dir", o.dataDir, "Folder of the saved data and the log");
     app.add_option("--device-id", o.deviceId, "Device identifier that binds the saved data");
     app.add_option("--script", o.script, "Run an automation script (implies --headless)")->check(CLI::ExistingFile);
+}
+
+// Combinations the program could only honour in part; refused rather than quietly changed.
+std::optional<std::string> conflictOf(const ProgramOptions& o) {
+    if (o.script && o.frames) return "--frames does not go with --script: the script says how many frames run";
+    if (!o.headless && o.fixedDt) return "--fixed-dt needs --headless: a window runs on the real clock";
+    if (o.headless && o.fullscreen) return "--fullscreen does not go with --headless";
+    if (o.screenshot && !o.headless && !o.frames) {
+        return "--screenshot in a window needs --frames, to know which frame to keep";
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -37,6 +50,10 @@ ParseResult parseCommandLine(int argc, char** argv) {
         return {std::nullopt, 2};
     }
     if (options.script) options.headless = true;
+    if (auto conflict = conflictOf(options)) {
+        std::cerr << "lanerunner: " << *conflict << "\n" << app.help();
+        return {std::nullopt, 2};
+    }
     return {options, 0};
 }
 
