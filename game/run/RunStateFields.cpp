@@ -1,6 +1,7 @@
 #include "game/run/RunStateFields.h"
 
 #include "game/run/GameControll.h"
+#include "game/runner/CameraShake.h"
 #include "game/runner/Controller.h"
 #include "game/services/AudiosManager.h"
 
@@ -104,6 +105,11 @@ void restoreFirstRunState() {
     GameControll::coin = 0;
     GameControll::pause = GameControll::SaveMe = GameControll::loadS = false;
     AudiosManager::instance = nullptr;
+    CameraShake::_transform = nullptr;
+    CameraShake::_elapsed = CameraShake::_time = CameraShake::_power = 0;
+    CameraShake::percentComplete = 1;
+    CameraShake::_mode = ShakeMode::XYZ;
+    CameraShake::originalPosition = glm::vec3(0.0f);
 }
 
 } // namespace game
