@@ -27,12 +27,12 @@ TEST(ignoreColl, OnlyTheShieldSwitchesObstaclesOffAndTheyStayOff) {
         Controller::iDie = k.dead;
         GameControll::SaveMe = k.shield;
         engine::SceneObject& obstacle = obstacleAhead(t, 2.5f);
-        engine::SceneObject& besideIt = blocks::solid(t.world, "TestBeside", "Obstracles",
-                                                      obstacle.transform().position() + glm::vec3(2, 0, 0),
-                                                      {1.6f, 1.2f, 0.8f}, {1, 1, 1, 1});
-        engine::SceneObject& wall = blocks::solid(t.world, "TestWall", "Floor",
-                                                  obstacle.transform().position() + glm::vec3(0, 0, 0.5f),
-                                                  {1.6f, 1.2f, 0.2f}, {1, 1, 1, 1});
+        engine::SceneObject& besideIt =
+            blocks::solid(t.world, "TestBeside", "Obstracles", obstacle.transform().position() + glm::vec3(2, 0, 0),
+                          {1.6f, 1.2f, 0.8f}, {1, 1, 1, 1});
+        engine::SceneObject& wall =
+            blocks::solid(t.world, "TestWall", "Floor", obstacle.transform().position() + glm::vec3(0, 0, 0.5f),
+                          {1.6f, 1.2f, 0.2f}, {1, 1, 1, 1});
         t.frames(3);
         EXPECT_EQ(obstacle.activeSelf(), !k.removed) << "shield " << k.shield << ", dead " << k.dead;
         EXPECT_TRUE(besideIt.activeSelf()) << "the next lane keeps its obstacles";
