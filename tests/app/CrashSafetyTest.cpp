@@ -41,8 +41,8 @@ Child startProgram(const std::filesystem::path& dataDir, const std::filesystem::
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
     const std::string data = dataDir.string(), scriptPath = script.string();
-    const char* argv[] = {LANERUNNER_PROGRAM, "--data-dir", data.c_str(), "--device-id", kDevice,
-                          "--script", scriptPath.c_str(), nullptr};
+    const char* argv[] = {LANERUNNER_PROGRAM, "--data-dir",       data.c_str(), "--device-id", kDevice,
+                          "--script",         scriptPath.c_str(), nullptr};
     Child child;
     if (posix_spawn(&child.pid, LANERUNNER_PROGRAM, &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
         child.pid = -1;
