@@ -6,6 +6,7 @@
 #include "game/services/AudiosManager.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -28,6 +29,9 @@ bool parseNumber(std::string_view text, T& out) {
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return false; // a NaN distance never ends a run
+    }
     out = value;
     return true;
 }
