@@ -3,11 +3,13 @@
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/PrefsCommand.h"
+#include "app/ScriptPictures.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/GameWorld.h"
 #include "game/run/ProtectedStore.h"
 #include "game/run/RunStateFields.h"
@@ -18,13 +20,14 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 namespace lanerunner {
 
 namespace {
+
+constexpr double kHeadlessStep = 1.0 / 60.0;
 
 // The world could not be assembled; the reason is in the log already.
 struct StartFailed {};
@@ -43,18 +46,24 @@ std::vector<ScriptField> gameFields() {
     return fields;
 }
 
-int runScript(engine::World& world, const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    auto parsed = parseScript(text.str());
-    if (auto* error = std::get_if<ScriptError>(&parsed)) {
-        std::cerr << "lanerunner: " << path.string() << " line " << error->line << ": " << error->message << "\n";
+// The script is read line by line as it runs; --screenshot writes the picture after its last line.
+int runScript(engine::World& world, ScriptPictures& pictures, const ProgramOptions& options) {
+    std::ifstream file(*options.script);
+    if (!file) {
+        std::cerr << "lanerunner: cannot read " << options.script->string() << "\n";
         return 2;
     }
-    ScriptRunner runner(world, std::cout, std::cerr);
+    ScriptRunner runner(world, std::cout, std::cerr, options.fixedDt.value_or(kHeadlessStep));
     runner.setFields(gameFields());
-    return runner.run(std::get<Script>(parsed));
+    runner.setPictureTaker([&](const std::filesystem::path& path) { return pictures.take(world, path); });
+    if (const int code = runner.run(file)) return code;
+    if (options.screenshot) {
+        if (auto error = pictures.take(world, *options.screenshot)) {
+            std::cerr << "lanerunner: " << *error << "\n";
+            return 1;
+        }
+    }
+    return 0;
 }
 
 // The program's world on the given platform, on its first scene (the menu, or the renderer's test
@@ -87,11 +96,15 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
 }
 
 int runHeadless(const ProgramOptions& options) {
+    ScriptPictures pictures(options.windowWidth, options.windowHeight); // outlives the world's renderer
     std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
     auto game = assembleWorld(store, options, nullptr,
-                              std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(1.0 / 60.0)),
+                              std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(kHeadlessStep)),
                               engine::Audio::Output::Silent);
-    if (options.script) return runScript(game->world(), *options.script);
+    engine::Input& input = game->input();
+    input.setScreenSize(options.windowWidth, options.windowHeight);
+    input.update(); // the size holds from the start, for a script's first swipe or dump too
+    if (options.script) return runScript(game->world(), pictures, options);
     const int frames = options.frames.value_or(600);
     for (int i = 0; i < frames; ++i) game->world().runFrame();
     return 0;

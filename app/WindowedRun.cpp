@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
+#include "engine/render/FrameLog.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -53,6 +54,7 @@ void addWindowOptions(CLI::App& app, ProgramOptions& o) {
                    "Write the last frame to this PNG file (with --headless: "
                    "drawn offscreen; in a window: needs --frames)");
     app.add_flag("--demo", o.demo, "Show the renderer's test scene instead of the game");
+    app.add_flag("--uncapped", o.uncapped, "Draw as fast as possible: no vertical sync, no frame rate cap");
 }
 
 int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble) {
@@ -64,6 +66,7 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble) 
     windowOptions.height = options.windowHeight;
     windowOptions.fullscreen = options.fullscreen;
     windowOptions.offscreen = options.headless;
+    windowOptions.uncapped = options.uncapped;
     // The window outlives the world, whose renderer draws into the window's context.
     engine::Window window(windowOptions);
     if (!options.headless) {
@@ -79,6 +82,7 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble) 
 
     const std::optional<int> limit =
         options.headless ? std::optional<int>(options.frames.value_or(600)) : options.frames;
+    engine::FrameLog frameLog(limit.value_or(0));
     for (int frame = 0; !limit || frame < *limit; ++frame) {
         window.pumpEvents(world);
         if (window.quitRequested()) break;
@@ -92,7 +96,9 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble) 
         }
         window.present(display);
         if (frame == 0) reportFrame("first scene frame");
+        frameLog.frameShown();
     }
+    if (!frameLog.write()) throw std::runtime_error("cannot write the frame log");
     return 0;
 }
 

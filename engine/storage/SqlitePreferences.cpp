@@ -1,6 +1,7 @@
 #include "engine/storage/SqlitePreferences.h"
 
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -70,6 +71,20 @@ std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
     std::filesystem::path candidate = base;
     for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
     return candidate;
+}
+
+// The errno of the last failed file operation. SQLite keeps it per file: the journal's first,
+// where a write fails on a full disk, then the database file's.
+int lastSystemError(sqlite3* db) {
+    if (!db) return 0;
+    int error = 0;
+    sqlite3_file* journal = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+        journal->pMethods && journal->pMethods->xFileControl) {
+        journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    if (error == 0) sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error != 0 ? error : sqlite3_system_errno(db);
 }
 
 void syncFolder(const std::filesystem::path& folder) {
@@ -190,9 +205,19 @@ void SqlitePreferences::closeDatabase() {
     db_ = nullptr;
 }
 
+std::string SqlitePreferences::cause(int code) const {
+    std::string text = sqlite3_errstr(code);
+    // The system's reason ("File too large", "Read-only file system") says what to do about it.
+    if (const int error = lastSystemError(db_); error != 0) text += " (" + std::string(std::strerror(error)) + ")";
+    return text;
+}
+
 void SqlitePreferences::reportFailure(std::string_view action, int code) const {
-    log_.error("preferences: cannot " + std::string(action) + " in " + file_.string() + ": " + sqlite3_errstr(code) +
-               " (" + sqlite3_errmsg(db_) + ")");
+    log_.error("preferences: cannot " + std::string(action) + " in " + file_.string() + ": " + cause(code));
+}
+
+void SqlitePreferences::failWrite(std::string_view action, int code) const {
+    throw PreferencesWriteError("cannot " + std::string(action) + " in " + file_.string() + ": " + cause(code));
 }
 
 std::optional<PreferenceValue> SqlitePreferences::find(std::string_view name) const {
@@ -224,26 +249,26 @@ void SqlitePreferences::set(std::string_view name, const PreferenceValue& value)
         sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
     const int code = use.step();
-    if (code != SQLITE_DONE) reportFailure("write an entry", code);
+    if (code != SQLITE_DONE) failWrite("write an entry", code);
 }
 
 void SqlitePreferences::deleteKey(std::string_view name) {
     StatementUse use(remove_);
     use.bindName(name);
     const int code = use.step();
-    if (code != SQLITE_DONE) reportFailure("delete an entry", code);
+    if (code != SQLITE_DONE) failWrite("delete an entry", code);
 }
 
 void SqlitePreferences::deleteAll() {
     StatementUse use(removeAll_);
     const int code = use.step();
-    if (code != SQLITE_DONE) reportFailure("delete all entries", code);
+    if (code != SQLITE_DONE) failWrite("delete all entries", code);
 }
 
 void SqlitePreferences::save() {
     // A full checkpoint syncs the journal, copies it into the database file and syncs that.
     const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
-    if (code != SQLITE_OK) reportFailure("save", code);
+    if (code != SQLITE_OK) failWrite("save the entries", code);
     // A newly made file also needs its folder entry on disk.
     syncFolder(folder_);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The run scene "main": the runner on the track the given builder lays (the straight track by
-// default), the run controller with its screens, the following camera and the scene's sound
-// component.
+// default), the run controller with its screens, the camera rig, the world bending and the scene's
+// sound component.
 #include "game/scenes/StraightTrack.h"
 
 #include <functional>

@@ -1,6 +1,7 @@
 // The database file of the preferences: durability, damage and the single-instance rule.
 #include "engine/storage/SqlitePreferences.h"
 #include "engine/core/Log.h"
+#include "tests/engine/storage/FileSizeLimit.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <csignal>
@@ -142,6 +143,35 @@ TEST_F(SqlitePreferencesTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty
         EXPECT_NE(capture.errors[0].find("moved it to " + aside[0].string()), std::string::npos);
         store.setInt("fresh", 1);
         EXPECT_EQ(store.getInt("fresh"), 1);
+    }
+}
+
+// No file may grow, as on a full disk: every change is refused with the file and the cause, and
+// the store keeps what it had.
+TEST_F(SqlitePreferencesTest, AChangeThatCannotBeWrittenThrowsNamingTheFileAndTheCause) {
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        store.setInt("Coins", 1000);
+    }
+    const std::pair<const char*, std::function<void(engine::Preferences&)>> changes[] = {
+        {"set", [](engine::Preferences& store) { store.setInt("Coins", 2000); }},
+        {"delete", [](engine::Preferences& store) { store.deleteKey("Coins"); }},
+        {"delete all", [](engine::Preferences& store) { store.deleteAll(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        engine::SqlitePreferences store(folder.path(), log);
+        try {
+            testing_support::FileSizeLimit full(0);
+            change(store);
+            FAIL() << "the change was reported as made";
+        } catch (const engine::PreferencesWriteError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(databaseFile().string()), std::string::npos) << message;
+            EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos);
+        }
+        EXPECT_EQ(store.getInt("Coins"), 1000);
     }
 }
 
