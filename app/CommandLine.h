@@ -22,6 +22,7 @@ struct ProgramOptions {
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot; // PNG of the last frame
     bool demo = false;                               // the renderer's test scene instead of the game
+    bool uncapped = false;                           // no vertical sync or frame cap (for measuring)
 };
 
 struct ParseResult {

@@ -3,31 +3,34 @@
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/PrefsCommand.h"
+#include "app/ScriptPictures.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/render/Display.h"
-#include "engine/storage/PreferencesService.h"
-#include "engine/ui/UiSystem.h"
+#include "game/GameWorld.h"
 #include "game/run/ProtectedStore.h"
 #include "game/run/RunStateFields.h"
-#include "game/scenes/GameScenes.h"
 
 #include <chrono>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 namespace lanerunner {
 
 namespace {
+
+constexpr double kHeadlessStep = 1.0 / 60.0;
+
+// The world could not be assembled; the reason is in the log already.
+struct StartFailed {};
 
 std::uint64_t seedFrom(const ProgramOptions& options) {
     if (options.seed != 0) return options.seed;
@@ -43,54 +46,67 @@ std::vector<ScriptField> gameFields() {
     return fields;
 }
 
-int runScript(engine::World& world, const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    auto parsed = parseScript(text.str());
-    if (auto* error = std::get_if<ScriptError>(&parsed)) {
-        std::cerr << "lanerunner: " << path.string() << " line " << error->line << ": " << error->message << "\n";
+// The script is read line by line as it runs; --screenshot writes the picture after its last line.
+int runScript(engine::World& world, ScriptPictures& pictures, const ProgramOptions& options) {
+    std::ifstream file(*options.script);
+    if (!file) {
+        std::cerr << "lanerunner: cannot read " << options.script->string() << "\n";
         return 2;
     }
-    ScriptRunner runner(world, std::cout, std::cerr);
+    ScriptRunner runner(world, std::cout, std::cerr, options.fixedDt.value_or(kHeadlessStep));
     runner.setFields(gameFields());
-    return runner.run(std::get<Script>(parsed));
+    runner.setPictureTaker([&](const std::filesystem::path& path) { return pictures.take(world, path); });
+    if (const int code = runner.run(file)) return code;
+    if (options.screenshot) {
+        if (auto error = pictures.take(world, *options.screenshot)) {
+            std::cerr << "lanerunner: " << *error << "\n";
+            return 1;
+        }
+    }
+    return 0;
 }
 
-// Everything a World needs before its first frame, windowed or headless. The caller owns the store
-// so that it outlives the world (destroy steps may still write). Returns false after logging why.
-bool prepareWorld(engine::World& world, std::optional<game::ProtectedStore>& store, const ProgramOptions& options,
-                  engine::Audio::Output sound) {
-    auto dataFolder = engine::prepareDataFolder(options.dataDir);
-    world.log().openFile(dataFolder / "lanerunner.log");
-    try {
-        store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, world.log());
-    } catch (const std::runtime_error& e) {
-        world.log().error(e.what());
-        return false;
-    }
-    world.addSystem<engine::PreferencesService>(store->preferences());
+// The program's world on the given platform, on its first scene (the menu, or the renderer's test
+// scene). The caller owns the store so that it outlives the world (destroy steps may still write);
+// it is opened on the data folder, with the world's log writing to the folder's log file.
+std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStore>& store,
+                                               const ProgramOptions& options, engine::Window* window,
+                                               std::unique_ptr<engine::Clock> clock, engine::Audio::Output sound) {
+    game::GamePlatform platform;
+    platform.window = window;
+    platform.sound = sound;
+    platform.clock = std::move(clock);
+    platform.openPreferences = [&](engine::Log& log) -> engine::Preferences& {
+        auto dataFolder = engine::prepareDataFolder(options.dataDir);
+        log.openFile(dataFolder / "lanerunner.log");
+        try {
+            store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, log);
+        } catch (const std::runtime_error& e) {
+            log.error(e.what());
+            throw StartFailed{};
+        }
+        return store->preferences();
+    };
+    auto game = std::make_unique<game::GameWorld>(std::move(platform));
+    engine::World& world = game->world();
     world.random().setSeed(seedFrom(options));
-    world.addSystem<engine::Input>();         // game code always finds one; headless it is fed by scripts
-    world.addSystem<engine::UiSystem>(world); // canvases: layout, text, presses; follows the input's screen size
-    world.addSystem<engine::Audio>(world.log(), sound);
-    world.addSystem<engine::Display>(); // frame rate and vertical sync, set by the game
-    if (options.demo) {
-        registerDemoScene(world);
-    } else {
-        game::registerGameScenes(world);
-    }
+    if (options.demo) registerDemoScene(world); // in the menu's place
     world.loadScene(0);
-    return true;
+    return game;
 }
 
 int runHeadless(const ProgramOptions& options) {
+    ScriptPictures pictures(options.windowWidth, options.windowHeight); // outlives the world's renderer
     std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
-    engine::World world(std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(1.0 / 60.0)));
-    if (!prepareWorld(world, store, options, engine::Audio::Output::Silent)) return 1;
-    if (options.script) return runScript(world, *options.script);
+    auto game = assembleWorld(store, options, nullptr,
+                              std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(kHeadlessStep)),
+                              engine::Audio::Output::Silent);
+    engine::Input& input = game->input();
+    input.setScreenSize(options.windowWidth, options.windowHeight);
+    input.update(); // the size holds from the start, for a script's first swipe or dump too
+    if (options.script) return runScript(game->world(), pictures, options);
     const int frames = options.frames.value_or(600);
-    for (int i = 0; i < frames; ++i) world.runFrame();
+    for (int i = 0; i < frames; ++i) game->world().runFrame();
     return 0;
 }
 
@@ -105,7 +121,11 @@ int runProgram(int argc, char** argv) {
         if ((options.headless && !options.screenshot) || options.script) return runHeadless(options);
         const auto sound = options.headless ? engine::Audio::Output::Silent : engine::Audio::Output::Device;
         std::optional<game::ProtectedStore> store; // outlives the window's world
-        return runWithWindow(options, [&](engine::World& world) { return prepareWorld(world, store, options, sound); });
+        return runWithWindow(options, [&](engine::Window& window, std::unique_ptr<engine::Clock> clock) {
+            return assembleWorld(store, options, &window, std::move(clock), sound);
+        });
+    } catch (const StartFailed&) {
+        return 1; // logged where it failed
     } catch (const std::exception& e) {
         std::cerr << "lanerunner: " << e.what() << "\n";
         return 1;

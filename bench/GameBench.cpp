@@ -1,14 +1,12 @@
 // The run scene's simulation, headless: one frame of a run (median per frame), and a whole minute
 // of running with the peak memory of the process afterwards.
-#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/storage/MemoryPreferences.h"
+#include "game/GameWorld.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/ProtectedStoreSettings.h"
 #include "game/run/RunStateFields.h"
 #include "game/runner/Controller.h"
-#include "game/scenes/GameScenes.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -17,17 +15,9 @@
 
 namespace {
 
-// A world as the headless program has it, minus the data folder, on the run scene.
+// The assembled world as the headless program has it, minus the data folder, on the run scene.
 struct RunWorld {
-    RunWorld() : world(std::make_unique<engine::FixedStepClock>(1.0 / 60.0)) {
-        game::restoreFirstRunState();
-        game::ProtectedPrefs::configure(
-            store, "bench-device", game::ProtectedStoreSettings::load(game::ProtectedStoreSettings::defaultFile()));
-        world.log().setStderr(false);
-        world.addSystem<engine::Input>();
-        world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
-        game::registerGameScenes(world);
-    }
+    RunWorld() : game(platform(store)), world(game.world()) {}
     ~RunWorld() {
         game::ProtectedPrefs::unconfigure();
         game::restoreFirstRunState();
@@ -41,8 +31,21 @@ struct RunWorld {
         world.runFrame();
     }
 
+    static game::GamePlatform platform(engine::MemoryPreferences& store) {
+        game::restoreFirstRunState();
+        game::ProtectedPrefs::configure(
+            store, "bench-device", game::ProtectedStoreSettings::load(game::ProtectedStoreSettings::defaultFile()));
+        game::GamePlatform p;
+        p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
+            log.setStderr(false);
+            return store;
+        };
+        return p;
+    }
+
     engine::MemoryPreferences store;
-    engine::World world;
+    game::GameWorld game;
+    engine::World& world;
 };
 
 void RunSceneFrame(benchmark::State& state) {

@@ -16,6 +16,13 @@ std::string keyName(SDL_Keycode key) {
 
 } // namespace
 
+bool Input::isKeyName(std::string_view name) {
+    if (name == "Escape") return true;
+    const std::string text(name);
+    const SDL_Keycode key = SDL_GetKeyFromName(text.c_str());
+    return key != SDLK_UNKNOWN && keyName(key) == text;
+}
+
 // --- queueing ---
 
 void Input::handleEvent(const SDL_Event& event) {

@@ -78,6 +78,8 @@ public:
     bool keyHeld(std::string_view name) const { return keysHeld_.contains(name); }
     bool keyWentDown(std::string_view name) const { return keysWentDown_.contains(name); }
     bool keyWentUp(std::string_view name) const { return keysWentUp_.contains(name); }
+    // Whether `name` is a key name as reported above (exactly, case included).
+    static bool isKeyName(std::string_view name);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
 

@@ -1,5 +1,6 @@
 #include "game/pickups/CoinRotation.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "game/pickups/MissionTable.h"
@@ -10,8 +11,7 @@ namespace game {
 void CoinRotation::onTriggerEnter(engine::Collider& other) {
     engine::SceneObject& entering = other.object();
     if (entering.compareTag("Coin")) {
-        // The spinning clip comes with the animation engine.
-        (void)entering;
+        if (auto* clips = entering.getComponent<engine::Animation>()) clips->play();
         return;
     }
     const Mission* mission = MissionTable::byItemTag(entering.tag());

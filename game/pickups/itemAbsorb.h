@@ -30,9 +30,9 @@ public:
     using TexturePtr = std::shared_ptr<engine::Texture>;
 
     // --- class-wide run state (kept across scene loads; doubleCoin and cointimer reset at creation) ---
-    static bool doubleCoin;  // double coins is on
-    static float cointimer;  // seconds of double coins so far
-    static bool getPotato;   // a life was picked up: the run controller refreshes its lives label
+    static bool doubleCoin; // double coins is on
+    static float cointimer; // seconds of double coins so far
+    static bool getPotato;  // a life was picked up: the run controller refreshes its lives label
 
     // --- wired in the scene (templates by name) ---
     std::string prefCoinDie;   // effect of a coin
@@ -53,13 +53,13 @@ public:
     int bookCount = 0, emeraldCount = 0, korzCount = 0, pigCount = 0, potatoCount = 0, swordCount = 0;
 
     // --- wired in the scene ---
-    std::string itemEffectObject;                      // effect of an item or a life
+    std::string itemEffectObject;                         // effect of an item or a life
     std::shared_ptr<engine::Material> itemEffectMaterial; // its material, showing the picked item's icon
-    TexturePtr bagGold;                                // popup picture of the gold bag
+    TexturePtr bagGold;                                   // popup picture of the gold bag
     TexturePtr bookEffectIco, arbuzEffectIco, bombEffectIco, bowEffectIco, bultEffectIco, cakeEffectIco,
         cleaverEffectIco, duckEffectIco, eggEffectIco, emeraldEffectIco, firewoodEffectIco, keyEffectIco,
-        kirkaEffectIco, korzEffectIco, lifeEffectIco, malletEffectIco, meatEffectIco, motykaEffectIco,
-        pigEffectIco, rub1EffectIco, rub2EffectIco, rub3EffectIco, shovelEffectIco, swordEffectIco;
+        kirkaEffectIco, korzEffectIco, lifeEffectIco, malletEffectIco, meatEffectIco, motykaEffectIco, pigEffectIco,
+        rub1EffectIco, rub2EffectIco, rub3EffectIco, shovelEffectIco, swordEffectIco;
     engine::SceneObject* infoWindow = nullptr; // the achievement popup, hidden when idle
     engine::Image* infoImage = nullptr;
     engine::TextLabel* infoText = nullptr;

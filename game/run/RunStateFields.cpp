@@ -2,10 +2,12 @@
 
 #include "game/pickups/itemAbsorb.h"
 #include "game/run/GameControll.h"
+#include "game/runner/CameraShake.h"
 #include "game/runner/Controller.h"
 #include "game/services/AudiosManager.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -28,6 +30,9 @@ bool parseNumber(std::string_view text, T& out) {
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return false; // a NaN distance never ends a run
+    }
     out = value;
     return true;
 }
@@ -110,6 +115,11 @@ void restoreFirstRunState() {
     itemAbsorb::doubleCoin = itemAbsorb::getPotato = false;
     itemAbsorb::cointimer = 0;
     AudiosManager::instance = nullptr;
+    CameraShake::_transform = nullptr;
+    CameraShake::_elapsed = CameraShake::_time = CameraShake::_power = 0;
+    CameraShake::percentComplete = 1;
+    CameraShake::_mode = ShakeMode::XYZ;
+    CameraShake::originalPosition = glm::vec3(0.0f);
 }
 
 } // namespace game

@@ -123,7 +123,11 @@ void Controller::sideRay(glm::vec3 direction, std::string_view pushBack) {
 }
 
 void Controller::downRay() {
-    if (rayHitTag({0, -1, 0}, kDownRayLength) != "Lava") return;
+    // A touch is the step the ray starts meeting lava: a patch is many steps long, and counting each
+    // one would make the second step over any patch the deadly second stumble.
+    const bool wasOnLava = onLava_;
+    onLava_ = rayHitTag({0, -1, 0}, kDownRayLength) == "Lava";
+    if (!onLava_ || wasOnLava) return;
     if (zombieFollow) {
         startRoutine(Dead());
     } else {

@@ -112,9 +112,12 @@ private:
     void playSound(std::string_view name);
     void show(engine::SceneObject* object, bool shown);
     bool grounded() const;
-    // Tag of the nearest collider within maxDistance from `raycast` along `direction`, or "".
+    // Tag of the nearest collider within maxDistance from `raycast` along `direction`, or "". Rays
+    // pass through trigger volumes, so a coin never hides an obstacle from the front ray.
     std::string_view rayHitTag(glm::vec3 direction, float maxDistance) const;
     void setCollider(glm::vec3 center, float height);
+
+    bool onLava_ = false; // the down ray met lava in the last physics step
 };
 
 } // namespace game

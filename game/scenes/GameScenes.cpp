@@ -1,8 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/World.h"
-#include "engine/services/AdService.h"
-#include "engine/services/LocalAdNetwork.h"
 #include "game/run/AdSettings.h"
 #include "game/run/ProtectedStoreSettings.h"
 #include "game/scenes/MenuScene.h"
@@ -11,14 +9,11 @@
 
 namespace game {
 
-void registerGameScenes(engine::World& world) {
-    if (!world.system<engine::AdService>()) {
-        world.addSystem<engine::AdService>(std::make_unique<engine::LocalAdNetwork>());
-    }
+void registerGameScenes(engine::World& world, TrackBuilder track) {
     loadAdSettings(ProtectedStoreSettings::defaultFile());
     definePickupTemplates(world);
     world.registerScene("menu", 0, buildMenuScene);
-    world.registerScene("main", 1, buildRunScene);
+    world.registerScene("main", 1, [track = std::move(track)](engine::World& w) { buildRunScene(w, track); });
 }
 
 } // namespace game

@@ -94,8 +94,8 @@ std::vector<std::uint8_t> finish(const Canvas& canvas) {
             glm::vec4 sum(0);
             for (int sy = 0; sy < kSupersample; ++sy) {
                 for (int sx = 0; sx < kSupersample; ++sx) {
-                    const glm::vec4 c = canvas.color[static_cast<std::size_t>(
-                        (y * kSupersample + sy) * kDrawSize + x * kSupersample + sx)];
+                    const glm::vec4 c = canvas.color[static_cast<std::size_t>((y * kSupersample + sy) * kDrawSize +
+                                                                              x * kSupersample + sx)];
                     sum += glm::vec4(glm::vec3(c) * c.a, c.a);
                 }
             }

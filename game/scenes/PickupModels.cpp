@@ -535,9 +535,18 @@ const std::map<std::string, Maker, std::less<>>& makers() {
         {"Mallet", mallet},
         {"Meat", meat},
         {"Motyka", hoe},
-        {"Rub1", [] { return gem({0.9f, 0.1f, 0.2f, 1}, {1, 0.5f, 0.55f, 1}, 12); }},
-        {"Rub2", [] { return gem({0.15f, 0.35f, 0.95f, 1}, {0.55f, 0.75f, 1, 1}, 6); }},
-        {"Rub3", [] { return gem({0.6f, 0.2f, 0.85f, 1}, {0.85f, 0.6f, 1, 1}, 4); }},
+        {"Rub1",
+         [] {
+             return gem({0.9f, 0.1f, 0.2f, 1}, {1, 0.5f, 0.55f, 1}, 12);
+         }},
+        {"Rub2",
+         [] {
+             return gem({0.15f, 0.35f, 0.95f, 1}, {0.55f, 0.75f, 1, 1}, 6);
+         }},
+        {"Rub3",
+         [] {
+             return gem({0.6f, 0.2f, 0.85f, 1}, {0.85f, 0.6f, 1, 1}, 4);
+         }},
         {"Shovel", shovel},
         {"Arbuz", watermelon},
         {"Potato", life},

@@ -15,9 +15,9 @@ namespace game {
 
 // Every kind by its tag: "Coin", the 23 item tags, "Potato" (the life), "GoldPack" and the power-ups.
 inline constexpr std::array<std::string_view, 31> kPickupKinds = {
-    "Coin",   "Sword",  "Pig",   "Korz",   "Emerald", "Book",     "Bomb",   "Bow",  "Butl",  "Cake",  "Cleaver",
-    "Duck",   "Egg",    "Firewood", "Key", "Kirpa",   "Mallet",   "Meat",   "Motyka", "Rub1", "Rub2",  "Rub3",
-    "Shovel", "Arbuz",  "Potato", "GoldPack", "Magnet", "Fly",    "Plane",  "Bots", "Star"};
+    "Coin",   "Sword", "Pig",      "Korz",     "Emerald", "Book",   "Bomb",  "Bow",    "Butl", "Cake", "Cleaver",
+    "Duck",   "Egg",   "Firewood", "Key",      "Kirpa",   "Mallet", "Meat",  "Motyka", "Rub1", "Rub2", "Rub3",
+    "Shovel", "Arbuz", "Potato",   "GoldPack", "Magnet",  "Fly",    "Plane", "Bots",   "Star"};
 
 // The shared mesh of a kind; nullptr for any other tag.
 std::shared_ptr<engine::Mesh> pickupMesh(std::string_view kind);

@@ -50,9 +50,9 @@ void buildPickupScreens(engine::World& world, engine::SceneObject& canvas, GameC
 }
 
 nlohmann::json pickupScreensState(const engine::World& world) {
-    nlohmann::json state = nlohmann::json::object();
     auto* absorb = world.findComponent<itemAbsorb>(true);
-    if (!absorb) return state;
+    if (!absorb) return nullptr;
+    nlohmann::json state = nlohmann::json::object();
     nlohmann::json entries = nlohmann::json::array();
     if (absorb->pwList) {
         for (engine::SceneObject* entry : absorb->pwList->children()) {

@@ -16,7 +16,8 @@ class GameControll;
 void buildPickupScreens(engine::World& world, engine::SceneObject& canvas, GameControll& run);
 
 // For script dumps: the live power-up entries in their order with their bars' fill, and the popup
-// with its text: {"pwList": [{"name": "mPanel", "fill": 0.5}], "infoWindow": {"shown": true, "text": ""}}.
+// with its text: {"pwList": [{"name": "mPanel", "fill": 0.5}], "infoWindow": {"shown": true, "text": ""}};
+// null outside a run scene.
 nlohmann::json pickupScreensState(const engine::World& world);
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/scenes/PickupTemplates.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/ClipFile.h"
 #include "engine/core/World.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -12,6 +14,7 @@
 #include "game/scenes/UiParts.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 namespace game {
@@ -22,6 +25,12 @@ namespace {
 constexpr glm::vec3 kTouchCentre{0, 0.6f, 0};
 constexpr float kTouchRadius = 0.5f;
 
+const engine::ClipList& coinClips() {
+    static const engine::ClipList clips =
+        engine::ClipFile::load(std::filesystem::path(LANERUNNER_CONTENT_DIR) / "rigs" / "coin.json");
+    return clips;
+}
+
 void pickup(engine::SceneObject& root, std::string_view kind) {
     engine::World& world = root.world();
     root.setTag(std::string(kind));
@@ -31,6 +40,11 @@ void pickup(engine::SceneObject& root, std::string_view kind) {
     touch.setRadius(kTouchRadius);
     engine::SceneObject& model = world.createObject("Model", &root);
     model.addComponent<engine::MeshRenderer>(pickupMesh(kind), blocks::material({1, 1, 1, 1}));
+    if (kind == "Coin") {
+        auto& spin = root.addComponent<engine::Animation>();
+        spin.addClips(coinClips());
+        spin.defaultClip = "Spin";
+    }
 }
 
 // Small cubes in a ring facing the viewer, growing outwards.
@@ -49,7 +63,8 @@ void sparks(engine::SceneObject& root, const glm::vec4& color, const glm::vec4& 
 
 void itemEffect(engine::SceneObject& root) {
     engine::World& world = root.world();
-    engine::SceneObject& picture = blocks::box(world, "Picture", &root, glm::vec3(0), {1.1f, 1.1f, 0.02f}, {1, 1, 1, 1});
+    engine::SceneObject& picture =
+        blocks::box(world, "Picture", &root, glm::vec3(0), {1.1f, 1.1f, 0.02f}, {1, 1, 1, 1});
     picture.getComponent<engine::MeshRenderer>()->material = itemEffectMaterial();
     auto& burst = root.addComponent<EffectBurst>();
     burst.lifetime = 0.8f;

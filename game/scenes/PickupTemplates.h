@@ -2,7 +2,8 @@
 // The templates of the pickups and their effects, by name:
 // - one per pickup kind, named after its tag ("Coin", "Egg", "Potato", "GoldPack", "Magnet", ...;
 //   see PickupModels.h): the tagged object with its trigger volume and, on a child "Model", the
-//   model; it stands on the ground at its position. The coin carries its spinning clip.
+//   model; it stands on the ground at its position. The coin carries its spinning clip "Spin"
+//   (content/rigs/coin.json) as its animation's default clip, which CoinRotation starts.
 // - the effects "CoinDie", "TapDie", "DoubleDie", "MagnetDie" (sparks) and "ItemEffect" (the
 //   picked item's picture, through itemEffectMaterial()), each removing itself after a moment;
 // - "PowerUpEntry", the HUD entry of a power-up: a strip with an "Icon2" picture and an "Icon" bar.

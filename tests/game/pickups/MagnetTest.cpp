@@ -1,6 +1,7 @@
 // The magnet pulling coins to the runner, and the volume ahead of the runner that hides the items
 // of paid missions, in a headless run.
 #include "game/pickups/Magnet.h"
+#include "engine/anim/Animation.h"
 #include "tests/game/pickups/PickupRun.h"
 
 namespace game {
@@ -63,6 +64,26 @@ TEST(CoinRotation, AnItemOfAPaidMissionVanishesAheadOthersStay) {
         EXPECT_EQ(cake->activeSelf(), c.stays) << "ce " << c.ce;
         EXPECT_TRUE(bag->activeSelf()) << "the gold bag has no mission";
     }
+}
+
+TEST(CoinRotation, ACoinStartsSpinningEachTimeItEntersAhead) {
+    PickupRun t;
+    auto coin = t.place("Coin", 66, 2);
+    auto* spin = coin->getComponent<engine::Animation>();
+    t.frames(2);
+    EXPECT_FALSE(spin->isPlaying()) << "still beyond the volume";
+    t.seconds(0.6f);
+    EXPECT_TRUE(spin->isPlaying("Spin"));
+    const float turned = coin->findChild("Model")->transform().localEulerAngles().y;
+    t.frames(5);
+    EXPECT_NE(coin->findChild("Model")->transform().localEulerAngles().y, turned);
+
+    spin->stop();
+    coin->transform().setPosition(t.runner().position() + glm::vec3(2, -0.25f, 80)); // out, ahead again
+    t.seconds(0.2f);
+    EXPECT_FALSE(spin->isPlaying());
+    t.seconds(2.5f);
+    EXPECT_TRUE(spin->isPlaying()) << "entering again starts it again";
 }
 
 } // namespace

@@ -57,8 +57,10 @@ TEST(Missions, CompletedMissionsShowTheirRewardAndPayItOnceAcrossVisits) {
         int paid;
         int flagAfter;
     } cases[] = {
-        {"Eggs", 40, "eg", "egg", "10K gold", 10000, 1},          {"Swords", 150, "sw", "sword", "SWORD ADD", 0, 1},
-        {"Firewoods", 90, "wd", "wood", "110K gold", 110000, 1}, {"Cakes", 121, "ce", "cake", "70K gold", 70000, 1},
+        {"Eggs", 40, "eg", "egg", "10K gold", 10000, 1},
+        {"Swords", 150, "sw", "sword", "SWORD ADD", 0, 1},
+        {"Firewoods", 90, "wd", "wood", "110K gold", 110000, 1},
+        {"Cakes", 121, "ce", "cake", "70K gold", 70000, 1},
         {"Ducks", 14, "dk", "duck", "14 / 15", 0, 0},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,7 @@ TEST(RunStateFields, SetFromTextReadAsJsonAndRejectWrongTypes) {
     EXPECT_TRUE(coin->set("-3"));
     EXPECT_EQ(GameControll::coin, -3);
 
-    for (const char* bad : {"fast", "12.5x", ""}) EXPECT_FALSE(speed->set(bad)) << bad;
+    for (const char* bad : {"fast", "12.5x", "", "nan", "inf", "-inf"}) EXPECT_FALSE(speed->set(bad)) << bad;
     EXPECT_FALSE(die->set("yes"));
     EXPECT_FALSE(coin->set("2.5"));
     EXPECT_EQ(Controller::speed, 12.5f) << "a rejected text leaves the field";

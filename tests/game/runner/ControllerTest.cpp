@@ -213,6 +213,7 @@ TEST(ControllerDeath, FrontHitKillsUnlessShieldedAndIsNeverABump) {
     t.clearTrack();
     t.seconds(6); // past the opening chaser window: a bump would only stumble
     Controller& c = t.controller();
+    t.find("ignoreColl")->setActive(false); // it would clear the way: this is about the runner alone
     placeBlock(t, "Obstracles", 0, 2);
     GameControll::SaveMe = true;
     t.seconds(1);
@@ -300,10 +301,29 @@ TEST(ControllerDeath, LavaOutsideTheWindowOnlyStumbles) {
     EXPECT_TRUE(Controller::zombieFollow);
     EXPECT_FALSE(Controller::iDie);
     EXPECT_EQ(t.animation(), AnimationHandle::Lava);
-    // Still on the lava at the next step, that would be the second stumble; take it away.
+    // Off the lava, the window runs out.
     t.world.destroy(lava);
     t.seconds(5);
     EXPECT_FALSE(Controller::zombieFollow) << "the window closes 5 s after the stumble";
+}
+
+TEST(ControllerDeath, ALavaPatchLongerThanAStepIsOneTouchAndANewPatchIsAnother) {
+    RunTestWorld t;
+    t.startRun();
+    t.clearTrack();
+    t.seconds(5.1f);
+    ASSERT_FALSE(Controller::zombieFollow);
+    const float z = t.runner().position().z;
+    // 12 units of lava take more than a second, dozens of physics steps, to cross.
+    blocks::solid(t.world, "TestLava", "Lava", {0, -0.03f, z + 7}, {2, 0.1f, 12}, {1, 0.4f, 0, 1});
+    while (t.runner().position().z < z + 14 && !Controller::iDie) t.frames(1);
+    EXPECT_FALSE(Controller::iDie) << "one patch is one stumble, at z " << t.runner().position().z - z;
+    EXPECT_TRUE(Controller::zombieFollow);
+
+    // A second patch inside the chaser window is a second touch.
+    blocks::solid(t.world, "TestLava", "Lava", {0, -0.03f, z + 17}, {2, 0.1f, 2}, {1, 0.4f, 0, 1});
+    t.seconds(1);
+    EXPECT_TRUE(Controller::iDie);
 }
 
 TEST(ControllerDeath, FallingBelowSevenDiesSilently) {

@@ -1,8 +1,8 @@
 // The pickups' pictures, drawn from their models: each shows its model, fitted and outlined, and
 // no two are alike. The sheet of all of them is kept beside the test binary, for a person to look at.
+#include "game/scenes/PickupIcons.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Texture.h"
-#include "game/scenes/PickupIcons.h"
 #include "game/scenes/PickupModels.h"
 
 #include <gtest/gtest.h>

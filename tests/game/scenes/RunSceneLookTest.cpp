@@ -1,19 +1,14 @@
 // What a player sees of the run scene, drawn offscreen: the runner in the lower middle with the
 // track ahead under the sky and the HUD on top; the game-over screen over the middle at the end.
-#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/render/Display.h"
 #include "engine/render/ImageFile.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/storage/MemoryPreferences.h"
-#include "engine/ui/UiSystem.h"
+#include "game/GameWorld.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/ProtectedStoreSettings.h"
 #include "game/run/RunStateFields.h"
 #include "game/runner/Controller.h"
-#include "game/scenes/GameScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -38,24 +33,8 @@ engine::WindowOptions offscreen() {
 // The program's world in an offscreen window.
 class RunView {
 public:
-    RunView()
-        : window(offscreen()),
-          world(std::make_unique<engine::World>(std::make_unique<engine::FixedStepClock>(1.0 / 60))) {
-        restoreFirstRunState();
-        ProtectedPrefs::configure(store, "look-device",
-                                  ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
-        world->log().setStderr(false);
-        input = &world->addSystem<engine::Input>();
-        input->setScreenSize(kWidth, kHeight);
-        world->addSystem<engine::Audio>(world->log(), engine::Audio::Output::Silent);
-        world->addSystem<engine::UiSystem>(*world);
-        world->addSystem<engine::Display>();
-        world->addSystem<engine::Renderer>(window);
-        registerGameScenes(*world);
-        world->loadScene("main");
-    }
+    RunView() : window(offscreen()), game(platform(window, store)), world(&game.world()) { world->loadScene("main"); }
     ~RunView() {
-        world.reset(); // the renderer goes before the window's context
         ProtectedPrefs::unconfigure();
         restoreFirstRunState();
     }
@@ -82,10 +61,24 @@ public:
         return static_cast<float>(hits) / static_cast<float>(all);
     }
 
-    engine::Window window;
+    engine::Window window; // before the world: its renderer draws into the window's context
     engine::MemoryPreferences store;
-    std::unique_ptr<engine::World> world;
-    engine::Input* input = nullptr;
+    GameWorld game;
+    engine::World* world;
+
+private:
+    static GamePlatform platform(engine::Window& window, engine::MemoryPreferences& store) {
+        restoreFirstRunState();
+        ProtectedPrefs::configure(store, "look-device",
+                                  ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
+        GamePlatform p;
+        p.window = &window;
+        p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
+            log.setStderr(false);
+            return store;
+        };
+        return p;
+    }
 };
 
 bool sky(glm::ivec3 p) { return p.b > 180 && p.b > p.r + 40; }
