@@ -19,19 +19,12 @@ void Log::write(LogLevel level, std::string_view text) {
         file_ << prefix << text << '\n';
         file_.flush(); // a crash must not eat the last lines
     }
-    // A sink may remove itself; iterate over a copy of the ids.
-    auto entries = sinks_;
-    for (auto& entry : entries) entry.sink(level, text);
+    sinks_.raise(level, text);
 }
 
-int Log::addSink(Sink sink) {
-    sinks_.push_back({nextId_, std::move(sink)});
-    return nextId_++;
-}
+int Log::addSink(Sink sink) { return sinks_.add(std::move(sink)); }
 
-void Log::removeSink(int id) {
-    std::erase_if(sinks_, [id](const Entry& e) { return e.id == id; });
-}
+void Log::removeSink(int id) { sinks_.remove(id); }
 
 bool Log::openFile(const std::filesystem::path& path) {
     std::error_code ec;

@@ -1,6 +1,8 @@
 #pragma once
 // Information and error lines of the program. Every line goes to all sinks: by default stderr,
 // optionally the log file in the data folder, and any sink a test adds to read the exact texts.
+#include "engine/core/Event.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,12 +34,7 @@ public:
     void closeFile();
 
 private:
-    struct Entry {
-        int id;
-        Sink sink;
-    };
-    std::vector<Entry> sinks_;
-    int nextId_ = 1;
+    Event<LogLevel, std::string_view> sinks_;
     bool toStderr_ = true;
     std::ofstream file_;
 };
