@@ -21,6 +21,14 @@ bool itemAbsorb::doubleCoin = false;
 float itemAbsorb::cointimer = 0;
 bool itemAbsorb::getPotato = false;
 
+RunStateTable itemAbsorb::runStateTable() {
+    return {
+        runStateField("itemAbsorb.doubleCoin", doubleCoin, false),
+        runStateField("itemAbsorb.cointimer", cointimer, 0),
+        runStateField("itemAbsorb.getPotato", getPotato, false),
+    };
+}
+
 namespace {
 
 constexpr glm::vec3 kCoinEffectOffset{1.2f, 4, 7};

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/run/RunStateFields.h"
 
 #include <glm/glm.hpp>
 
@@ -33,6 +34,7 @@ public:
     static bool doubleCoin; // double coins is on
     static float cointimer; // seconds of double coins so far
     static bool getPotato;  // a life was picked up: the run controller refreshes its lives label
+    static RunStateTable runStateTable();
 
     // --- wired in the scene (templates by name) ---
     std::string prefCoinDie;   // effect of a coin

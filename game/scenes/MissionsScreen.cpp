@@ -50,7 +50,7 @@ void buildMissionsScreen(engine::World& world, engine::SceneObject& canvas, engi
                [&panel] { panel.setActive(false); });
     panel.setActive(false);
 
-    ui::button(world, "Missions", menu, {kCentre, {0, -320}, {560, 170}}, "Missions", kGreen,
+    ui::button(world, "Missions", menu, {kCentre, {0, -850}, {460, 140}}, "Missions", kGreen,
                [&panel] { panel.setActive(true); });
 }
 
