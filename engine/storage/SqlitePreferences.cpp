@@ -1,5 +1,6 @@
 #include "engine/storage/SqlitePreferences.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -115,12 +116,26 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder, Lo
 SqlitePreferences::~SqlitePreferences() { closeDatabase(); }
 
 void SqlitePreferences::open() {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    // A link would have us write, even create a database, wherever it points.
+    std::error_code ignored;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file_, ignored))) {
+        throw std::runtime_error("the preferences database " + file_.string() + " is a symbolic link (to " +
+                                 std::filesystem::read_symlink(file_, ignored).string() +
+                                 "); refusing to follow it: put the database file itself there");
+    }
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW;
     int code = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
     if (code != SQLITE_OK) {
-        std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        std::string message = db_ ? cause(code) : sqlite3_errstr(code);
         closeDatabase();
         throw std::runtime_error("cannot open the preferences database " + file_.string() + ": " + message);
+    }
+    // SQLite quietly opens a file it may not write read-only; every later write would then fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        const int error = ::access(file_.c_str(), W_OK) == 0 ? EACCES : errno;
+        throw std::runtime_error("cannot write the preferences database " + file_.string() + ": " +
+                                 std::strerror(error) + "; the game needs it writable to keep progress");
     }
     // Exclusive locking, set before the first read: the instance lock already keeps every other
     // process out, and holding the file's lock spares each call the shared-memory index and its
@@ -141,8 +156,7 @@ std::string SqlitePreferences::checkIntegrity() {
     const int code = sqlite3_exec(db_, "PRAGMA integrity_check", collect, &problems, nullptr);
     if (isDamage(code)) return sqlite3_errmsg(db_);
     if (code != SQLITE_OK) {
-        throw std::runtime_error("cannot check the preferences database " + file_.string() + ": " +
-                                 sqlite3_errmsg(db_));
+        throw std::runtime_error("cannot check the preferences database " + file_.string() + ": " + cause(code));
     }
     return problems.empty() ? std::string() : "integrity check: " + problems;
 }
@@ -157,8 +171,7 @@ void SqlitePreferences::prepareSchema() {
     int code = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
     if (isDamage(code)) throw DamagedDatabase(sqlite3_errmsg(db_));
     if (code != SQLITE_OK) {
-        throw std::runtime_error("cannot prepare the preferences database " + file_.string() + ": " +
-                                 sqlite3_errmsg(db_));
+        throw std::runtime_error("cannot prepare the preferences database " + file_.string() + ": " + cause(code));
     }
     struct Text {
         sqlite3_stmt** statement;
