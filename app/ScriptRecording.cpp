@@ -191,8 +191,9 @@ void InputRecorder::command(const std::string& line) {
 void InputRecorder::listenTo(engine::Input& input) {
     recording_.screenWidth = input.screenWidth();
     recording_.screenHeight = input.screenHeight();
-    input.setQueueObserver(
-        [this](const engine::InputEvent& e) { recording_.events.push_back({recording_.frameSeconds.size(), e}); });
+    input.setQueueObserver([this](const engine::InputEvent& e) {
+        recording_.events.push_back({recording_.frameSeconds.size(), e});
+    });
 }
 
 double ReplayClock::nextFrameSeconds() {

@@ -95,7 +95,8 @@ TEST(Replay, RecordingsComeBackExactlyAndBadOnesAreRefused) {
     recording.frameSeconds = {1.0 / 60, 0.0173, 1.0 / 3};
     recording.events.push_back({0, {.type = engine::InputEvent::Type::KeyDown, .key = "Left Shift"}, ""});
     recording.events.push_back({1, {}, "prefs set Name string two  words"});
-    recording.events.push_back({2, {.type = engine::InputEvent::Type::TouchMove, .x = 0.1f, .y = 7.3f, .finger = 4}, ""});
+    recording.events.push_back(
+        {2, {.type = engine::InputEvent::Type::TouchMove, .x = 0.1f, .y = 7.3f, .finger = 4}, ""});
     recording.endState = {{"scene", "main"}};
     std::stringstream text;
     recording.write(text);
