@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/scenes/MenuStreet.h"
+#include "game/scenes/SceneSound.h"
 #include "game/scenes/UiParts.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void buildMenuScene(engine::World& world) {
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
     buildMenuStreet(world, camera);
+    buildSceneSound(world, true);
 
     engine::SceneObject& canvas = ui::canvas(world, "Canvas");
     engine::SceneObject& menu = ui::fullPanel(world, "MenuPanel", canvas, {0, 0, 0, 0});
