@@ -41,6 +41,7 @@ std::uint64_t seedFrom(const ProgramOptions& options) {
 std::vector<ScriptField> gameFields() {
     std::vector<ScriptField> fields;
     for (const game::RunStateField& field : game::runStateFields()) {
+        if (!field.get) continue; // restored only
         fields.push_back({field.name, field.get, [set = field.set](const std::string& text) { return set(text); }});
     }
     return fields;

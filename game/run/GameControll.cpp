@@ -13,10 +13,18 @@
 
 namespace game {
 
-int GameControll::coin = 0;
-bool GameControll::pause = false;
-bool GameControll::SaveMe = false;
-bool GameControll::loadS = false;
+// Values before the first run: in the table below.
+int GameControll::coin;
+bool GameControll::pause, GameControll::SaveMe, GameControll::loadS;
+
+RunStateTable GameControll::runStateTable() {
+    return {
+        runStateField("GameControll.coin", coin, 0),
+        runStateField("GameControll.pause", pause, false),
+        runStateField("GameControll.SaveMe", SaveMe, false),
+        runStateField("GameControll.loadS", loadS, false),
+    };
+}
 std::string GameControll::interstitialId;
 
 namespace {

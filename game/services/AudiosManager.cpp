@@ -11,7 +11,11 @@
 
 namespace game {
 
-AudiosManager* AudiosManager::instance = nullptr;
+AudiosManager* AudiosManager::instance; // before the first run: in the table below
+
+RunStateTable AudiosManager::runStateTable() {
+    return {restoredRunStateField("AudiosManager.instance", instance, nullptr)};
+}
 
 namespace {
 constexpr int kCopGroup = 4; // "Cop" plays the fifth group's clip

@@ -6,6 +6,7 @@
 // background (and so every effect) while the runner lies dead, and brings it back with the shield
 // that follows a revive.
 #include "engine/core/Component.h"
+#include "game/run/RunStateFields.h"
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ struct SoundGroup {
 class AudiosManager : public engine::Component {
 public:
     static AudiosManager* instance;
+    static RunStateTable runStateTable();
 
     std::vector<SoundGroup> musicClips;
     engine::SoundSource* sourcebg = nullptr; // the background music; its mute gates every effect
