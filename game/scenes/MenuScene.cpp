@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/scenes/MenuStreet.h"
+#include "game/scenes/MissionsScreen.h"
 #include "game/scenes/SceneSound.h"
 #include "game/scenes/UiParts.h"
 
@@ -22,6 +23,7 @@ void buildMenuScene(engine::World& world) {
     ui::label(world, "Title", menu, {{0.5f, 0.5f}, {0, 700}, {1000, 220}}, "Lane Runner", 150);
     ui::button(world, "Play", menu, {{0.5f, 0.5f}, {0, -640}, {560, 200}}, "Play", {0.25f, 0.75f, 0.35f, 1},
                [&world] { world.loadScene("main"); });
+    buildMissionsScreen(world, canvas, menu);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/run/GameControll.h"
 #include "game/scenes/CameraRig.h"
+#include "game/scenes/PickupCollector.h"
 #include "game/scenes/RunScreens.h"
 #include "game/scenes/RunnerObject.h"
 #include "game/scenes/SceneSound.h"
@@ -14,6 +15,7 @@ namespace game {
 void buildRunScene(engine::World& world, const TrackBuilder& track) {
     track(world);
     engine::SceneObject& runner = buildRunner(world, {0, 0, 0});
+    addPickupCollector(world, runner);
     buildShieldVolume(world, runner);
     buildCameraRig(world);
 
