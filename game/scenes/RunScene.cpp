@@ -6,9 +6,9 @@
 #include "game/scenes/PickupCollector.h"
 #include "game/scenes/RunScreens.h"
 #include "game/scenes/RunnerObject.h"
+#include "game/scenes/SceneSound.h"
 #include "game/scenes/ShieldVolume.h"
 #include "game/scenes/WorldBending.h"
-#include "game/services/AudiosManager.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void buildRunScene(engine::World& world, const TrackBuilder& track) {
     buildShieldVolume(world, runner);
     buildCameraRig(world);
 
-    world.createObject("AudiosManager").addComponent<AudiosManager>();
+    buildSceneSound(world, false);
 
     auto& run = world.createObject("GameControll").addComponent<GameControll>();
     buildRunScreens(world, run);
