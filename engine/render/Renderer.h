@@ -1,10 +1,12 @@
 #pragma once
 // Draws the world each frame through the first enabled camera: every enabled MeshRenderer on a shown
-// object whose mesh's bounds (as the curving shader bends them) reach the view, grouped by material and mesh into one
-// instanced draw call per group (a software rasteriser pays per call, so a scene costs tens of calls, not hundreds),
-// then the frame's 2D overlay on top. Positions go to the GPU relative to the camera, so a track far from the origin
-// does not jitter. Added only when there is a picture to draw: headless runs without screenshots have no renderer, and
-// code that fills the overlay must check world.system<Renderer>() for null.
+// object whose mesh's bounds (as the curving shader bends them) reach the view, grouped by material
+// and mesh into one instanced draw call per group (a software rasteriser pays per call, so a scene
+// costs tens of calls, not hundreds), then the frame's 2D overlay on top. Positions go to the GPU
+// relative to the camera, so a track far from the origin does not jitter. Added only when there is a
+// picture to draw: headless runs without screenshots have no renderer, and code that fills the
+// overlay must check world.system<Renderer>() for null.
+#include "engine/core/Event.h"
 #include "engine/core/System.h"
 #include "engine/render/OverlayBatch.h"
 
@@ -76,10 +78,6 @@ private:
         glm::mat4 model;
         float order; // distance from the camera, negated for blended materials
     };
-    struct Painter {
-        int id;
-        OverlayPainter paint;
-    };
 
     const ShaderProgram* program(const std::string& name, bool textured, Log& log);
     unsigned textureHandle(const Texture* texture);
@@ -102,8 +100,7 @@ private:
     std::vector<DrawItem> items_;
     std::vector<glm::mat4> instanceMatrices_;
     OverlayBatch overlay_;
-    std::vector<Painter> painters_;
-    int nextPainterId_ = 1;
+    Event<OverlayBatch&, glm::ivec2> painters_;
     bool drawing_ = true;
     bool culling_ = true;
     RenderStats stats_;

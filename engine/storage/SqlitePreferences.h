@@ -44,7 +44,10 @@ private:
     void prepareSchema();
     void moveAside(const std::string& reason);
     void closeDatabase();
+    // The SQLite result with the system's error behind it.
+    std::string cause(int code) const;
     void reportFailure(std::string_view action, int code) const;
+    [[noreturn]] void failWrite(std::string_view action, int code) const;
 
     InstanceLock lock_;
     std::filesystem::path folder_;

@@ -1,6 +1,7 @@
 // The database file of the preferences: durability, damage and the single-instance rule.
 #include "engine/storage/SqlitePreferences.h"
 #include "engine/core/Log.h"
+#include "tests/engine/storage/FileSizeLimit.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <csignal>
@@ -143,6 +144,99 @@ TEST_F(SqlitePreferencesTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty
         store.setInt("fresh", 1);
         EXPECT_EQ(store.getInt("fresh"), 1);
     }
+}
+
+// No file may grow, as on a full disk: every change is refused with the file and the cause, and
+// the store keeps what it had.
+TEST_F(SqlitePreferencesTest, AChangeThatCannotBeWrittenThrowsNamingTheFileAndTheCause) {
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        store.setInt("Coins", 1000);
+    }
+    const std::pair<const char*, std::function<void(engine::Preferences&)>> changes[] = {
+        {"set", [](engine::Preferences& store) { store.setInt("Coins", 2000); }},
+        {"delete", [](engine::Preferences& store) { store.deleteKey("Coins"); }},
+        {"delete all", [](engine::Preferences& store) { store.deleteAll(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        engine::SqlitePreferences store(folder.path(), log);
+        try {
+            testing_support::FileSizeLimit full(0);
+            change(store);
+            FAIL() << "the change was reported as made";
+        } catch (const engine::PreferencesWriteError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(databaseFile().string()), std::string::npos) << message;
+            EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos);
+        }
+        EXPECT_EQ(store.getInt("Coins"), 1000);
+    }
+}
+
+// A link would make the store write wherever it points, even create a database there.
+TEST_F(SqlitePreferencesTest, ADatabasePathThatIsASymbolicLinkIsRefused) {
+    const auto elsewhere = folder.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    {
+        engine::SqlitePreferences store(elsewhere, log);
+        store.setInt("Coins", 5);
+    }
+    for (const fs::path& target : {elsewhere / "missing.sqlite", elsewhere / engine::SqlitePreferences::kFileName}) {
+        SCOPED_TRACE(target.string());
+        fs::remove(databaseFile());
+        fs::create_symlink(target, databaseFile());
+        const bool targetExisted = fs::exists(target);
+        try {
+            engine::SqlitePreferences store(folder.path(), log);
+            ADD_FAILURE() << "opened through the link";
+        } catch (const std::runtime_error& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(databaseFile().string() + " is a symbolic link"), std::string::npos) << message;
+        }
+        EXPECT_EQ(fs::exists(target), targetExisted);
+        EXPECT_TRUE(movedAside().empty());
+    }
+}
+
+// Run as a user who may not write the file (root may write anything, so a child drops to nobody).
+TEST_F(SqlitePreferencesTest, ADatabaseThatCannotBeWrittenStopsNamingTheFileAndTheCause) {
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        store.setInt("Coins", 5);
+    }
+    fs::permissions(databaseFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(folder.path() / engine::InstanceLock::kFileName, fs::perms::all);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        std::string message = "opened";
+        try {
+            engine::SqlitePreferences store(folder.path(), log);
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+        const bool sent = ::write(report[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
+        ::_exit(sent ? 0 : 4);
+    }
+    ::close(report[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(message, "cannot write the preferences database " + databaseFile().string() +
+                           ": Permission denied; the game needs it writable to keep progress");
+    EXPECT_TRUE(movedAside().empty());
 }
 
 TEST_F(SqlitePreferencesTest, AnUnopenableDatabaseStopsInsteadOfBeingMovedAside) {
