@@ -2,11 +2,14 @@
 
 #include "engine/core/World.h"
 #include "game/run/GameControll.h"
+#include "game/runner/Controller.h"
 #include "game/scenes/CameraRig.h"
+#include "game/scenes/DeathStars.h"
 #include "game/scenes/RunScreens.h"
 #include "game/scenes/RunnerObject.h"
 #include "game/scenes/ShieldVolume.h"
 #include "game/scenes/WorldBending.h"
+#include "game/scenes/ZombieObject.h"
 #include "game/services/AudiosManager.h"
 
 namespace game {
@@ -15,6 +18,8 @@ void buildRunScene(engine::World& world, const TrackBuilder& track) {
     track(world);
     engine::SceneObject& runner = buildRunner(world, {0, 0, 0});
     buildShieldVolume(world, runner);
+    if (auto* dying = runner.getComponent<Controller>()->dieEffect) buildDeathStars(world, *dying);
+    buildZombie(world);
     buildCameraRig(world);
 
     world.createObject("AudiosManager").addComponent<AudiosManager>();
