@@ -81,8 +81,17 @@ bool ScriptRunner::fail(int line, const std::string& message) {
     return false;
 }
 
+void ScriptRunner::tellObserver(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    if (!observer_) return;
+    if (c.kind == Kind::Scene) observer_("scene " + c.words[0]);
+    if (c.kind == Kind::Set) observer_("set " + c.words[0] + " " + c.words[1]);
+    if (c.kind == Kind::PrefsSet) observer_("prefs set " + c.words[0] + " " + c.words[1] + " " + c.words[2]);
+}
+
 bool ScriptRunner::runCommand(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
+    tellObserver(c);
     switch (c.kind) {
     case Kind::Scene: return scene(c);
     case Kind::Frames: frames(c.count); return true;

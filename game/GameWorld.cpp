@@ -9,11 +9,14 @@
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiSystem.h"
+#include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
 
 namespace game {
 
 GameWorld::GameWorld(GamePlatform platform) : world_(std::move(platform.clock)) {
+    // The class-wide fields have no values of their own: their tables hold the first-run ones.
+    restoreFirstRunState();
     addSystems(platform);
     registerGameScenes(world_, platform.track);
 }

@@ -2,7 +2,8 @@
 // The game's world, put together in one place for the program, the windowed run, the tests and the
 // benchmarks: the platform it runs on goes in (a window or none, the sound output, the preferences
 // store, the ad network, the clock), and out comes a World with every system added once, in the
-// order the frame steps them, and the game's scenes registered. Loading the first scene is the
+// order the frame steps them, the class-wide run state at its first-run values and the game's
+// scenes registered. Loading the first scene is the
 // caller's: the program starts on the menu, tests usually on the run.
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"

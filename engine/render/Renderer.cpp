@@ -34,14 +34,9 @@ Renderer::~Renderer() {
     GpuGarbage::endGeneration();
 }
 
-int Renderer::addOverlayPainter(OverlayPainter painter) {
-    painters_.push_back({nextPainterId_, std::move(painter)});
-    return nextPainterId_++;
-}
+int Renderer::addOverlayPainter(OverlayPainter painter) { return painters_.add(std::move(painter)); }
 
-void Renderer::removeOverlayPainter(int id) {
-    std::erase_if(painters_, [id](const Painter& p) { return p.id == id; });
-}
+void Renderer::removeOverlayPainter(int id) { painters_.remove(id); }
 
 glm::ivec2 Renderer::screenSize() const { return window_.drawableSize(); }
 
@@ -76,7 +71,7 @@ void Renderer::onRender(World& world) {
     glViewport(0, 0, size.x, size.y);
     drawScene(world, world.findComponent<Camera>(), size);
 
-    for (auto& painter : std::vector<Painter>(painters_)) painter.paint(overlay_, size);
+    painters_.raise(overlay_, size);
     stats_.drawCalls += overlayPass_->draw(
         overlay_, size, [&](const std::string& name) { return program(name, true, world.log()); },
         [&](const Texture* texture) { return textureHandle(texture); });

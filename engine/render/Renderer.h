@@ -5,6 +5,7 @@
 // Positions go to the GPU relative to the camera, so a track far from the origin does not jitter.
 // Added only when there is a picture to draw: headless runs without screenshots have no renderer,
 // and code that fills the overlay must check world.system<Renderer>() for null.
+#include "engine/core/Event.h"
 #include "engine/core/System.h"
 #include "engine/render/OverlayBatch.h"
 
@@ -73,10 +74,6 @@ private:
         glm::mat4 model;
         float order; // distance from the camera, negated for blended materials
     };
-    struct Painter {
-        int id;
-        OverlayPainter paint;
-    };
 
     const ShaderProgram* program(const std::string& name, bool textured, Log& log);
     unsigned textureHandle(const Texture* texture);
@@ -99,8 +96,7 @@ private:
     std::vector<DrawItem> items_;
     std::vector<glm::mat4> instanceMatrices_;
     OverlayBatch overlay_;
-    std::vector<Painter> painters_;
-    int nextPainterId_ = 1;
+    Event<OverlayBatch&, glm::ivec2> painters_;
     bool drawing_ = true;
     RenderStats stats_;
 };

@@ -1,8 +1,9 @@
 #include "engine/storage/SqlitePreferences.h"
 
-#include <chrono>
+#include "engine/storage/AsideName.h"
+
+#include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -57,22 +58,6 @@ PreferenceValue columnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
-std::string timestamp() {
-    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
-std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".damaged-" + timestamp();
-    std::filesystem::path candidate = base;
-    for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
-    return candidate;
-}
-
 // The errno of the last failed file operation. SQLite keeps it per file: the journal's first,
 // where a write fails on a full disk, then the database file's.
 int lastSystemError(sqlite3* db) {
@@ -115,12 +100,26 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder, Lo
 SqlitePreferences::~SqlitePreferences() { closeDatabase(); }
 
 void SqlitePreferences::open() {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    // A link would have us write, even create a database, wherever it points.
+    std::error_code ignored;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file_, ignored))) {
+        throw std::runtime_error("the preferences database " + file_.string() + " is a symbolic link (to " +
+                                 std::filesystem::read_symlink(file_, ignored).string() +
+                                 "); refusing to follow it: put the database file itself there");
+    }
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW;
     int code = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
     if (code != SQLITE_OK) {
-        std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        std::string message = db_ ? cause(code) : sqlite3_errstr(code);
         closeDatabase();
         throw std::runtime_error("cannot open the preferences database " + file_.string() + ": " + message);
+    }
+    // SQLite quietly opens a file it may not write read-only; every later write would then fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        const int error = ::access(file_.c_str(), W_OK) == 0 ? EACCES : errno;
+        throw std::runtime_error("cannot write the preferences database " + file_.string() + ": " +
+                                 std::strerror(error) + "; the game needs it writable to keep progress");
     }
     // Exclusive locking, set before the first read: the instance lock already keeps every other
     // process out, and holding the file's lock spares each call the shared-memory index and its
@@ -141,8 +140,7 @@ std::string SqlitePreferences::checkIntegrity() {
     const int code = sqlite3_exec(db_, "PRAGMA integrity_check", collect, &problems, nullptr);
     if (isDamage(code)) return sqlite3_errmsg(db_);
     if (code != SQLITE_OK) {
-        throw std::runtime_error("cannot check the preferences database " + file_.string() + ": " +
-                                 sqlite3_errmsg(db_));
+        throw std::runtime_error("cannot check the preferences database " + file_.string() + ": " + cause(code));
     }
     return problems.empty() ? std::string() : "integrity check: " + problems;
 }
@@ -157,8 +155,7 @@ void SqlitePreferences::prepareSchema() {
     int code = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
     if (isDamage(code)) throw DamagedDatabase(sqlite3_errmsg(db_));
     if (code != SQLITE_OK) {
-        throw std::runtime_error("cannot prepare the preferences database " + file_.string() + ": " +
-                                 sqlite3_errmsg(db_));
+        throw std::runtime_error("cannot prepare the preferences database " + file_.string() + ": " + cause(code));
     }
     struct Text {
         sqlite3_stmt** statement;

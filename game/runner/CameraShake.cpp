@@ -10,13 +10,23 @@
 
 namespace game {
 
+// Values before the first run: in the table below.
 engine::Ref<engine::SceneObject> CameraShake::_transform;
-float CameraShake::_elapsed = 0;
-float CameraShake::_time = 0;
-float CameraShake::_power = 0;
-float CameraShake::percentComplete = 1;
-ShakeMode CameraShake::_mode = ShakeMode::XYZ;
-glm::vec3 CameraShake::originalPosition{0.0f};
+float CameraShake::_elapsed, CameraShake::_time, CameraShake::_power, CameraShake::percentComplete;
+ShakeMode CameraShake::_mode;
+glm::vec3 CameraShake::originalPosition;
+
+RunStateTable CameraShake::runStateTable() {
+    return {
+        restoredRunStateField("CameraShake._transform", _transform, nullptr),
+        restoredRunStateField("CameraShake._elapsed", _elapsed, 0),
+        restoredRunStateField("CameraShake._time", _time, 0),
+        restoredRunStateField("CameraShake._power", _power, 0),
+        restoredRunStateField("CameraShake.percentComplete", percentComplete, 1),
+        restoredRunStateField("CameraShake._mode", _mode, ShakeMode::XYZ),
+        restoredRunStateField("CameraShake.originalPosition", originalPosition, glm::vec3(0.0f)),
+    };
+}
 
 void CameraShake::Shake(float duration, float power, ShakeMode mode) {
     if (percentComplete == 1) {

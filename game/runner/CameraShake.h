@@ -6,6 +6,7 @@
 // follow rig). Frozen while the runner is dead, the game is paused or the runner flies.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/run/RunStateFields.h"
 #include "game/runner/ShakeMode.h"
 
 #include <glm/glm.hpp>
@@ -28,6 +29,7 @@ public:
     static float percentComplete; // 1: no shake is running
     static ShakeMode _mode;
     static glm::vec3 originalPosition;
+    static RunStateTable runStateTable();
 
     // Starts (or restarts) a shake; a shake started while one runs keeps the first resting position.
     static void Shake(float duration, float power, ShakeMode mode = ShakeMode::XYZ);

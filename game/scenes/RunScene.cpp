@@ -5,6 +5,7 @@
 #include "game/runner/Controller.h"
 #include "game/scenes/CameraRig.h"
 #include "game/scenes/DeathStars.h"
+#include "game/scenes/PickupCollector.h"
 #include "game/scenes/RunScreens.h"
 #include "game/scenes/RunnerObject.h"
 #include "game/scenes/ShieldVolume.h"
@@ -17,6 +18,7 @@ namespace game {
 void buildRunScene(engine::World& world, const TrackBuilder& track) {
     track(world);
     engine::SceneObject& runner = buildRunner(world, {0, 0, 0});
+    addPickupCollector(world, runner);
     buildShieldVolume(world, runner);
     if (auto* dying = runner.getComponent<Controller>()->dieEffect) buildDeathStars(world, *dying);
     buildZombie(world);

@@ -6,7 +6,11 @@
 
 namespace game {
 
-AudiosManager* AudiosManager::instance = nullptr;
+AudiosManager* AudiosManager::instance; // before the first run: in the table below
+
+RunStateTable AudiosManager::runStateTable() {
+    return {restoredRunStateField("AudiosManager.instance", instance, nullptr)};
+}
 
 void AudiosManager::onDestroy() {
     // A pointer into a destroyed scene would be followed by the next scene's early requests.

@@ -3,6 +3,7 @@
 // created last) and play effects by name. For now it only plays the named sound once, heard at the
 // scene's listener; the sound groups, the mute setting and the music come with the sound settings.
 #include "engine/core/Component.h"
+#include "game/run/RunStateFields.h"
 
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace game {
 class AudiosManager : public engine::Component {
 public:
     static AudiosManager* instance;
+    static RunStateTable runStateTable();
 
     void onCreate() override { instance = this; }
     void onDestroy() override;

@@ -84,6 +84,40 @@ TEST(FrameOrder, ASecondSystemOfATypeIsRefusedByName) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "system.input"), 1) << "only the first is stepped";
 }
 
+// Game code relies on this: the pickup collector on the runner sees the controller's move of the
+// same step, because the controller was added to the runner first.
+TEST(FrameOrder, ComponentsOfOneObjectRunInTheOrderTheyWereAdded) {
+    struct Named : Component {
+        Named(Calls& c, std::string n) : calls(c), name(std::move(n)) {}
+        void onCreate() override { calls.push_back(name + ".create"); }
+        void onStart() override { calls.push_back(name + ".start"); }
+        void onPhysicsStep() override { calls.push_back(name + ".physics"); }
+        void onFrame() override { calls.push_back(name + ".frame"); }
+        void onAfterFrame() override { calls.push_back(name + ".after"); }
+        void onDestroy() override { calls.push_back(name + ".destroy"); }
+        Calls& calls;
+        std::string name;
+    };
+    Calls calls;
+    World world(std::make_unique<FixedStepClock>(0.02));
+    SceneObject& runner = world.createObject("runner");
+    world.batch([&] {
+        runner.addComponent<Named>(calls, "b");
+        runner.addComponent<Named>(calls, "a");
+    });
+    world.createObject("other").addComponent<Named>(calls, "other");
+    runner.addComponent<Named>(calls, "late"); // added after another object's component
+    world.runFrame();
+    EXPECT_EQ(calls, (Calls{"b.create",      "a.create",     "other.create", "late.create", "b.start",
+                            "a.start",       "other.start",  "late.start",   "b.physics",   "a.physics",
+                            "other.physics", "late.physics", "b.frame",      "a.frame",     "other.frame",
+                            "late.frame",    "b.after",      "a.after",      "other.after", "late.after"}));
+    calls.clear();
+    world.destroy(runner);
+    world.runFrame();
+    EXPECT_EQ(calls, (Calls{"other.physics", "other.frame", "other.after", "b.destroy", "a.destroy", "late.destroy"}));
+}
+
 TEST(FrameOrder, PhysicsStepsAccumulateScaledTime) {
     struct Counter : Component {
         int steps = 0;

@@ -175,6 +175,70 @@ TEST_F(SqlitePreferencesTest, AChangeThatCannotBeWrittenThrowsNamingTheFileAndTh
     }
 }
 
+// A link would make the store write wherever it points, even create a database there.
+TEST_F(SqlitePreferencesTest, ADatabasePathThatIsASymbolicLinkIsRefused) {
+    const auto elsewhere = folder.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    {
+        engine::SqlitePreferences store(elsewhere, log);
+        store.setInt("Coins", 5);
+    }
+    for (const fs::path& target : {elsewhere / "missing.sqlite", elsewhere / engine::SqlitePreferences::kFileName}) {
+        SCOPED_TRACE(target.string());
+        fs::remove(databaseFile());
+        fs::create_symlink(target, databaseFile());
+        const bool targetExisted = fs::exists(target);
+        try {
+            engine::SqlitePreferences store(folder.path(), log);
+            ADD_FAILURE() << "opened through the link";
+        } catch (const std::runtime_error& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(databaseFile().string() + " is a symbolic link"), std::string::npos) << message;
+        }
+        EXPECT_EQ(fs::exists(target), targetExisted);
+        EXPECT_TRUE(movedAside().empty());
+    }
+}
+
+// Run as a user who may not write the file (root may write anything, so a child drops to nobody).
+TEST_F(SqlitePreferencesTest, ADatabaseThatCannotBeWrittenStopsNamingTheFileAndTheCause) {
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        store.setInt("Coins", 5);
+    }
+    fs::permissions(databaseFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(folder.path() / engine::InstanceLock::kFileName, fs::perms::all);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        std::string message = "opened";
+        try {
+            engine::SqlitePreferences store(folder.path(), log);
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+        const bool sent = ::write(report[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
+        ::_exit(sent ? 0 : 4);
+    }
+    ::close(report[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(message, "cannot write the preferences database " + databaseFile().string() +
+                           ": Permission denied; the game needs it writable to keep progress");
+    EXPECT_TRUE(movedAside().empty());
+}
+
 TEST_F(SqlitePreferencesTest, AnUnopenableDatabaseStopsInsteadOfBeingMovedAside) {
     fs::create_directory(databaseFile()); // neither damage nor ours to move
     EXPECT_THROW(engine::SqlitePreferences(folder.path(), log), std::runtime_error);
