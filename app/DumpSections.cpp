@@ -1,5 +1,6 @@
 #include "app/DumpSections.h"
 
+#include "app/AnimationDump.h"
 #include "game/scenes/PickupScreens.h"
 
 namespace lanerunner {
@@ -7,6 +8,7 @@ namespace lanerunner {
 const std::vector<DumpSection>& dumpSections() {
     // One line per section: {"name", describeSomething},
     static const std::vector<DumpSection> sections = {
+        {"animation", describeAnimation},
         {"pickups", game::pickupScreensState},
     };
     return sections;

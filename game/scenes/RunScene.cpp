@@ -8,10 +8,10 @@
 #include "game/scenes/PickupCollector.h"
 #include "game/scenes/RunScreens.h"
 #include "game/scenes/RunnerObject.h"
+#include "game/scenes/SceneSound.h"
 #include "game/scenes/ShieldVolume.h"
 #include "game/scenes/WorldBending.h"
 #include "game/scenes/ZombieObject.h"
-#include "game/services/AudiosManager.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void buildRunScene(engine::World& world, const TrackBuilder& track) {
     buildZombie(world);
     buildCameraRig(world);
 
-    world.createObject("AudiosManager").addComponent<AudiosManager>();
+    buildSceneSound(world, false);
 
     auto& run = world.createObject("GameControll").addComponent<GameControll>();
     buildRunScreens(world, run);
