@@ -1,15 +1,12 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/World.h"
-#include "game/run/AdSettings.h"
-#include "game/run/ProtectedStoreSettings.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/RunScene.h"
 
 namespace game {
 
 void registerGameScenes(engine::World& world, TrackBuilder track) {
-    loadAdSettings(ProtectedStoreSettings::defaultFile());
     world.registerScene("menu", 0, buildMenuScene);
     world.registerScene("main", 1, [track = std::move(track)](engine::World& w) { buildRunScene(w, track); });
 }

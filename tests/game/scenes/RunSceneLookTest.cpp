@@ -6,9 +6,9 @@
 #include "engine/storage/MemoryPreferences.h"
 #include "game/GameWorld.h"
 #include "game/run/ProtectedPrefs.h"
-#include "game/run/ProtectedStoreSettings.h"
 #include "game/run/RunStateFields.h"
 #include "game/runner/Controller.h"
+#include "tests/support/TestContent.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,10 @@ engine::WindowOptions offscreen() {
 // The program's world in an offscreen window.
 class RunView {
 public:
-    RunView() : window(offscreen()), game(platform(window, store)), world(&game.world()) { world->loadScene("main"); }
+    RunView()
+        : window(offscreen()), game(platform(window, store), testing_support::gameSettings()), world(&game.world()) {
+        world->loadScene("main");
+    }
     ~RunView() {
         ProtectedPrefs::unconfigure();
         restoreFirstRunState();
@@ -69,9 +72,9 @@ public:
 private:
     static GamePlatform platform(engine::Window& window, engine::MemoryPreferences& store) {
         restoreFirstRunState();
-        ProtectedPrefs::configure(store, "look-device",
-                                  ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
+        ProtectedPrefs::configure(store, "look-device", testing_support::gameSettings().protectedStore);
         GamePlatform p;
+        p.contentFolder = testing_support::contentFolder();
         p.window = &window;
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
             log.setStderr(false);
