@@ -66,6 +66,9 @@ void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_option("--content", o.contentDir, "Folder of the game's content (default: the installed one)");
     app.add_option("--device-id", o.deviceId, "Device identifier that binds the saved data");
     app.add_option("--script", o.script, "Run an automation script (implies --headless)")->check(CLI::ExistingFile);
+    app.add_option("--record", o.record, "Write the run's inputs, frame steps and seed to this file");
+    app.add_option("--replay", o.replay, "Play a recorded run again (implies --headless; then --script, if given)")
+        ->check(CLI::ExistingFile);
 }
 
 // Combinations the program could only honour in part; refused rather than quietly changed.
@@ -73,6 +76,12 @@ std::optional<std::string> conflictOf(const ProgramOptions& o) {
     if (o.script && o.frames) return "--frames does not go with --script: the script says how many frames run";
     if (!o.headless && o.fixedDt) return "--fixed-dt needs --headless: a window runs on the real clock";
     if (o.headless && o.fullscreen) return "--fullscreen does not go with --headless";
+    if (o.replay) {
+        if (o.record) return "--record does not go with --replay";
+        if (o.frames) return "--frames does not go with --replay: the recording says how many frames run";
+        if (o.fixedDt) return "--fixed-dt does not go with --replay: the recording holds every frame's step";
+        if (o.seed != 0) return "--seed does not go with --replay: the recording holds the seed";
+    }
     if (o.screenshot && !o.headless && !o.frames) {
         return "--screenshot in a window needs --frames, to know which frame to keep";
     }
@@ -96,7 +105,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
         std::cerr << "lanerunner: " << e.what() << "\n" << app.help();
         return {std::nullopt, 2};
     }
-    if (options.script) options.headless = true;
+    if (options.script || options.replay) options.headless = true;
     if (auto conflict = conflictOf(options)) {
         std::cerr << "lanerunner: " << *conflict << "\n" << app.help();
         return {std::nullopt, 2};

@@ -17,6 +17,8 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> contentDir; // else found at start (app/ContentSearch.h)
     std::optional<std::string> deviceId;
     std::optional<std::filesystem::path> script; // automation script; runs headless
+    std::optional<std::filesystem::path> record; // the run's inputs are written there
+    std::optional<std::filesystem::path> replay; // a recorded run played again; runs headless
     // The window and pictures (app/WindowedRun.cpp).
     int windowWidth = 540; // portrait, as on a phone
     int windowHeight = 960;

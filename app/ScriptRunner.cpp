@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "app/PlayedSoundsDump.h"
 #include "app/ScriptObjectNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
@@ -81,8 +82,17 @@ bool ScriptRunner::fail(int line, const std::string& message) {
     return false;
 }
 
+void ScriptRunner::tellObserver(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    if (!observer_) return;
+    if (c.kind == Kind::Scene) observer_("scene " + c.words[0]);
+    if (c.kind == Kind::Set) observer_("set " + c.words[0] + " " + c.words[1]);
+    if (c.kind == Kind::PrefsSet) observer_("prefs set " + c.words[0] + " " + c.words[1] + " " + c.words[2]);
+}
+
 bool ScriptRunner::runCommand(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
+    tellObserver(c);
     switch (c.kind) {
     case Kind::Scene: return scene(c);
     case Kind::Frames: frames(c.count); return true;
@@ -252,8 +262,7 @@ void ScriptRunner::addUiState(nlohmann::json& state) {
     state["labelColors"] = labelColors;
     state["images"] = images;
     state["ui"] = shown;
-    state["sounds"] = nlohmann::json::array();
-    if (auto* audio = world_.system<engine::Audio>()) state["sounds"] = audio->takePlayedNames();
+    state["sounds"] = describePlayedSounds(world_);
 }
 
 } // namespace lanerunner

@@ -36,6 +36,9 @@ public:
     void setFields(std::vector<ScriptField> fields) { fields_ = std::move(fields); }
     // Replaces the dump's extra sections (by default the program's, app/DumpSections.cpp).
     void setSections(std::vector<DumpSection> sections) { sections_ = std::move(sections); }
+    // Told every line that changes the game without input (scene, set, prefs set) before it runs,
+    // as a script line, for a recording.
+    void setCommandObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
     // Without one, `screenshot` fails.
     void setPictureTaker(PictureTaker taker) { takePicture_ = std::move(taker); }
 
@@ -60,6 +63,7 @@ private:
     bool prefsSet(const ScriptCommand& command);
     bool screenshot(const ScriptCommand& command);
     void addUiState(nlohmann::json& state);
+    void tellObserver(const ScriptCommand& command);
 
     engine::World& world_;
     std::ostream& out_;
@@ -68,6 +72,7 @@ private:
     std::vector<ScriptField> fields_;
     std::vector<DumpSection> sections_ = dumpSections();
     PictureTaker takePicture_;
+    std::function<void(const std::string&)> observer_;
 };
 
 } // namespace lanerunner

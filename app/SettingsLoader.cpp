@@ -12,7 +12,8 @@ namespace {
 // One section of the file, read key by key; every fault names the key.
 class Section {
 public:
-    Section(const nlohmann::json& root, std::string name, const std::string& file) : name_(std::move(name)), file_(file) {
+    Section(const nlohmann::json& root, std::string name, const std::string& file)
+        : name_(std::move(name)), file_(file) {
         if (!root.contains(name_)) fail("", "missing");
         object_ = &root[name_];
         if (!object_->is_object()) fail("", "must be an object");

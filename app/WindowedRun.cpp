@@ -57,7 +57,8 @@ void addWindowOptions(CLI::App& app, ProgramOptions& o) {
     app.add_flag("--uncapped", o.uncapped, "Draw as fast as possible: no vertical sync, no frame rate cap");
 }
 
-int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble) {
+int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
+                  const std::function<void(game::GameWorld&)>& finished) {
     if (options.screenshot && !options.headless && !options.frames) {
         throw std::runtime_error("--screenshot in a window needs --frames, to know which frame to keep");
     }
@@ -99,6 +100,7 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble) 
         frameLog.frameShown();
     }
     if (!frameLog.write()) throw std::runtime_error("cannot write the frame log");
+    if (finished) finished(*game);
     return 0;
 }
 

@@ -25,6 +25,8 @@ void addWindowOptions(CLI::App& app, ProgramOptions& options);
 // asked for. Returns the exit code; throws std::runtime_error when the window or the screenshot fails.
 using AssembleWorld =
     std::function<std::unique_ptr<game::GameWorld>(engine::Window& window, std::unique_ptr<engine::Clock> clock)>;
-int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble);
+// `finished` runs after the last frame, while the world still exists.
+int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
+                  const std::function<void(game::GameWorld&)>& finished = {});
 
 } // namespace lanerunner

@@ -132,6 +132,23 @@ void Input::setScreenSize(int width, int height) {
 
 void Input::loseFocus() { queue({.type = Type::FocusLost}); }
 
+// Through the calls that queue each kind, so what they keep of the queue stays right.
+void Input::feed(const InputEvent& e) {
+    switch (e.type) {
+    case Type::PointerDown: pointerDown(e.x, e.y); break;
+    case Type::PointerMove: pointerMove(e.x, e.y); break;
+    case Type::PointerUp: pointerUp(e.x, e.y); break;
+    case Type::TouchDown: touchDown(e.finger, e.x, e.y); break;
+    case Type::TouchMove: touchMove(e.finger, e.x, e.y); break;
+    case Type::TouchUp: touchUp(e.finger); break;
+    case Type::TouchCancel: touchCancel(e.finger); break;
+    case Type::KeyDown: keyDown(e.key); break;
+    case Type::KeyUp: keyUp(e.key); break;
+    case Type::ScreenSize: setScreenSize(e.width, e.height); break;
+    case Type::FocusLost: loseFocus(); break;
+    }
+}
+
 // --- the frame ---
 
 void Input::update() {

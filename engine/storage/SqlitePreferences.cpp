@@ -1,9 +1,9 @@
 #include "engine/storage/SqlitePreferences.h"
 
+#include "engine/storage/AsideName.h"
+
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -56,22 +56,6 @@ PreferenceValue columnValue(sqlite3_stmt* statement, int column) {
         return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
     }
     }
-}
-
-std::string timestamp() {
-    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
-std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".damaged-" + timestamp();
-    std::filesystem::path candidate = base;
-    for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
-    return candidate;
 }
 
 // The errno of the last failed file operation. SQLite keeps it per file: the journal's first,

@@ -4,6 +4,7 @@
 #include "engine/services/AdService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/pickups/itemAbsorb.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
 #include "game/runner/Controller.h"
@@ -71,12 +72,14 @@ void GameControll::onCreate() {
 void GameControll::GetPotato() {
     pCount = ProtectedPrefs::GetInt(StorageKeys::Potatos, 0);
     setText(potatoCount, std::to_string(pCount));
+    itemAbsorb::getPotato = false;
 }
 
 // --- frame step ---
 
 void GameControll::onFrame() {
     reviveCountdown();
+    if (itemAbsorb::getPotato) GetPotato();
     updateLabels();
     newBestBlink();
     deathOutcome();

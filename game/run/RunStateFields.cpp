@@ -1,5 +1,6 @@
 #include "game/run/RunStateFields.h"
 
+#include "game/pickups/itemAbsorb.h"
 #include "game/run/GameControll.h"
 #include "game/runner/CameraShake.h"
 #include "game/runner/Controller.h"
@@ -30,6 +31,7 @@ std::vector<RunStateField> buildTable() {
     for (RunStateTable (*owner)() : {
              &Controller::runStateTable,
              &GameControll::runStateTable,
+             &itemAbsorb::runStateTable,
              &AudiosManager::runStateTable,
              &CameraShake::runStateTable,
          }) {

@@ -2,11 +2,13 @@
 
 #include "engine/core/World.h"
 #include "game/scenes/MenuScene.h"
+#include "game/scenes/PickupTemplates.h"
 #include "game/scenes/RunScene.h"
 
 namespace game {
 
 void registerGameScenes(engine::World& world, TrackBuilder track) {
+    definePickupTemplates(world);
     world.registerScene("menu", 0, buildMenuScene);
     world.registerScene("main", 1, [track = std::move(track)](engine::World& w) { buildRunScene(w, track); });
 }

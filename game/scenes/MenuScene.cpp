@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/scenes/MenuStreet.h"
+#include "game/scenes/MissionsScreen.h"
+#include "game/scenes/SceneSound.h"
 #include "game/scenes/UiParts.h"
 
 namespace game {
@@ -14,12 +16,14 @@ void buildMenuScene(engine::World& world) {
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
     buildMenuStreet(world, camera);
+    buildSceneSound(world, true);
 
     engine::SceneObject& canvas = ui::canvas(world, "Canvas");
     engine::SceneObject& menu = ui::fullPanel(world, "MenuPanel", canvas, {0, 0, 0, 0});
     ui::label(world, "Title", menu, {{0.5f, 0.5f}, {0, 700}, {1000, 220}}, "Lane Runner", 150);
     ui::button(world, "Play", menu, {{0.5f, 0.5f}, {0, -640}, {560, 200}}, "Play", {0.25f, 0.75f, 0.35f, 1},
                [&world] { world.loadScene("main"); });
+    buildMissionsScreen(world, canvas, menu);
 }
 
 } // namespace game

@@ -3,21 +3,23 @@
 #include "engine/core/World.h"
 #include "game/run/GameControll.h"
 #include "game/scenes/CameraRig.h"
+#include "game/scenes/PickupCollector.h"
 #include "game/scenes/RunScreens.h"
 #include "game/scenes/RunnerObject.h"
+#include "game/scenes/SceneSound.h"
 #include "game/scenes/ShieldVolume.h"
 #include "game/scenes/WorldBending.h"
-#include "game/services/AudiosManager.h"
 
 namespace game {
 
 void buildRunScene(engine::World& world, const TrackBuilder& track) {
     track(world);
     engine::SceneObject& runner = buildRunner(world, {0, 0, 0});
+    addPickupCollector(world, runner);
     buildShieldVolume(world, runner);
     buildCameraRig(world);
 
-    world.createObject("AudiosManager").addComponent<AudiosManager>();
+    buildSceneSound(world, false);
 
     auto& run = world.createObject("GameControll").addComponent<GameControll>();
     buildRunScreens(world, run);

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/run/GameControll.h"
+#include "game/scenes/PickupScreens.h"
 #include "game/scenes/StarPicture.h"
 #include "game/scenes/UiParts.h"
 
@@ -104,6 +105,7 @@ void buildRunScreens(engine::World& world, GameControll& run) {
     buildReviveOffer(world, canvas, run);
     engine::Button& pauseButton = buildPauseButton(world, canvas, run);
     buildGameOver(world, canvas, run);
+    buildPickupScreens(world, canvas, run);
     engine::SceneObject& pausePanel = buildPausePanel(world, canvas, run); // last: drawn on top
     pauseButton.clicked.add([&pausePanel] { pausePanel.setActive(true); });
 }

@@ -73,11 +73,16 @@ TEST(Program, TheContentFolderIsNamedByFlagOrVariableAndAMissingOneIsSaidClearly
 TEST(Program, BadFlagsExitWithTwoAndOneErrorLine) {
     const auto script = writeScript("lanerunner-flags", "frames 1\n");
     const std::string withScript = "--script " + script.string();
-    const std::string cases[] = {"--headless --bogus",         "--headless --frames zero",
-                                 "--headless --frames -3",     "--headless --fixed-dt 5",
+    const std::string cases[] = {"--headless --bogus",
+                                 "--headless --frames zero",
+                                 "--headless --frames -3",
+                                 "--headless --fixed-dt 5",
                                  "--headless --fixed-dt 0.5",  // frames are cut to a third of a second
                                  "--fixed-dt 0.02 --frames 3", // a window runs on the real clock
-                                 "--headless --fullscreen",    withScript + " --frames 10"};
+                                 "--headless --fullscreen",
+                                 withScript + " --frames 10",
+                                 "--replay " + script.string() + " --seed 4", // the recording holds the seed
+                                 "--replay " + script.string() + " --record again.rec"};
     for (const std::string& arguments : cases) {
         Outcome o = run(arguments);
         EXPECT_EQ(o.status, 2) << arguments;
