@@ -16,7 +16,8 @@ using testing::kHeight;
 using testing::kWidth;
 using testing::RunView;
 
-bool shirt(glm::ivec3 p) { return p.b > 150 && p.r < 100 && p.g > 80 && p.g < 180; }
+// The runner's blue, not the chasing zombie's teal.
+bool shirt(glm::ivec3 p) { return p.b > 150 && p.r < 100 && p.g > 80 && p.b > p.g + 50; }
 
 // A drag over a few frames from the middle of the screen, as a finger would.
 void swipe(RunView& view, float dx, float dy) {
