@@ -3,13 +3,13 @@
 // which it picks up an item, whose counter is read, incremented and written at once (goal: within
 // the store's write figure, 50 us). Only the physics step is timed; placing the pickups and the
 // frame that clears them away are not.
+#include "app/SettingsLoader.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/SqlitePreferences.h"
 #include "game/GameWorld.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
-#include "game/run/ProtectedStoreSettings.h"
 #include "game/run/RunStateFields.h"
 #include "game/run/StorageKeys.h"
 #include "game/runner/Controller.h"
@@ -46,7 +46,7 @@ private:
 };
 
 struct PickupWorld {
-    PickupWorld() : game(platform(folder.store())), world(game.world()) {
+    PickupWorld() : game(platform(folder.store()), settings()), world(game.world()) {
         for (const game::StorageKey& key : game::storageKeyTable()) {
             if (key.type == game::StorageType::Int && !key.plain) game::ProtectedPrefs::SetInt(key.name, 0);
         }
@@ -62,11 +62,15 @@ struct PickupWorld {
         game::restoreFirstRunState();
     }
 
+    static const game::GameSettings& settings() {
+        static const auto loaded = lanerunner::loadSettings(lanerunner::settingsFileIn(LANERUNNER_CONTENT_DIR));
+        return loaded;
+    }
     static game::GamePlatform platform(engine::Preferences& store) {
         game::restoreFirstRunState();
-        game::ProtectedPrefs::configure(
-            store, "bench-device", game::ProtectedStoreSettings::load(game::ProtectedStoreSettings::defaultFile()));
+        game::ProtectedPrefs::configure(store, "bench-device", settings().protectedStore);
         game::GamePlatform p;
+        p.contentFolder = LANERUNNER_CONTENT_DIR;
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
             log.setStderr(false);
             return store;
@@ -110,7 +114,10 @@ void TenCoinsUnderTheMagnetInOnePhysicsStep(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(TenCoinsUnderTheMagnetInOnePhysicsStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(TenCoinsUnderTheMagnetInOnePhysicsStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void AnItemPickupWithItsStoreWrite(benchmark::State& state) {
     PickupWorld run;
@@ -132,7 +139,8 @@ BENCHMARK(AnItemPickupWithItsStoreWrite)->Unit(benchmark::kMicrosecond)->Repetit
 void AnItemCounterReadAddWrite(benchmark::State& state) {
     PickupWorld run;
     for (auto _ : state) {
-        game::ProtectedPrefs::SetInt(game::StorageKeys::Cakes, game::ProtectedPrefs::GetInt(game::StorageKeys::Cakes) + 1);
+        game::ProtectedPrefs::SetInt(game::StorageKeys::Cakes,
+                                     game::ProtectedPrefs::GetInt(game::StorageKeys::Cakes) + 1);
     }
 }
 BENCHMARK(AnItemCounterReadAddWrite)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
