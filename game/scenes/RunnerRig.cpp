@@ -43,6 +43,7 @@ std::vector<PartSpec> partsOf(const RunnerLook& look) {
          {0, 0.48f, 0},
          {{{0, 0.21f, 0}, {0.40f, 0.38f, 0.36f}, look.skin},
           {{0, 0.40f, -0.02f}, {0.42f, 0.08f, 0.38f}, look.hair},
+          {{0, 0.27f, -0.17f}, {0.42f, 0.22f, 0.06f}, look.hair}, // the back of the head, seen in a run
           {{0, 0.44f, 0.01f}, {0.42f, 0.08f, 0.38f}, look.cap},
           {{0, 0.41f, 0.25f}, {0.34f, 0.04f, 0.16f}, look.cap},
           {{-0.09f, 0.25f, 0.18f}, {0.07f, 0.07f, 0.02f}, kEyes},
