@@ -1,6 +1,7 @@
 #include "game/scenes/RunnerRig.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/core/ContentFolder.h"
 #include "engine/core/World.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
@@ -99,16 +100,18 @@ engine::SceneObject& buildRunnerModel(engine::World& world, engine::SceneObject&
     return model;
 }
 
-std::filesystem::path runnerRigFile() { return std::filesystem::path(LANERUNNER_CONTENT_DIR) / "rigs" / "runner.json"; }
+std::filesystem::path runnerRigFile(const std::filesystem::path& contentFolder) {
+    return contentFolder / "rigs" / "runner.json";
+}
 
-const engine::ClipList& runnerClips() {
-    static const engine::ClipList clips = engine::ClipFile::load(runnerRigFile());
+const engine::ClipList& runnerClips(const std::filesystem::path& contentFolder) {
+    static const engine::ClipList clips = engine::ClipFile::load(runnerRigFile(contentFolder));
     return clips;
 }
 
 AnimationManager& addRunnerAnimation(engine::SceneObject& runner, bool isMenu) {
     auto& animation = runner.addComponent<engine::Animation>();
-    animation.addClips(runnerClips());
+    animation.addClips(runnerClips(runner.world().system<engine::ContentFolder>()->root()));
     auto& manager = runner.addComponent<AnimationManager>();
     manager.isMenu = isMenu;
     // Each state plays the clip of its own name; the legs of the run clip turn at half the run speed
