@@ -14,7 +14,7 @@ void parseAdSettings(std::string_view json, const std::string& fileName) {
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // bad syntax, and numbers out of range too
         throw std::runtime_error(fileName + ": " + e.what());
     }
     const auto fail = [&](const std::string& problem) {

@@ -56,7 +56,7 @@ ProtectedStoreSettings ProtectedStoreSettings::parse(std::string_view json, cons
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // bad syntax, and numbers out of range too
         throw std::runtime_error(fileName + ": " + e.what());
     }
     // Other settings share the file; only our object is read.
