@@ -1,5 +1,7 @@
 #include "app/DumpSections.h"
 
+#include "app/AnimationDump.h"
+#include "app/CameraDump.h"
 #include "game/scenes/PickupScreens.h"
 
 namespace lanerunner {
@@ -7,7 +9,10 @@ namespace lanerunner {
 const std::vector<DumpSection>& dumpSections() {
     // One line per section: {"name", describeSomething},
     static const std::vector<DumpSection> sections = {
+        {"animation", describeAnimation},
         {"pickups", game::pickupScreensState},
+        {"camera", describeCamera},
+        {"zombie", describeZombie},
     };
     return sections;
 }

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "app/PlayedSoundsDump.h"
 #include "app/ScriptObjectNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
@@ -261,8 +262,7 @@ void ScriptRunner::addUiState(nlohmann::json& state) {
     state["labelColors"] = labelColors;
     state["images"] = images;
     state["ui"] = shown;
-    state["sounds"] = nlohmann::json::array();
-    if (auto* audio = world_.system<engine::Audio>()) state["sounds"] = audio->takePlayedNames();
+    state["sounds"] = describePlayedSounds(world_);
 }
 
 } // namespace lanerunner

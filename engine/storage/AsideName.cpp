@@ -19,13 +19,19 @@ std::string timestamp() {
 
 } // namespace
 
-std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
+std::filesystem::path unusedAsideName(const std::filesystem::path& file,
+                                      std::initializer_list<const char*> companionSuffixes) {
+    const auto taken = [companionSuffixes](const std::string& name) {
+        std::error_code ignored;
+        if (std::filesystem::exists(std::filesystem::symlink_status(name, ignored))) return true;
+        for (const char* suffix : companionSuffixes) {
+            if (std::filesystem::exists(std::filesystem::symlink_status(name + suffix, ignored))) return true;
+        }
+        return false;
+    };
     const std::string base = file.string() + ".damaged-" + timestamp();
-    std::filesystem::path candidate = base;
-    std::error_code ignored;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, ignored)); ++n) {
-        candidate = base + "-" + std::to_string(n);
-    }
+    std::string candidate = base;
+    for (int n = 2; taken(candidate); ++n) candidate = base + "-" + std::to_string(n);
     return candidate;
 }
 

@@ -13,6 +13,17 @@ namespace engine {
 
 namespace {
 
+constexpr std::initializer_list<const char*> kCompanionSuffixes = {"-wal", "-shm"};
+
+bool isCompanionName(const std::string& name) {
+    for (const std::string suffix : kCompanionSuffixes) {
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Damage, as opposed to a folder we may not write or a full disk: those must not cost the
 // player the file, so they stop start-up instead.
 bool isDamage(int code) {
@@ -83,12 +94,15 @@ void syncFolder(const std::filesystem::path& folder) {
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder, Log& log)
     : lock_(dataFolder), folder_(dataFolder), file_(dataFolder / kFileName), log_(log) {
+    keepOrphanedCompanions();
     try {
         try {
             open();
         } catch (const DamagedDatabase& damage) {
-            closeDatabase();
+            // Renamed while still open: closing first would let SQLite write the journal into
+            // the damaged file and delete the journal.
             moveAside(damage.what());
+            closeDatabase();
             open();
         }
     } catch (...) {
@@ -121,12 +135,16 @@ void SqlitePreferences::open() {
         throw std::runtime_error("cannot write the preferences database " + file_.string() + ": " +
                                  std::strerror(error) + "; the game needs it writable to keep progress");
     }
+    // Until the file is known to be sound, closing must not copy the journal into it (nor then
+    // delete the journal): both are kept as they are when the file turns out damaged.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Exclusive locking, set before the first read: the instance lock already keeps every other
     // process out, and holding the file's lock spares each call the shared-memory index and its
     // lock traffic (a third of a read).
     sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
     if (std::string damage = checkIntegrity(); !damage.empty()) throw DamagedDatabase(damage);
     prepareSchema();
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 std::string SqlitePreferences::checkIntegrity() {
@@ -179,18 +197,52 @@ void SqlitePreferences::prepareSchema() {
 }
 
 void SqlitePreferences::moveAside(const std::string& reason) {
-    const auto aside = unusedAsideName(file_);
+    const auto aside = unusedAsideName(file_, kCompanionSuffixes);
     std::filesystem::rename(file_, aside); // throws with both paths when it can't: never delete
+    if (afterDatabaseMovedAside) afterDatabaseMovedAside();
     // The journal belongs to the damaged file; replayed onto a new one it would corrupt that too.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path companion = file_.string() + suffix;
+    // Should the start stop before it is moved, keepOrphanedCompanions() finishes the move.
+    // An empty one (made by this very connection) holds nothing and may stay.
+    for (const char* suffix : kCompanionSuffixes) {
+        const std::filesystem::path companion = file_.string() + suffix;
         std::error_code ignored;
-        if (std::filesystem::exists(companion, ignored)) {
-            std::filesystem::rename(companion, aside.string() + suffix, ignored);
-        }
+        const auto status = std::filesystem::symlink_status(companion, ignored);
+        if (!std::filesystem::exists(status)) continue;
+        const bool empty =
+            std::filesystem::is_regular_file(status) && std::filesystem::file_size(companion, ignored) == 0;
+        if (!empty) std::filesystem::rename(companion, aside.string() + suffix);
     }
+    syncFolder(folder_);
     log_.error("the preferences database " + file_.string() + " is damaged (" + reason + "); moved it to " +
                aside.string() + " and started with an empty store");
+}
+
+void SqlitePreferences::keepOrphanedCompanions() {
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file_, ignored))) return;
+    for (const char* suffix : kCompanionSuffixes) {
+        const std::filesystem::path companion = file_.string() + suffix;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(companion, ignored))) continue;
+        // The newest damaged database still without this companion is the one it was moved with.
+        std::filesystem::path owner;
+        const std::string asidePrefix = file_.filename().string() + ".damaged-";
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(asidePrefix, 0) != 0 || isCompanionName(name)) continue;
+            if (std::filesystem::exists(std::filesystem::symlink_status(entry.path().string() + suffix, ignored))) {
+                continue;
+            }
+            if (owner.empty() || name > owner.filename().string()) owner = entry.path();
+        }
+        const bool found = !owner.empty();
+        if (!found) owner = unusedAsideName(file_, kCompanionSuffixes);
+        const std::filesystem::path target = owner.string() + suffix;
+        std::filesystem::rename(companion, target); // throws with both paths: never delete
+        syncFolder(folder_);
+        log_.error("found " + companion.string() + " without its database (a start stopped while moving a damaged " +
+                   "database aside); moved it to " + target.string() +
+                   (found ? ", beside the database it belongs to" : ""));
+    }
 }
 
 void SqlitePreferences::closeDatabase() {

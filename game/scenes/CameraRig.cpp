@@ -10,7 +10,11 @@ namespace game {
 
 engine::SceneObject& buildCameraRig(engine::World& world) {
     engine::SceneObject& rig = world.createObject("CameraPos");
-    rig.addComponent<CameraPos>();
+    // Higher and further back than the rig's own default, so the runner's back stays in sight over
+    // the zombie chasing 1.5 behind it.
+    auto& follow = rig.addComponent<CameraPos>();
+    follow.startPos = {0, 3.3f, -5.5f};
+    follow.angle = 22;
 
     engine::SceneObject& camera = world.createObject("Main Camera", &rig);
     camera.setTag("MainCamera");

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/scenes/MenuStreet.h"
 #include "game/scenes/MissionsScreen.h"
+#include "game/scenes/SceneSound.h"
 #include "game/scenes/UiParts.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void buildMenuScene(engine::World& world) {
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
     buildMenuStreet(world, camera);
+    buildSceneSound(world, true);
 
     engine::SceneObject& canvas = ui::canvas(world, "Canvas");
     engine::SceneObject& menu = ui::fullPanel(world, "MenuPanel", canvas, {0, 0, 0, 0});

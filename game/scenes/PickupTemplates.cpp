@@ -52,9 +52,9 @@ void sparks(engine::SceneObject& root, const glm::vec4& color, const glm::vec4& 
     engine::World& world = root.world();
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * 3.14159265f / 4;
-        blocks::box(world, "Spark", &root, {0.7f * std::sin(a), 0.7f * std::cos(a), 0}, glm::vec3(0.16f), color);
+        blocks::box(world, "Spark", &root, {0.6f * std::sin(a), 0.6f * std::cos(a), 0}, glm::vec3(0.09f), color);
     }
-    blocks::sphere(world, "Glow", &root, glm::vec3(0), 0.5f, blocks::transparentMaterial(core));
+    blocks::sphere(world, "Glow", &root, glm::vec3(0), 0.35f, blocks::transparentMaterial(core));
     auto& burst = root.addComponent<EffectBurst>();
     burst.lifetime = 0.45f;
     burst.startScale = 0.4f;

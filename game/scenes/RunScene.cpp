@@ -2,13 +2,16 @@
 
 #include "engine/core/World.h"
 #include "game/run/GameControll.h"
+#include "game/runner/Controller.h"
 #include "game/scenes/CameraRig.h"
+#include "game/scenes/DeathStars.h"
 #include "game/scenes/PickupCollector.h"
 #include "game/scenes/RunScreens.h"
 #include "game/scenes/RunnerObject.h"
+#include "game/scenes/SceneSound.h"
 #include "game/scenes/ShieldVolume.h"
 #include "game/scenes/WorldBending.h"
-#include "game/services/AudiosManager.h"
+#include "game/scenes/ZombieObject.h"
 
 namespace game {
 
@@ -17,9 +20,11 @@ void buildRunScene(engine::World& world, const TrackBuilder& track) {
     engine::SceneObject& runner = buildRunner(world, {0, 0, 0});
     addPickupCollector(world, runner);
     buildShieldVolume(world, runner);
+    if (auto* dying = runner.getComponent<Controller>()->dieEffect) buildDeathStars(world, *dying);
+    buildZombie(world);
     buildCameraRig(world);
 
-    world.createObject("AudiosManager").addComponent<AudiosManager>();
+    buildSceneSound(world, false);
 
     auto& run = world.createObject("GameControll").addComponent<GameControll>();
     buildRunScreens(world, run);

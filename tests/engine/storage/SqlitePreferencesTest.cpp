@@ -239,6 +239,98 @@ TEST_F(SqlitePreferencesTest, ADatabaseThatCannotBeWrittenStopsNamingTheFileAndT
     EXPECT_TRUE(movedAside().empty());
 }
 
+// A database of a few hundred entries whose journal holds 97 acknowledged writes that a killed
+// process left there, and whose last page (outside the journal) is damaged.
+class DamagedJournalledDatabase : public SqlitePreferencesTest {
+protected:
+    DamagedJournalledDatabase() {
+        {
+            engine::SqlitePreferences store(folder.path(), log);
+            for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(40, 'v'));
+            store.setInt("Coins", 0);
+        }
+        const bool written = killAfter([this] {
+            auto* store = new engine::SqlitePreferences(folder.path(), log); // open when killed
+            for (int coins = 1; coins <= 97; ++coins) store->setInt("Coins", coins);
+        });
+        EXPECT_TRUE(written);
+        std::fstream f(databaseFile(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(fs::file_size(databaseFile()) - 4096 + 8));
+        const std::string garbage(512, '\x5a');
+        f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+        f.close();
+        damagedBytes = contentsOf(databaseFile());
+        journalBytes = contentsOf(journalFile());
+    }
+
+    fs::path journalFile() const { return databaseFile().string() + "-wal"; }
+
+    // Runs `work` in a child process, then kills it without a chance to clean up. False when the
+    // child died before `work` was done.
+    static bool killAfter(const std::function<void()>& work) {
+        int ack[2];
+        if (::pipe(ack) != 0) return false;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ack[0]);
+            work();
+            const char done = 'w';
+            if (::write(ack[1], &done, 1) != 1) ::_exit(3);
+            for (;;) ::pause();
+        }
+        ::close(ack[1]);
+        char done = 0;
+        const bool acknowledged = ::read(ack[0], &done, 1) == 1;
+        ::close(ack[0]);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return acknowledged;
+    }
+
+    // The database and its journal, aside under one name, exactly as they were.
+    void expectKeptTogetherUntouched() {
+        const auto aside = movedAside();
+        ASSERT_EQ(aside.size(), 2u);
+        const fs::path database = aside[0].string().size() < aside[1].string().size() ? aside[0] : aside[1];
+        EXPECT_EQ(contentsOf(database), damagedBytes);
+        EXPECT_EQ(contentsOf(database.string() + "-wal"), journalBytes);
+    }
+
+    std::string damagedBytes;
+    std::string journalBytes;
+};
+
+TEST_F(DamagedJournalledDatabase, IsMovedAsideWithItsJournalTouchingNeither) {
+    ASSERT_GT(journalBytes.size(), 97u * 4096);
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        EXPECT_TRUE(store.entries().empty());
+    }
+    expectKeptTogetherUntouched();
+}
+
+// The start is killed between moving the database and moving its journal; the next start finds
+// the journal alone and puts it beside its database.
+TEST_F(DamagedJournalledDatabase, AJournalLeftAloneByACrashIsKeptWithItsDatabase) {
+    const bool survived = killAfter([this] {
+        engine::SqlitePreferences::afterDatabaseMovedAside = [] { ::raise(SIGKILL); };
+        engine::SqlitePreferences store(folder.path(), log);
+    });
+    ASSERT_FALSE(survived);
+    ASSERT_FALSE(fs::exists(databaseFile()));
+    ASSERT_TRUE(fs::exists(journalFile()));
+
+    engine::LogCapture capture(log);
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        EXPECT_TRUE(store.entries().empty());
+    }
+    expectKeptTogetherUntouched();
+    ASSERT_EQ(capture.errors.size(), 1u);
+    EXPECT_NE(capture.errors[0].find(journalFile().string()), std::string::npos) << capture.errors[0];
+}
+
 TEST_F(SqlitePreferencesTest, AnUnopenableDatabaseStopsInsteadOfBeingMovedAside) {
     fs::create_directory(databaseFile()); // neither damage nor ours to move
     EXPECT_THROW(engine::SqlitePreferences(folder.path(), log), std::runtime_error);

@@ -51,7 +51,7 @@ TEST(CameraPos, EachAxisFollowsAtItsOwnRateAndThePitchEasesToTheAngle) {
     EXPECT_LT(r.t.runner().position().x, -1) << "the lane change happened";
     r.t.seconds(3);
     const glm::vec3 euler = rig.transform().eulerAngles();
-    EXPECT_NEAR(euler.x, 20, 0.01f);
+    EXPECT_NEAR(euler.x, rig.angle, 0.01f);
     EXPECT_NEAR(euler.y, 0, 0.01f);
     EXPECT_NEAR(euler.z, 0, 0.01f);
 }
