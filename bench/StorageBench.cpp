@@ -1,5 +1,6 @@
 // The protected store on the real SQLite file, holding every key of the table: the calls the
 // game makes several times per frame. Goals: a read within 5 us, a write within 50 us.
+#include "app/SettingsLoader.h"
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryPreferences.h"
 #include "engine/storage/SqlitePreferences.h"
@@ -62,7 +63,8 @@ private:
     }
 
     static const game::ProtectedStoreSettings& settings() {
-        static const auto loaded = game::ProtectedStoreSettings::load(game::ProtectedStoreSettings::defaultFile());
+        static const auto loaded =
+            lanerunner::loadSettings(lanerunner::settingsFileIn(LANERUNNER_CONTENT_DIR)).protectedStore;
         return loaded;
     }
 

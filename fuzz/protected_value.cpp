@@ -1,6 +1,6 @@
 // Stored values of the protected store, as read back from a database someone may have edited.
+#include "app/SettingsLoader.h"
 #include "game/run/ProtectedCodec.h"
-#include "game/run/ProtectedStoreSettings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const game::ProtectedCodec codec(
-        game::ProtectedStoreSettings::load(game::ProtectedStoreSettings::defaultFile()), "fuzz-device");
+        lanerunner::loadSettings(lanerunner::settingsFileIn(LANERUNNER_CONTENT_DIR)).protectedStore, "fuzz-device");
     const std::string_view value(reinterpret_cast<const char*>(data), size);
     if (auto text = codec.decrypt(value)) {
         // What decodes must encode back to a value that decodes to the same text.

@@ -1,8 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/World.h"
-#include "game/run/AdSettings.h"
-#include "game/run/ProtectedStoreSettings.h"
 #include "game/scenes/MamontHazard.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/PickupTemplates.h"
@@ -11,7 +9,6 @@
 namespace game {
 
 void registerGameScenes(engine::World& world, TrackBuilder track) {
-    loadAdSettings(ProtectedStoreSettings::defaultFile());
     definePickupTemplates(world);
     world.registerScene("menu", 0, buildMenuScene);
     defineMamontTemplate(world);

@@ -86,7 +86,7 @@ void buildHazard(engine::SceneObject& root) {
     engine::SceneObject& obj = world.createObject("MamontHazard", &root);
     obj.transform().setLocalPosition({0, 0, MamontHazard::kAhead});
     auto& animation = obj.addComponent<engine::Animation>();
-    animation.addClips(rigClips("mammoth"));
+    animation.addClips(rigClips(world, "mammoth"));
     animation.defaultClip = "Mamont";
     beast(world, obj);
     root.addComponent<AnimPl>().obj = &obj;

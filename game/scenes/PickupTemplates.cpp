@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/ClipFile.h"
+#include "engine/core/ContentFolder.h"
 #include "engine/core/World.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -25,9 +26,9 @@ namespace {
 constexpr glm::vec3 kTouchCentre{0, 0.6f, 0};
 constexpr float kTouchRadius = 0.5f;
 
-const engine::ClipList& coinClips() {
+const engine::ClipList& coinClips(const engine::World& world) {
     static const engine::ClipList clips =
-        engine::ClipFile::load(std::filesystem::path(LANERUNNER_CONTENT_DIR) / "rigs" / "coin.json");
+        engine::ClipFile::load(*world.system<engine::ContentFolder>() / "rigs" / "coin.json");
     return clips;
 }
 
@@ -42,7 +43,7 @@ void pickup(engine::SceneObject& root, std::string_view kind) {
     model.addComponent<engine::MeshRenderer>(pickupMesh(kind), blocks::material({1, 1, 1, 1}));
     if (kind == "Coin") {
         auto& spin = root.addComponent<engine::Animation>();
-        spin.addClips(coinClips());
+        spin.addClips(coinClips(world));
         spin.defaultClip = "Spin";
     }
 }

@@ -35,10 +35,10 @@ struct RunnerLook {
 engine::SceneObject& buildRunnerModel(engine::World& world, engine::SceneObject& parent, const glm::vec3& feet,
                                       const RunnerLook& look = {});
 
-std::filesystem::path runnerRigFile();
+std::filesystem::path runnerRigFile(const std::filesystem::path& contentFolder);
 // The runner's clips, read from runnerRigFile() the first time (throws naming the file and the place
 // when it is malformed).
-const engine::ClipList& runnerClips();
+const engine::ClipList& runnerClips(const std::filesystem::path& contentFolder);
 
 // Gives `runner` an Animation holding the runner's clips and an AnimationManager whose states name
 // them. The model must already be under `runner`.

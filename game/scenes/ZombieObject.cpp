@@ -84,7 +84,7 @@ void torso(engine::World& world, engine::SceneObject& hips) {
 engine::SceneObject& buildZombie(engine::World& world) {
     engine::SceneObject& zombie = world.createObject("Zombie");
     auto& animation = zombie.addComponent<engine::Animation>();
-    animation.addClips(rigClips("zombie"));
+    animation.addClips(rigClips(world, "zombie"));
     animation.defaultClip = "ZombieRun";
     auto& chaser = zombie.addComponent<ZombieController>();
 

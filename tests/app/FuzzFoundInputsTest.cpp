@@ -2,9 +2,8 @@
 // each must now be refused cleanly. The sanitizer build catches what a plain build would let by.
 #include "app/Script.h"
 #include "app/ScriptRecording.h"
+#include "app/SettingsLoader.h"
 #include "engine/anim/ClipFile.h"
-#include "game/run/AdSettings.h"
-#include "game/run/ProtectedStoreSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +44,7 @@ TEST(FuzzFoundInputs, AreRefusedCleanly) {
          }},
         {"script", [](const std::string& text) { return std::holds_alternative<ScriptError>(parseScript(text)); }},
         {"settings",
-         [](const std::string& text) {
-             return throwsRuntimeError([&] { game::ProtectedStoreSettings::parse(text, "settings.json"); }) &&
-                    throwsRuntimeError([&] { game::parseAdSettings(text, "settings.json"); });
-         }},
+         [](const std::string& text) { return throwsRuntimeError([&] { parseSettings(text, "settings.json"); }); }},
         {"clips",
          [](const std::string& text) {
              return throwsRuntimeError([&] { engine::ClipFile::parse(text, "rigs/found.json"); });
