@@ -12,6 +12,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/ContentNames.h"
 #include "game/scenes/Blocks.h"
 #include "game/scenes/EffectBurst.h"
 #include "game/scenes/PickupModels.h"
@@ -44,10 +45,10 @@ void pickup(engine::SceneObject& root, std::string_view kind) {
     touch.setRadius(kTouchRadius);
     engine::SceneObject& model = world.createObject("Model", &root);
     model.addComponent<engine::MeshRenderer>(pickupMesh(kind), blocks::material({1, 1, 1, 1}));
-    if (kind == "Coin") {
+    if (kind == Tags::Coin) {
         auto& spin = root.addComponent<engine::Animation>();
         spin.addClips(coinClips(world));
-        spin.defaultClip = "Spin";
+        spin.defaultClip = std::string(Clips::Spin);
     }
 }
 
