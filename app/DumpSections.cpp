@@ -1,6 +1,7 @@
 #include "app/DumpSections.h"
 
 #include "app/AnimationDump.h"
+#include "app/CameraDump.h"
 #include "game/scenes/PickupScreens.h"
 
 namespace lanerunner {
@@ -10,6 +11,8 @@ const std::vector<DumpSection>& dumpSections() {
     static const std::vector<DumpSection> sections = {
         {"animation", describeAnimation},
         {"pickups", game::pickupScreensState},
+        {"camera", describeCamera},
+        {"zombie", describeZombie},
     };
     return sections;
 }

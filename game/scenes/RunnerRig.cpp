@@ -8,6 +8,7 @@
 #include "engine/render/Primitives.h"
 #include "game/runner/AnimationManager.h"
 #include "game/scenes/Blocks.h"
+#include "game/scenes/RigClips.h"
 
 #include <map>
 #include <memory>
@@ -43,6 +44,7 @@ std::vector<PartSpec> partsOf(const RunnerLook& look) {
          {0, 0.48f, 0},
          {{{0, 0.21f, 0}, {0.40f, 0.38f, 0.36f}, look.skin},
           {{0, 0.40f, -0.02f}, {0.42f, 0.08f, 0.38f}, look.hair},
+          {{0, 0.27f, -0.17f}, {0.42f, 0.22f, 0.06f}, look.hair}, // the back of the head, seen in a run
           {{0, 0.44f, 0.01f}, {0.42f, 0.08f, 0.38f}, look.cap},
           {{0, 0.41f, 0.25f}, {0.34f, 0.04f, 0.16f}, look.cap},
           {{-0.09f, 0.25f, 0.18f}, {0.07f, 0.07f, 0.02f}, kEyes},
@@ -98,16 +100,9 @@ engine::SceneObject& buildRunnerModel(engine::World& world, engine::SceneObject&
     return model;
 }
 
-std::filesystem::path runnerRigFile() { return std::filesystem::path(LANERUNNER_CONTENT_DIR) / "rigs" / "runner.json"; }
-
-const engine::ClipList& runnerClips() {
-    static const engine::ClipList clips = engine::ClipFile::load(runnerRigFile());
-    return clips;
-}
-
 AnimationManager& addRunnerAnimation(engine::SceneObject& runner, bool isMenu) {
     auto& animation = runner.addComponent<engine::Animation>();
-    animation.addClips(runnerClips());
+    animation.addClips(rigClips(runner.world(), "runner"));
     auto& manager = runner.addComponent<AnimationManager>();
     manager.isMenu = isMenu;
     // Each state plays the clip of its own name; the legs of the run clip turn at half the run speed

@@ -12,10 +12,10 @@
 #include "game/GameWorld.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
-#include "game/run/ProtectedStoreSettings.h"
 #include "game/run/RunStateFields.h"
 #include "game/runner/AnimationManager.h"
 #include "game/runner/Controller.h"
+#include "tests/support/TestContent.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ public:
 
     // `adNetwork`: none, the local one whose loads all fail.
     explicit RunTestWorld(std::unique_ptr<engine::AdNetwork> adNetwork = nullptr)
-        : game(platform(store, std::move(adNetwork))), world(game.world()), input(&game.input()), audio(&game.audio()) {
-    }
+        : game(platform(store, std::move(adNetwork)), testing_support::gameSettings()), world(game.world()),
+          input(&game.input()), audio(&game.audio()) {}
     ~RunTestWorld() {
         ProtectedPrefs::unconfigure();
         restoreFirstRunState();
@@ -111,9 +111,9 @@ private:
     // Before the world is assembled: the first-run state and the protected store's binding.
     static GamePlatform platform(engine::MemoryPreferences& store, std::unique_ptr<engine::AdNetwork> adNetwork) {
         restoreFirstRunState();
-        ProtectedPrefs::configure(store, "test-device",
-                                  ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
+        ProtectedPrefs::configure(store, "test-device", testing_support::gameSettings().protectedStore);
         GamePlatform p;
+        p.contentFolder = testing_support::contentFolder();
         p.clock = std::make_unique<engine::FixedStepClock>(kFrame);
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
             log.setStderr(false);

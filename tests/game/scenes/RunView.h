@@ -9,6 +9,7 @@
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/ProtectedStoreSettings.h"
 #include "game/run/RunStateFields.h"
+#include "tests/support/TestContent.h"
 
 #include <filesystem>
 #include <memory>
@@ -30,7 +31,10 @@ inline engine::WindowOptions offscreen() {
 
 class RunView {
 public:
-    RunView() : window(offscreen()), game(platform(window, store)), world(&game.world()) { world->loadScene("main"); }
+    RunView()
+        : window(offscreen()), game(platform(window, store), testing_support::gameSettings()), world(&game.world()) {
+        world->loadScene("main");
+    }
     ~RunView() {
         ProtectedPrefs::unconfigure();
         restoreFirstRunState();
@@ -66,9 +70,9 @@ public:
 private:
     static GamePlatform platform(engine::Window& window, engine::MemoryPreferences& store) {
         restoreFirstRunState();
-        ProtectedPrefs::configure(store, "look-device",
-                                  ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
+        ProtectedPrefs::configure(store, "look-device", testing_support::gameSettings().protectedStore);
         GamePlatform p;
+        p.contentFolder = testing_support::contentFolder();
         p.window = &window;
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
             log.setStderr(false);
