@@ -1,22 +1,90 @@
 #include "app/CommandLine.h"
 
 #include "app/WindowedRun.h"
+#include "engine/core/Time.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <limits>
+#include <sstream>
 
 namespace lanerunner {
 
 namespace {
 
+template <class T>
+std::string plainNumber(T value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+template <class T>
+std::string rangeText(T low, T high) {
+    return plainNumber(low) + " to " + plainNumber(high);
+}
+
+// A whole number from `low` to `high`, with the flag's range in the refusal.
+template <class T>
+CLI::Validator wholeNumberIn(T low, T high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            T value{};
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const bool whole = error == std::errc() && end == text.data() + text.size();
+            if (whole && value >= low && value <= high) return {};
+            return "must be a whole number from " + rangeText(low, high) + ", not " + text;
+        },
+        "INT " + rangeText(low, high));
+}
+
+// A finite number of seconds from `low` to `high` (NaN would pass any comparison-only check).
+CLI::Validator secondsIn(double low, double high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            double value = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const bool number = error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+            if (number && value >= low && value <= high) return {};
+            return "must be a number of seconds from " + rangeText(low, high) + ", not " + text;
+        },
+        "SECONDS " + rangeText(low, high));
+}
+
 void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_flag("--headless", o.headless, "Run without a window, sound or real clock");
-    app.add_option("--frames", o.frames, "Number of frames to run, then exit")->check(CLI::PositiveNumber);
-    app.add_option("--seed", o.seed, "Seed of the random generator (0: from the clock)");
-    app.add_option("--fixed-dt", o.fixedDt, "Fixed frame step in seconds")->check(CLI::Range(1e-4, 1.0));
+    app.add_option("--frames", o.frames, "Number of frames to run, then exit")
+        ->check(wholeNumberIn(1, std::numeric_limits<int>::max()));
+    app.add_option("--seed", o.seed, "Seed of the random generator (0: from the clock)")
+        ->check(wholeNumberIn<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
+    app.add_option("--fixed-dt", o.fixedDt, "Fixed frame step in seconds")
+        ->check(secondsIn(1e-4, engine::Time::kMaxFrameSeconds));
     app.add_option("--data-dir", o.dataDir, "Folder of the saved data and the log");
     app.add_option("--device-id", o.deviceId, "Device identifier that binds the saved data");
     app.add_option("--script", o.script, "Run an automation script (implies --headless)")->check(CLI::ExistingFile);
+    app.add_option("--record", o.record, "Write the run's inputs, frame steps and seed to this file");
+    app.add_option("--replay", o.replay, "Play a recorded run again (implies --headless; then --script, if given)")
+        ->check(CLI::ExistingFile);
+}
+
+// Combinations the program could only honour in part; refused rather than quietly changed.
+std::optional<std::string> conflictOf(const ProgramOptions& o) {
+    if (o.script && o.frames) return "--frames does not go with --script: the script says how many frames run";
+    if (!o.headless && o.fixedDt) return "--fixed-dt needs --headless: a window runs on the real clock";
+    if (o.headless && o.fullscreen) return "--fullscreen does not go with --headless";
+    if (o.replay) {
+        if (o.record) return "--record does not go with --replay";
+        if (o.frames) return "--frames does not go with --replay: the recording says how many frames run";
+        if (o.fixedDt) return "--fixed-dt does not go with --replay: the recording holds every frame's step";
+        if (o.seed != 0) return "--seed does not go with --replay: the recording holds the seed";
+    }
+    if (o.screenshot && !o.headless && !o.frames) {
+        return "--screenshot in a window needs --frames, to know which frame to keep";
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -36,7 +104,11 @@ ParseResult parseCommandLine(int argc, char** argv) {
         std::cerr << "lanerunner: " << e.what() << "\n" << app.help();
         return {std::nullopt, 2};
     }
-    if (options.script) options.headless = true;
+    if (options.script || options.replay) options.headless = true;
+    if (auto conflict = conflictOf(options)) {
+        std::cerr << "lanerunner: " << *conflict << "\n" << app.help();
+        return {std::nullopt, 2};
+    }
     return {options, 0};
 }
 

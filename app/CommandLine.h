@@ -16,12 +16,15 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> deviceId;
     std::optional<std::filesystem::path> script; // automation script; runs headless
+    std::optional<std::filesystem::path> record; // the run's inputs are written there
+    std::optional<std::filesystem::path> replay; // a recorded run played again; runs headless
     // The window and pictures (app/WindowedRun.cpp).
     int windowWidth = 540; // portrait, as on a phone
     int windowHeight = 960;
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot; // PNG of the last frame
     bool demo = false;                               // the renderer's test scene instead of the game
+    bool uncapped = false;                           // no vertical sync or frame cap (for measuring)
 };
 
 struct ParseResult {

@@ -161,17 +161,16 @@ engine::PreferenceValue parsedValue(const Request& r, StorageType type) {
     throw Failure{2, "cannot read \"" + r.value + "\" as " + nameOf(type)};
 }
 
+// Written straight to the database, not through the game's retrying store: a change the disk
+// refuses must fail the command, not wait for a next write that never comes.
 void set(engine::Preferences& store, const Request& r) {
     const StorageType type = requestedType(r);
     const engine::PreferenceValue value = parsedValue(r, type);
     if (isPlainKey(r.key)) {
         store.set(r.key, value);
-    } else if (const auto* i = std::get_if<std::int32_t>(&value)) {
-        game::ProtectedPrefs::SetInt(r.key, *i);
-    } else if (const auto* f = std::get_if<float>(&value)) {
-        game::ProtectedPrefs::SetFloat(r.key, *f);
     } else {
-        game::ProtectedPrefs::SetString(r.key, std::get<std::string>(value));
+        const auto& codec = *game::ProtectedPrefs::codec();
+        store.setString(codec.md5(r.key), codec.encrypt(plainText(value)));
     }
     store.save();
 }
@@ -188,10 +187,10 @@ int run(const std::string& command, const Request& r) {
     engine::Log log; // the store's error lines (a damaged database moved aside) go to stderr
     const auto dataFolder = engine::prepareDataFolder(r.dataDir);
     game::ProtectedStore store({dataFolder, r.deviceId}, log);
-    if (command == "list") list(store.preferences());
-    if (command == "get") get(store.preferences(), r);
-    if (command == "set") set(store.preferences(), r);
-    if (command == "delete") remove(store.preferences(), r);
+    if (command == "list") list(store.database());
+    if (command == "get") get(store.database(), r);
+    if (command == "set") set(store.database(), r);
+    if (command == "delete") remove(store.database(), r);
     return 0;
 }
 

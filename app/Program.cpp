@@ -3,31 +3,37 @@
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/PrefsCommand.h"
+#include "app/ScriptPictures.h"
+#include "app/ScriptRecording.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/render/Display.h"
-#include "engine/storage/PreferencesService.h"
-#include "engine/ui/UiSystem.h"
+#include "game/GameWorld.h"
 #include "game/run/ProtectedStore.h"
 #include "game/run/RunStateFields.h"
-#include "game/scenes/GameScenes.h"
 
 #include <chrono>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
 namespace lanerunner {
 
 namespace {
+
+constexpr double kHeadlessStep = 1.0 / 60.0;
+
+// The world could not be assembled; the reason is in the log already.
+struct StartFailed {};
 
 std::uint64_t seedFrom(const ProgramOptions& options) {
     if (options.seed != 0) return options.seed;
@@ -38,60 +44,172 @@ std::uint64_t seedFrom(const ProgramOptions& options) {
 std::vector<ScriptField> gameFields() {
     std::vector<ScriptField> fields;
     for (const game::RunStateField& field : game::runStateFields()) {
+        if (!field.get) continue; // restored only
         fields.push_back({field.name, field.get, [set = field.set](const std::string& text) { return set(text); }});
     }
     return fields;
 }
 
-int runScript(engine::World& world, const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    auto parsed = parseScript(text.str());
-    if (auto* error = std::get_if<ScriptError>(&parsed)) {
-        std::cerr << "lanerunner: " << path.string() << " line " << error->line << ": " << error->message << "\n";
+// The script is read line by line as it runs; --screenshot writes the picture after its last line.
+int runScript(engine::World& world, ScriptPictures& pictures, const ProgramOptions& options, InputRecorder* recorder) {
+    std::ifstream file(*options.script);
+    if (!file) {
+        std::cerr << "lanerunner: cannot read " << options.script->string() << "\n";
         return 2;
     }
-    ScriptRunner runner(world, std::cout, std::cerr);
+    ScriptRunner runner(world, std::cout, std::cerr, options.fixedDt.value_or(kHeadlessStep));
     runner.setFields(gameFields());
-    return runner.run(std::get<Script>(parsed));
+    runner.setPictureTaker([&](const std::filesystem::path& path) { return pictures.take(world, path); });
+    if (recorder) runner.setCommandObserver([recorder](const std::string& line) { recorder->command(line); });
+    if (const int code = runner.run(file)) return code;
+    if (options.screenshot) {
+        if (auto error = pictures.take(world, *options.screenshot)) {
+            std::cerr << "lanerunner: " << *error << "\n";
+            return 1;
+        }
+    }
+    return 0;
 }
 
-// Everything a World needs before its first frame, windowed or headless. The caller owns the store
-// so that it outlives the world (destroy steps may still write). Returns false after logging why.
-bool prepareWorld(engine::World& world, std::optional<game::ProtectedStore>& store, const ProgramOptions& options,
-                  engine::Audio::Output sound) {
-    auto dataFolder = engine::prepareDataFolder(options.dataDir);
-    world.log().openFile(dataFolder / "lanerunner.log");
-    try {
-        store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, world.log());
-    } catch (const std::runtime_error& e) {
-        world.log().error(e.what());
-        return false;
-    }
-    world.addSystem<engine::PreferencesService>(store->preferences());
-    world.random().setSeed(seedFrom(options));
-    world.addSystem<engine::Input>();         // game code always finds one; headless it is fed by scripts
-    world.addSystem<engine::UiSystem>(world); // canvases: layout, text, presses; follows the input's screen size
-    world.addSystem<engine::Audio>(world.log(), sound);
-    world.addSystem<engine::Display>(); // frame rate and vertical sync, set by the game
-    if (options.demo) {
-        registerDemoScene(world);
-    } else {
-        game::registerGameScenes(world);
-    }
+// The program's world on the given platform, on its first scene (the menu, or the renderer's test
+// scene). The caller owns the store so that it outlives the world (destroy steps may still write);
+// it is opened on the data folder, with the world's log writing to the folder's log file.
+std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStore>& store,
+                                               const ProgramOptions& options, engine::Window* window,
+                                               std::unique_ptr<engine::Clock> clock, engine::Audio::Output sound,
+                                               std::uint64_t seed) {
+    game::GamePlatform platform;
+    platform.window = window;
+    platform.sound = sound;
+    platform.clock = std::move(clock);
+    platform.openPreferences = [&](engine::Log& log) -> engine::Preferences& {
+        auto dataFolder = engine::prepareDataFolder(options.dataDir);
+        log.openFile(dataFolder / "lanerunner.log");
+        try {
+            store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, log);
+        } catch (const std::runtime_error& e) {
+            log.error(e.what());
+            throw StartFailed{};
+        }
+        return store->preferences();
+    };
+    auto game = std::make_unique<game::GameWorld>(std::move(platform));
+    engine::World& world = game->world();
+    world.random().setSeed(seed);
+    if (options.demo) registerDemoScene(world); // in the menu's place
     world.loadScene(0);
-    return true;
+    return game;
+}
+
+// The state a recording ends in: the dump without the sounds, which are those since the last dump.
+nlohmann::json endState(engine::World& world) {
+    std::ostringstream none;
+    ScriptRunner runner(world, none, none);
+    runner.setFields(gameFields());
+    nlohmann::json state = runner.dump();
+    state.erase("sounds");
+    return state;
+}
+
+bool writeRecording(InputRecorder& recorder, engine::World& world, const std::filesystem::path& path) {
+    recorder.recording().endState = endState(world);
+    std::ofstream file(path);
+    recorder.recording().write(file);
+    file.close();
+    if (!file) std::cerr << "lanerunner: cannot write the recording " << path.string() << "\n";
+    return static_cast<bool>(file);
+}
+
+std::variant<Recording, std::string> readRecording(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    auto read = Recording::read(file);
+    if (auto* error = std::get_if<std::string>(&read)) return path.string() + ": " + *error;
+    return read;
+}
+
+// Plays the recording and checks that it ends where the recorded run did (1 when it does not).
+int replay(const Recording& recording, game::GameWorld& game) {
+    std::ostringstream none;
+    ScriptRunner runner(game.world(), none, std::cerr);
+    runner.setFields(gameFields());
+    recording.playBack(game.world(), game.input(), [&](const std::string& line) {
+        std::istringstream text(line);
+        runner.run(text);
+    });
+    if (recording.endState.is_null()) return 0;
+    const auto differing = differingKeys(endState(game.world()), recording.endState);
+    if (differing.empty()) return 0;
+    std::cerr << "lanerunner: the replay ends in another state than the recorded run:";
+    for (const auto& key : differing) std::cerr << " " << key;
+    std::cerr << "\n";
+    return 1;
 }
 
 int runHeadless(const ProgramOptions& options) {
+    std::optional<Recording> recording;
+    if (options.replay) {
+        auto read = readRecording(*options.replay);
+        if (auto* error = std::get_if<std::string>(&read)) {
+            std::cerr << "lanerunner: " << *error << "\n";
+            return 2;
+        }
+        recording = std::get<Recording>(std::move(read));
+    }
+    const std::uint64_t seed = recording ? recording->seed : seedFrom(options);
+    std::unique_ptr<engine::Clock> clock;
+    if (recording) {
+        clock = std::make_unique<ReplayClock>(recording->frameSeconds);
+    } else {
+        clock = std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(kHeadlessStep));
+    }
+    std::optional<InputRecorder> recorder;
+    if (options.record) {
+        recorder.emplace(seed);
+        clock = recorder->wrap(std::move(clock));
+    }
+
+    ScriptPictures pictures(options.windowWidth, options.windowHeight); // outlives the world's renderer
     std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
-    engine::World world(std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(1.0 / 60.0)));
-    if (!prepareWorld(world, store, options, engine::Audio::Output::Silent)) return 1;
-    if (options.script) return runScript(world, *options.script);
-    const int frames = options.frames.value_or(600);
-    for (int i = 0; i < frames; ++i) world.runFrame();
-    return 0;
+    auto game = assembleWorld(store, options, nullptr, std::move(clock), engine::Audio::Output::Silent, seed);
+    engine::Input& input = game->input();
+    input.setScreenSize(options.windowWidth, options.windowHeight);
+    input.update(); // the size holds from the start, for a script's first swipe or dump too
+    if (recorder) recorder->listenTo(input);
+
+    int code = 0;
+    if (recording) code = replay(*recording, *game);
+    if (code == 0 && options.script)
+        code = runScript(game->world(), pictures, options, recorder ? &*recorder : nullptr);
+    if (!recording && !options.script) {
+        const int frames = options.frames.value_or(600);
+        for (int i = 0; i < frames; ++i) game->world().runFrame();
+    }
+    if (code == 0 && recorder && !writeRecording(*recorder, game->world(), *options.record)) code = 1;
+    return code;
+}
+
+int runWindowed(const ProgramOptions& options) {
+    const auto sound = options.headless ? engine::Audio::Output::Silent : engine::Audio::Output::Device;
+    const std::uint64_t seed = seedFrom(options);
+    std::optional<InputRecorder> recorder;
+    if (options.record) recorder.emplace(seed);
+    std::optional<game::ProtectedStore> store; // outlives the window's world
+    bool written = true;
+    const int code = runWithWindow(
+        options,
+        [&](engine::Window& window, std::unique_ptr<engine::Clock> clock) {
+            if (recorder) clock = recorder->wrap(std::move(clock));
+            auto game = assembleWorld(store, options, &window, std::move(clock), sound, seed);
+            if (recorder) {
+                game->input().update(); // the window's size, kept as the recording's screen
+                recorder->listenTo(game->input());
+            }
+            return game;
+        },
+        [&](game::GameWorld& game) {
+            if (recorder) written = writeRecording(*recorder, game.world(), *options.record);
+        });
+    return code == 0 && !written ? 1 : code;
 }
 
 } // namespace
@@ -102,10 +220,12 @@ int runProgram(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     try {
         const ProgramOptions& options = *parsed.options;
-        if ((options.headless && !options.screenshot) || options.script) return runHeadless(options);
-        const auto sound = options.headless ? engine::Audio::Output::Silent : engine::Audio::Output::Device;
-        std::optional<game::ProtectedStore> store; // outlives the window's world
-        return runWithWindow(options, [&](engine::World& world) { return prepareWorld(world, store, options, sound); });
+        if ((options.headless && !options.screenshot) || options.script || options.replay) {
+            return runHeadless(options);
+        }
+        return runWindowed(options);
+    } catch (const StartFailed&) {
+        return 1; // logged where it failed
     } catch (const std::exception& e) {
         std::cerr << "lanerunner: " << e.what() << "\n";
         return 1;

@@ -1,11 +1,12 @@
 #include "app/WindowedRun.h"
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/render/FrameLog.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "game/GameWorld.h"
 
 #include <CLI/CLI.hpp>
 
@@ -53,9 +54,11 @@ void addWindowOptions(CLI::App& app, ProgramOptions& o) {
                    "Write the last frame to this PNG file (with --headless: "
                    "drawn offscreen; in a window: needs --frames)");
     app.add_flag("--demo", o.demo, "Show the renderer's test scene instead of the game");
+    app.add_flag("--uncapped", o.uncapped, "Draw as fast as possible: no vertical sync, no frame rate cap");
 }
 
-int runWithWindow(const ProgramOptions& options, const std::function<bool(engine::World&)>& prepare) {
+int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
+                  const std::function<void(game::GameWorld&)>& finished) {
     if (options.screenshot && !options.headless && !options.frames) {
         throw std::runtime_error("--screenshot in a window needs --frames, to know which frame to keep");
     }
@@ -64,6 +67,7 @@ int runWithWindow(const ProgramOptions& options, const std::function<bool(engine
     windowOptions.height = options.windowHeight;
     windowOptions.fullscreen = options.fullscreen;
     windowOptions.offscreen = options.headless;
+    windowOptions.uncapped = options.uncapped;
     // The window outlives the world, whose renderer draws into the window's context.
     engine::Window window(windowOptions);
     if (!options.headless) {
@@ -72,18 +76,14 @@ int runWithWindow(const ProgramOptions& options, const std::function<bool(engine
         window.showBlank();
         reportFrame("first frame");
     }
-    engine::World world(clockFor(options));
-    if (!prepare(world)) return 1;
-    engine::Display* display = world.system<engine::Display>();
-    if (!display) display = &world.addSystem<engine::Display>();
-    auto& renderer = world.addSystem<engine::Renderer>(window);
-    if (auto* input = world.system<engine::Input>()) {
-        const glm::ivec2 size = window.drawableSize();
-        input->setScreenSize(size.x, size.y);
-    }
+    std::unique_ptr<game::GameWorld> game = assemble(window, clockFor(options));
+    engine::World& world = game->world();
+    engine::Display& display = game->display();
+    engine::Renderer& renderer = *game->renderer();
 
     const std::optional<int> limit =
         options.headless ? std::optional<int>(options.frames.value_or(600)) : options.frames;
+    engine::FrameLog frameLog(limit.value_or(0));
     for (int frame = 0; !limit || frame < *limit; ++frame) {
         window.pumpEvents(world);
         if (window.quitRequested()) break;
@@ -95,9 +95,12 @@ int runWithWindow(const ProgramOptions& options, const std::function<bool(engine
             const glm::ivec2 size = window.drawableSize();
             engine::writePng(*options.screenshot, size.x, size.y, window.readPixels());
         }
-        window.present(*display);
+        window.present(display);
         if (frame == 0) reportFrame("first scene frame");
+        frameLog.frameShown();
     }
+    if (!frameLog.write()) throw std::runtime_error("cannot write the frame log");
+    if (finished) finished(*game);
     return 0;
 }
 

@@ -4,21 +4,29 @@
 #include "app/CommandLine.h"
 
 #include <functional>
+#include <memory>
 
 namespace CLI {
 class App;
 }
 namespace engine {
-class World;
+class Clock;
+class Window;
+} // namespace engine
+namespace game {
+class GameWorld;
 }
 
 namespace lanerunner {
 
 void addWindowOptions(CLI::App& app, ProgramOptions& options);
 
-// `prepare` adds the systems and loads the first scene (false: it failed and said why, exit code 1);
-// the renderer is added after it. Returns the exit code; throws std::runtime_error when the window
-// or the screenshot fails.
-int runWithWindow(const ProgramOptions& options, const std::function<bool(engine::World&)>& prepare);
+// `assemble` builds the world drawing into the window, on the given clock, with its first scene
+// asked for. Returns the exit code; throws std::runtime_error when the window or the screenshot fails.
+using AssembleWorld =
+    std::function<std::unique_ptr<game::GameWorld>(engine::Window& window, std::unique_ptr<engine::Clock> clock)>;
+// `finished` runs after the last frame, while the world still exists.
+int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
+                  const std::function<void(game::GameWorld&)>& finished = {});
 
 } // namespace lanerunner

@@ -1,33 +1,27 @@
 // The run scene's simulation, headless: one frame of a run (median per frame), and a whole minute
-// of running with the peak memory of the process afterwards.
-#include "engine/audio/Audio.h"
+// of running with the peak memory of the process afterwards; and the run frame drawn offscreen.
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/storage/MemoryPreferences.h"
+#include "game/GameWorld.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/ProtectedStoreSettings.h"
 #include "game/run/RunStateFields.h"
 #include "game/runner/Controller.h"
-#include "game/scenes/GameScenes.h"
 
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
-// A world as the headless program has it, minus the data folder, on the run scene.
+// The assembled world as the headless program has it, minus the data folder, on the run scene.
 struct RunWorld {
-    RunWorld() : world(std::make_unique<engine::FixedStepClock>(1.0 / 60.0)) {
-        game::restoreFirstRunState();
-        game::ProtectedPrefs::configure(
-            store, "bench-device", game::ProtectedStoreSettings::load(game::ProtectedStoreSettings::defaultFile()));
-        world.log().setStderr(false);
-        world.addSystem<engine::Input>();
-        world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
-        game::registerGameScenes(world);
-    }
+    explicit RunWorld(engine::Window* window = nullptr) : game(platform(store, window)), world(game.world()) {}
     ~RunWorld() {
         game::ProtectedPrefs::unconfigure();
         game::restoreFirstRunState();
@@ -41,8 +35,23 @@ struct RunWorld {
         world.runFrame();
     }
 
+    static game::GamePlatform platform(engine::MemoryPreferences& store, engine::Window* window) {
+        game::restoreFirstRunState();
+        game::ProtectedPrefs::configure(
+            store, "bench-device", game::ProtectedStoreSettings::load(game::ProtectedStoreSettings::defaultFile()));
+        game::GamePlatform p;
+        p.window = window;
+        p.track = game::buildStraightTrack; // the flat floor: the clear run never ends
+        p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
+            log.setStderr(false);
+            return store;
+        };
+        return p;
+    }
+
     engine::MemoryPreferences store;
-    engine::World world;
+    game::GameWorld game;
+    engine::World& world;
 };
 
 void RunSceneFrame(benchmark::State& state) {
@@ -62,6 +71,40 @@ void RunSceneFrame(benchmark::State& state) {
     if (game::Controller::iDie) state.SkipWithError("the runner died");
 }
 BENCHMARK(RunSceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One drawn frame, waited for; a function of its own so a profiler can count it alone
+// (valgrind --tool=callgrind --toggle-collect='*drawnFrame*').
+[[gnu::noinline]] void drawnFrame(engine::World& world) {
+    world.runFrame();
+    glFinish();
+}
+
+// The same frame drawn by Mesa's software rasteriser at 540x960 with two threads, each frame waited
+// for as a window's present does: wall time per frame, and the renderer's counts of the last one.
+void RunSceneDrawnFrame(benchmark::State& state) {
+    setenv("LP_NUM_THREADS", "2", 0); // read when the context is made; an explicit setting wins
+    engine::WindowOptions options;
+    options.offscreen = true;
+    engine::Window window(options);
+    RunWorld run(&window);
+    run.startClearRun();
+    int frames = 0;
+    for (auto _ : state) {
+        drawnFrame(run.world);
+        if (++frames == 3000) {
+            state.PauseTiming();
+            run.startClearRun();
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+    if (game::Controller::iDie) state.SkipWithError("the runner died");
+    const engine::RenderStats& stats = run.game.renderer()->lastFrameStats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["instances"] = stats.instances;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+}
+BENCHMARK(RunSceneDrawnFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
 
 // 3600 frames of 1/60 s of running on the clear track. Reports the process's peak resident memory.
 void RunSceneOneMinute(benchmark::State& state) {

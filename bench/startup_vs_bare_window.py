@@ -47,7 +47,7 @@ def main():
     program = os.path.join(build, "app", "lanerunner")
     subjects = {
         "bare SDL2 window + GL context": [os.path.join(build, "bench", "lanerunner_bare_window"), "540", "960"],
-        "bare window + one triangle": [os.path.join(build, "bench", "lanerunner_bare_window"), "540", "960", "triangle"],
+        "bare window + one triangle": [os.path.join(build, "bench", "lanerunner_bare_window"), "540", "960", "--triangle"],
         "lanerunner (game)": [program, "--data-dir", data, "--frames", "1"],
         "lanerunner --demo": [program, "--data-dir", data, "--demo", "--frames", "1"],
     }

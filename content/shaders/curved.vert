@@ -20,6 +20,7 @@ uniform vec2 u_fogRange; // start, end
 uniform vec4 _QOffset = vec4(0.0);
 uniform float _Dist = 0.0;       // 0: no bending
 uniform vec4 _Color = vec4(0.0); // the fog colour; its alpha is how far the fog may cover (0: none)
+uniform vec4 _Tint = vec4(1.0);
 
 out vec4 v_color;
 #ifdef MAIN_TEXTURE
@@ -37,13 +38,14 @@ void main() {
     gl_Position = u_projection * view;
     vec3 normal = normalize(mat3(a_model) * a_normal);
     float diffuse = max(dot(normal, -u_lightDirection), 0.0);
-    vec3 lit = a_color.rgb * (u_ambient + u_lightColor * diffuse);
+    vec4 surface = a_color * _Tint;
+    vec3 lit = surface.rgb * (u_ambient + u_lightColor * diffuse);
     float fog = _Color.a * clamp((ahead - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
 #ifdef MAIN_TEXTURE
-    v_color = vec4(lit * (1.0 - fog), a_color.a);
+    v_color = vec4(lit * (1.0 - fog), surface.a);
     v_fog = _Color.rgb * fog;
     v_uv = a_uv;
 #else
-    v_color = vec4(mix(lit, _Color.rgb, fog), a_color.a);
+    v_color = vec4(mix(lit, _Color.rgb, fog), surface.a);
 #endif
 }

@@ -163,7 +163,7 @@ std::uint64_t Audio::startVoice(const SoundClip& clip, SoundSource* source, floa
                            static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + pan))));
     }
     if (played_.size() >= kPlayedRecordLimit) played_.erase(played_.begin(), played_.begin() + kPlayedRecordLimit / 2);
-    played_.push_back({clip.name(), heardVolume(voice), mix.pan});
+    played_.push_back({clip.name(), heardVolume(voice), mix.pan, loop});
     voices_.push_back(voice);
     return voice.id;
 }

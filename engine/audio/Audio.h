@@ -32,6 +32,7 @@ struct PlayedSound {
     std::string name; // the clip's name, "Coin"
     float volume = 1; // as it started: volumes, mute and distance applied
     float pan = 0;    // -1 left .. +1 right
+    bool loop = false;
 };
 
 class Audio : public System {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 
@@ -15,29 +16,44 @@ void Log::write(LogLevel level, std::string_view text) {
     if (toStderr_) {
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
     }
-    if (file_.is_open()) {
-        file_ << prefix << text << '\n';
-        file_.flush(); // a crash must not eat the last lines
-    }
-    // A sink may remove itself; iterate over a copy of the ids.
-    auto entries = sinks_;
-    for (auto& entry : entries) entry.sink(level, text);
+    if (file_.is_open()) writeToFile(prefix, text);
+    sinks_.raise(level, text);
 }
 
-int Log::addSink(Sink sink) {
-    sinks_.push_back({nextId_, std::move(sink)});
-    return nextId_++;
-}
+int Log::addSink(Sink sink) { return sinks_.add(std::move(sink)); }
 
-void Log::removeSink(int id) {
-    std::erase_if(sinks_, [id](const Entry& e) { return e.id == id; });
-}
+void Log::removeSink(int id) { sinks_.remove(id); }
 
-bool Log::openFile(const std::filesystem::path& path) {
+bool Log::openFile(const std::filesystem::path& path, std::uintmax_t limit) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    file_.open(path, std::ios::app);
+    filePath_ = path;
+    fileLimit_ = limit;
+    const auto size = std::filesystem::file_size(path, ec);
+    fileSize_ = ec ? 0 : size;
+    if (fileSize_ >= fileLimit_) {
+        rotateFile();
+    } else {
+        file_.open(path, std::ios::app);
+    }
     return file_.is_open();
+}
+
+void Log::writeToFile(const char* prefix, std::string_view text) {
+    const std::uintmax_t size = std::strlen(prefix) + text.size() + 1;
+    if (fileSize_ > 0 && fileSize_ + size >= fileLimit_) rotateFile();
+    file_ << prefix << text << '\n';
+    file_.flush(); // a crash must not eat the last lines
+    fileSize_ += size;
+}
+
+// One older file is kept, so the lines just before a rotation are still there to read.
+void Log::rotateFile() {
+    file_.close();
+    std::error_code ignored;
+    std::filesystem::rename(filePath_, filePath_.string() + ".1", ignored);
+    file_.open(filePath_, std::ios::trunc);
+    fileSize_ = 0;
 }
 
 void Log::closeFile() { file_.close(); }

@@ -1,6 +1,9 @@
 #pragma once
 // Information and error lines of the program. Every line goes to all sinks: by default stderr,
 // optionally the log file in the data folder, and any sink a test adds to read the exact texts.
+#include "engine/core/Event.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,18 +31,23 @@ public:
 
     void setStderr(bool on) { toStderr_ = on; }
     // Appends to the file (created with its folder when missing). Returns false if it can't be opened.
-    bool openFile(const std::filesystem::path& path);
+    // The file stays below `limit` bytes: when a line would take it there, it becomes FILE.1
+    // (replacing the one before) and a new file starts.
+    bool openFile(const std::filesystem::path& path, std::uintmax_t limit = kFileLimit);
     void closeFile();
 
+    static constexpr std::uintmax_t kFileLimit = std::uintmax_t{1} << 20;
+
 private:
-    struct Entry {
-        int id;
-        Sink sink;
-    };
-    std::vector<Entry> sinks_;
-    int nextId_ = 1;
+    Event<LogLevel, std::string_view> sinks_;
     bool toStderr_ = true;
+    void writeToFile(const char* prefix, std::string_view text);
+    void rotateFile();
+
     std::ofstream file_;
+    std::filesystem::path filePath_;
+    std::uintmax_t fileLimit_ = kFileLimit;
+    std::uintmax_t fileSize_ = 0;
 };
 
 // Collects lines for tests: `lines` holds the texts in order, `errors` only the error lines.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <stdexcept>
 
 namespace engine {
 
@@ -24,8 +27,8 @@ World::~World() {
 //  6. after-update steps (camera, followers see final positions); 7. rendering;
 //  8. routines waiting for the end of the frame; 9. destruction; 10. scene switch.
 void World::runFrame() {
+    switchToLoadAskedBetweenFrames();
     time_.beginFrame(clock_->nextFrameSeconds());
-    inFrame_ = true;
     runPendingStarts();
     runPhysicsSteps();
     forEachSystem(&System::onInput);
@@ -40,7 +43,6 @@ void World::runFrame() {
     runDelayedDestroys();
     flushDestroyed();
     advanceSceneLoad();
-    inFrame_ = false;
 }
 
 // By index: a system may be added from inside another's callback (the first collider adds physics).
@@ -356,11 +358,7 @@ bool World::loadScene(std::string_view name) {
         log_.error("no scene named \"" + std::string(name) + "\"");
         return false;
     }
-    if (inFrame_) {
-        pendingLoad_ = PendingLoad{scene, nullptr};
-    } else {
-        switchScene(*scene);
-    }
+    pendingLoad_ = PendingLoad{scene->name, nullptr};
     return true;
 }
 
@@ -375,7 +373,7 @@ bool World::loadScene(int buildIndex) {
 
 std::shared_ptr<SceneLoad> World::startAsync(const SceneEntry* scene) {
     auto progress = std::make_shared<SceneLoad>();
-    pendingLoad_ = PendingLoad{scene, progress};
+    pendingLoad_ = PendingLoad{scene->name, progress};
     return progress;
 }
 
@@ -406,11 +404,27 @@ void World::advanceSceneLoad() {
         load.progress->progress_ = 1.0f;
     }
     pendingLoad_.reset();
-    switchScene(*load.scene);
+    switchScene(load.scene);
     if (load.progress) load.progress->done_ = true;
 }
 
-void World::switchScene(const SceneEntry& scene) {
+// The start of a frame is the end-of-frame point of the frame before: a plain load asked between
+// frames (or by the builders of the last switch) happens here. Asynchronous loads keep counting
+// their frames at the end of each frame.
+void World::switchToLoadAskedBetweenFrames() {
+    if (!pendingLoad_ || pendingLoad_->progress) return;
+    const std::string scene = pendingLoad_->scene;
+    pendingLoad_.reset();
+    switchScene(scene);
+}
+
+void World::switchScene(const std::string& name) {
+    const SceneEntry* found = findScene(name);
+    if (!found) {
+        log_.error("no scene named \"" + name + "\" any more");
+        return;
+    }
+    const SceneEntry scene = *found; // a copy: the builder may register scenes
     for (auto& object : objects_) {
         if (!object->parent() && !object->kept_) destroy(*object);
     }
@@ -418,6 +432,16 @@ void World::switchScene(const SceneEntry& scene) {
     sceneName_ = scene.name;
     sceneIndex_ = scene.buildIndex;
     batch([&] { scene.build(*this); });
+}
+
+// --- systems ---
+
+void World::refuseSecondSystem(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    throw std::logic_error("the world already has a " + name + " system; add each system once");
 }
 
 // --- routines and delayed calls ---

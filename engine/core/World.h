@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -69,8 +70,11 @@ public:
 
     // --- scenes ---
     void registerScene(std::string name, int buildIndex, SceneBuilder build);
-    // Replaces the scene at the end of this frame (at once when called between frames); kept
-    // objects stay. Unknown scenes log an error and return false.
+    // Replaces the scene at the next end-of-frame point: the end of this frame, or, when asked between
+    // frames, the start of the next runFrame() (the same point of the loop). Never at once, so a
+    // builder or a creation step that loads a scene does not tear down what is being built; such a
+    // load waits for the following end-of-frame point. Kept objects stay. Unknown scenes log an
+    // error and return false.
     bool loadScene(std::string_view name);
     bool loadScene(int buildIndex);
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
@@ -81,6 +85,8 @@ public:
     static constexpr int kAsyncLoadFrames = 6;
 
     // --- systems ---
+    // Systems are stepped in the order added. One per type: a second one of a type throws
+    // std::logic_error naming it, since both would be stepped and system<T>() would find only one.
     template <class T, class... Args>
     T& addSystem(Args&&... args);
     template <class T>
@@ -114,7 +120,8 @@ private:
         SceneBuilder build;
     };
     struct PendingLoad {
-        const SceneEntry* scene;
+        std::string scene; // by name: registering scenes may move the entries
+
         std::shared_ptr<SceneLoad> progress; // null for a plain load
     };
 
@@ -133,7 +140,9 @@ private:
     void finishDestroy(SceneObject& object);
     void markDestroying(SceneObject& object);
     void advanceSceneLoad();
-    void switchScene(const SceneEntry& scene);
+    void switchToLoadAskedBetweenFrames();
+    [[noreturn]] static void refuseSecondSystem(const std::type_info& type);
+    void switchScene(const std::string& name);
     const SceneEntry* findScene(std::string_view name) const;
     const SceneEntry* findScene(int buildIndex) const;
     std::shared_ptr<SceneLoad> startAsync(const SceneEntry* scene);
@@ -164,7 +173,6 @@ private:
     std::optional<PendingLoad> pendingLoad_;
     std::string sceneName_;
     int sceneIndex_ = -1;
-    bool inFrame_ = false;
 
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, System*> systemsByType_;
@@ -191,6 +199,7 @@ std::vector<T*> World::findComponents(bool includeHidden) const {
 
 template <class T, class... Args>
 T& World::addSystem(Args&&... args) {
+    if (systemsByType_.contains(std::type_index(typeid(T)))) refuseSecondSystem(typeid(T));
     auto system = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *system;
     systemsByType_[std::type_index(typeid(T))] = system.get();

@@ -16,6 +16,13 @@ std::string keyName(SDL_Keycode key) {
 
 } // namespace
 
+bool Input::isKeyName(std::string_view name) {
+    if (name == "Escape") return true;
+    const std::string text(name);
+    const SDL_Keycode key = SDL_GetKeyFromName(text.c_str());
+    return key != SDLK_UNKNOWN && keyName(key) == text;
+}
+
 // --- queueing ---
 
 void Input::handleEvent(const SDL_Event& event) {
@@ -124,6 +131,23 @@ void Input::setScreenSize(int width, int height) {
 }
 
 void Input::loseFocus() { queue({.type = Type::FocusLost}); }
+
+// Through the calls that queue each kind, so what they keep of the queue stays right.
+void Input::feed(const InputEvent& e) {
+    switch (e.type) {
+    case Type::PointerDown: pointerDown(e.x, e.y); break;
+    case Type::PointerMove: pointerMove(e.x, e.y); break;
+    case Type::PointerUp: pointerUp(e.x, e.y); break;
+    case Type::TouchDown: touchDown(e.finger, e.x, e.y); break;
+    case Type::TouchMove: touchMove(e.finger, e.x, e.y); break;
+    case Type::TouchUp: touchUp(e.finger); break;
+    case Type::TouchCancel: touchCancel(e.finger); break;
+    case Type::KeyDown: keyDown(e.key); break;
+    case Type::KeyUp: keyUp(e.key); break;
+    case Type::ScreenSize: setScreenSize(e.width, e.height); break;
+    case Type::FocusLost: loseFocus(); break;
+    }
+}
 
 // --- the frame ---
 

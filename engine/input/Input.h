@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -57,6 +58,10 @@ public:
     void keyUp(std::string name);
     void setScreenSize(int width, int height);
     void loseFocus();
+    // Queues an event as another Input queued it (a recording played back).
+    void feed(const InputEvent& event);
+    // Every event queued from now on is also handed to `observer` (a recorder); empty: none.
+    void setQueueObserver(std::function<void(const InputEvent&)> observer) { observer_ = std::move(observer); }
     // Off by default. When on, the mouse button also makes a touch (finger kMouseFinger), so
     // touch-driven controls can be used with a mouse on the desktop.
     void setMouseAsTouch(bool on) { mouseAsTouch_ = on; }
@@ -78,6 +83,8 @@ public:
     bool keyHeld(std::string_view name) const { return keysHeld_.contains(name); }
     bool keyWentDown(std::string_view name) const { return keysWentDown_.contains(name); }
     bool keyWentUp(std::string_view name) const { return keysWentUp_.contains(name); }
+    // Whether `name` is a key name as reported above (exactly, case included).
+    static bool isKeyName(std::string_view name);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
 
@@ -85,7 +92,10 @@ private:
     enum class Owner { None, Mouse, Finger };
     using Type = InputEvent::Type;
 
-    void queue(InputEvent event) { queue_.push_back(std::move(event)); }
+    void queue(InputEvent event) {
+        if (observer_) observer_(event);
+        queue_.push_back(std::move(event));
+    }
     void queueMouseMotion(const SDL_Event& event);
     void queueMouseButton(const SDL_Event& event, Type type);
     void queueFinger(const SDL_Event& event, Type type);
@@ -112,6 +122,7 @@ private:
     int queuedHeight_ = kDefaultScreenHeight;
     glm::vec2 queuedPointer_{0.0f};
     bool mouseAsTouch_ = false;
+    std::function<void(const InputEvent&)> observer_;
 
     int screenWidth_ = kDefaultScreenWidth;
     int screenHeight_ = kDefaultScreenHeight;

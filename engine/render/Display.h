@@ -2,6 +2,7 @@
 // Frame pacing and focus as the game sees them, present in every run (windowed or headless) so that
 // game code can set them without knowing which backend runs. The window applies them each frame.
 // Usual values: vertical sync 0 and a target of 60 frames per second, set by the game's camera rig.
+#include "engine/core/Event.h"
 #include "engine/core/System.h"
 
 #include <functional>
@@ -27,15 +28,10 @@ public:
     void reportFocus(bool focused);
 
 private:
-    struct Listener {
-        int id;
-        std::function<void(bool)> call;
-    };
     int targetFrameRate_ = -1;
     int vSyncCount_ = 1;
     bool focused_ = true;
-    std::vector<Listener> listeners_;
-    int nextListenerId_ = 1;
+    Event<bool> focusListeners_;
 };
 
 } // namespace engine

@@ -25,8 +25,8 @@ struct MaterialProperty {
 class Material {
 public:
     // The shaders that come with the engine: "lit" (lit, textured, vertex colours, tinted by "_Color"),
-    // "curved" (the track's: bent by "_QOffset" over "_Dist", fading to "_Color" with distance) and
-    // "overlay" (2D: texture times vertex colour).
+    // "curved" (the world's: lit like "lit" but tinted by "_Tint", bent by "_QOffset" over "_Dist",
+    // fading to "_Color" with distance) and "overlay" (2D: texture times vertex colour).
     explicit Material(std::string shader = "lit") : shader_(std::move(shader)) {}
 
     const std::string& shader() const { return shader_; }

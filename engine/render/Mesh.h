@@ -1,6 +1,8 @@
 #pragma once
 // Triangle geometry with per-vertex position, normal, texture coordinate and colour. Kept on the CPU;
 // the renderer uploads it on first use and again after changed(). Shared by the renderers that use it.
+#include "engine/render/ViewVolume.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -31,6 +33,8 @@ public:
     void changed() { ++version_; }
     std::uint64_t version() const { return version_; }
     size_t triangleCount() const { return indices.size() / 3; }
+    // A sphere around every vertex, in the mesh's own space; worked out again after changed().
+    const BoundingSphere& bounds() const;
 
     // GPU side, used by the renderer only.
     struct GpuState {
@@ -46,6 +50,8 @@ private:
     void releaseGpu();
     std::uint64_t version_ = 1;
     mutable GpuState gpu_;
+    mutable BoundingSphere bounds_;
+    mutable std::uint64_t boundsVersion_ = 0;
 };
 
 } // namespace engine

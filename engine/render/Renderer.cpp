@@ -10,6 +10,7 @@
 #include "engine/render/OverlayPass.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
+#include "engine/render/ViewVolume.h"
 #include "engine/render/Window.h"
 
 #include <epoxy/gl.h>
@@ -34,14 +35,9 @@ Renderer::~Renderer() {
     GpuGarbage::endGeneration();
 }
 
-int Renderer::addOverlayPainter(OverlayPainter painter) {
-    painters_.push_back({nextPainterId_, std::move(painter)});
-    return nextPainterId_++;
-}
+int Renderer::addOverlayPainter(OverlayPainter painter) { return painters_.add(std::move(painter)); }
 
-void Renderer::removeOverlayPainter(int id) {
-    std::erase_if(painters_, [id](const Painter& p) { return p.id == id; });
-}
+void Renderer::removeOverlayPainter(int id) { painters_.remove(id); }
 
 glm::ivec2 Renderer::screenSize() const { return window_.drawableSize(); }
 
@@ -76,7 +72,7 @@ void Renderer::onRender(World& world) {
     glViewport(0, 0, size.x, size.y);
     drawScene(world, world.findComponent<Camera>(), size);
 
-    for (auto& painter : std::vector<Painter>(painters_)) painter.paint(overlay_, size);
+    painters_.raise(overlay_, size);
     stats_.drawCalls += overlayPass_->draw(
         overlay_, size, [&](const std::string& name) { return program(name, true, world.log()); },
         [&](const Texture* texture) { return textureHandle(texture); });
@@ -98,12 +94,39 @@ void Renderer::drawScene(World& world, const Camera* camera, glm::ivec2 size) {
     glClearColor(sky.r, sky.g, sky.b, sky.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera || size.x <= 0 || size.y <= 0) return;
-    collect(world, camera->transform().position());
-    drawItems(*camera, size);
+    const glm::mat4 projection = camera->projection(static_cast<float>(size.x) / static_cast<float>(size.y));
+    collect(world, *camera, projection);
+    drawItems(*camera, projection);
 }
 
-void Renderer::collect(World& world, const glm::vec3& cameraPosition) {
+namespace {
+
+// How a material bends its geometry (see the curving shader); read once for a run of renderers
+// that share it.
+struct Bend {
+    const Material* material = nullptr;
+    glm::vec2 offset{0.0f};
+    float distance = 0.0f;
+};
+
+// Whether a mesh drawn with `model` (relative to the camera) may reach the picture.
+bool mayShow(const Mesh& mesh, const glm::mat4& model, const glm::mat3& view, const Bend& bend,
+             const ViewVolume& volume) {
+    const BoundingSphere& local = mesh.bounds();
+    const float scale = std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+    const BoundingSphere inView{view * glm::vec3(model * glm::vec4(local.center, 1.0f)), local.radius * scale};
+    return volume.mayShow(ViewVolume::bend(inView, bend.offset, bend.distance));
+}
+
+} // namespace
+
+void Renderer::collect(World& world, const Camera& camera, const glm::mat4& projection) {
     items_.clear();
+    const glm::vec3 cameraPosition = camera.transform().position();
+    const glm::mat3 view(camera.rotationOnlyView());
+    const ViewVolume volume(projection);
+    Bend bend;
     for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
         if (!r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty()) continue;
         const ShaderProgram* shader =
@@ -111,6 +134,13 @@ void Renderer::collect(World& world, const glm::vec3& cameraPosition) {
         if (!shader) continue;
         glm::mat4 model = r->transform().localToWorldMatrix();
         model[3] -= glm::vec4(cameraPosition, 0.0f);
+        if (bend.material != r->material.get()) {
+            bend = {r->material.get(), glm::vec2(r->material->getVector("_QOffset")), r->material->getFloat("_Dist")};
+        }
+        if (culling_ && !mayShow(*r->mesh, model, view, bend, volume)) {
+            ++stats_.culled;
+            continue;
+        }
         // Opaque: near first, so hidden pixels fail the depth test early; blended: far first.
         const float distance = glm::length(glm::vec3(model[3]));
         items_.push_back(
@@ -136,7 +166,7 @@ void Renderer::bindFrameUniforms(const ShaderProgram& p, const Camera& camera, c
     glUniform2f(p.location("u_fogRange"), camera.fogStart, camera.fogEnd);
 }
 
-void Renderer::drawItems(const Camera& camera, glm::ivec2 size) {
+void Renderer::drawItems(const Camera& camera, const glm::mat4& projection) {
     if (items_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = instanceMatrices_.size() * sizeof(glm::mat4);
@@ -145,7 +175,6 @@ void Renderer::drawItems(const Camera& camera, glm::ivec2 size) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceMatrices_.data());
 
-    const glm::mat4 projection = camera.projection(static_cast<float>(size.x) / static_cast<float>(size.y));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);

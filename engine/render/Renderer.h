@@ -1,10 +1,12 @@
 #pragma once
 // Draws the world each frame through the first enabled camera: every enabled MeshRenderer on a shown
-// object, grouped by material and mesh into one instanced draw call per group (a software rasteriser
-// pays per call, so a scene costs tens of calls, not hundreds), then the frame's 2D overlay on top.
-// Positions go to the GPU relative to the camera, so a track far from the origin does not jitter.
-// Added only when there is a picture to draw: headless runs without screenshots have no renderer,
-// and code that fills the overlay must check world.system<Renderer>() for null.
+// object whose mesh's bounds (as the curving shader bends them) reach the view, grouped by material
+// and mesh into one instanced draw call per group (a software rasteriser pays per call, so a scene
+// costs tens of calls, not hundreds), then the frame's 2D overlay on top. Positions go to the GPU
+// relative to the camera, so a track far from the origin does not jitter. Added only when there is a
+// picture to draw: headless runs without screenshots have no renderer, and code that fills the
+// overlay must check world.system<Renderer>() for null.
+#include "engine/core/Event.h"
 #include "engine/core/System.h"
 #include "engine/render/OverlayBatch.h"
 
@@ -32,6 +34,7 @@ class Window;
 struct RenderStats {
     int drawCalls = 0; // 3D and overlay together
     int instances = 0;
+    int culled = 0; // renderers left out because the camera cannot see them
     std::size_t triangles = 0;
 };
 
@@ -59,6 +62,8 @@ public:
     void setDrawing(bool drawing) { drawing_ = drawing; }
     bool drawing() const { return drawing_; }
     const RenderStats& lastFrameStats() const { return stats_; }
+    // On by default; off draws every renderer, to compare pictures and costs.
+    void setCulling(bool culling) { culling_ = culling; }
 
     // One directional light for the lit shaders, in world space.
     glm::vec3 lightDirection = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.55f)); // where the light goes
@@ -73,16 +78,12 @@ private:
         glm::mat4 model;
         float order; // distance from the camera, negated for blended materials
     };
-    struct Painter {
-        int id;
-        OverlayPainter paint;
-    };
 
     const ShaderProgram* program(const std::string& name, bool textured, Log& log);
     unsigned textureHandle(const Texture* texture);
-    void collect(World& world, const glm::vec3& cameraPosition);
+    void collect(World& world, const Camera& camera, const glm::mat4& projection);
     void drawScene(World& world, const Camera* camera, glm::ivec2 size);
-    void drawItems(const Camera& camera, glm::ivec2 size);
+    void drawItems(const Camera& camera, const glm::mat4& projection);
     void bindFrameUniforms(const ShaderProgram& program, const Camera& camera, const glm::mat4& projection) const;
     void drawGroup(std::size_t first, std::size_t count);
 
@@ -99,9 +100,9 @@ private:
     std::vector<DrawItem> items_;
     std::vector<glm::mat4> instanceMatrices_;
     OverlayBatch overlay_;
-    std::vector<Painter> painters_;
-    int nextPainterId_ = 1;
+    Event<OverlayBatch&, glm::ivec2> painters_;
     bool drawing_ = true;
+    bool culling_ = true;
     RenderStats stats_;
 };
 

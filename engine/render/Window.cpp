@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -63,7 +64,7 @@ void startVideo(bool offscreen) {
 
 } // namespace
 
-Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
+Window::Window(const WindowOptions& options) : offscreen_(options.offscreen), uncapped_(options.uncapped) {
     [[maybe_unused]] DriverAllocations driver;
     startVideo(offscreen_);
     requestCoreContext();
@@ -78,6 +79,9 @@ Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
         fail("cannot create an OpenGL 3.3 core context");
     }
     SDL_GL_MakeCurrent(window_, context_);
+    // Also a windowed run when the environment picks the offscreen driver (tests, benchmarks).
+    const char* videoDriver = SDL_GetCurrentVideoDriver();
+    swapDoesNotWait_ = videoDriver && std::string_view(videoDriver) == "offscreen";
 }
 
 Window::~Window() {
@@ -106,9 +110,19 @@ void Window::handle(const SDL_Event& event, World& world) {
 }
 
 void Window::present(const Display& display) {
-    if (!offscreen_) applySwapInterval(display.vSyncCount());
+    const FramePacing pacing = pacingFor(display);
+    if (!offscreen_) applySwapInterval(pacing.vSyncCount);
     SDL_GL_SwapWindow(window_);
-    if (!offscreen_ && display.vSyncCount() == 0) paceTo(display.targetFrameRate());
+    // A swap on the offscreen driver's pbuffer shows nothing and so never waits for the frame: a
+    // software driver would keep every frame's queued work, and the buffers it reads, piling up.
+    // Waiting here, as a real swap does, keeps memory flat.
+    if (swapDoesNotWait_) glFinish();
+    if (pacing.vSyncCount == 0) paceTo(pacing.targetFrameRate);
+}
+
+FramePacing Window::pacingFor(const Display& display) const {
+    if (offscreen_ || uncapped_) return {};
+    return {display.vSyncCount(), display.vSyncCount() == 0 ? display.targetFrameRate() : 0};
 }
 
 void Window::showBlank() {

@@ -18,12 +18,21 @@ namespace engine {
 class Display;
 class World;
 
+// How present() waits after a swap: vertical sync 0 or every n-th refresh; with no sync, the frame
+// rate the loop paces itself to (<= 0: none).
+struct FramePacing {
+    int vSyncCount = 0;
+    int targetFrameRate = 0;
+    bool operator==(const FramePacing&) const = default;
+};
+
 struct WindowOptions {
     std::string title = "Lane Runner";
     int width = 540; // portrait: the game is made for phones
     int height = 960;
     bool fullscreen = false;
     bool offscreen = false; // draw without showing anything (headless screenshots)
+    bool uncapped = false;  // for measuring: no vertical sync and no frame rate target, whatever the game sets
 };
 
 class Window {
@@ -41,8 +50,10 @@ public:
     void requestQuit() { quitRequested_ = true; }
 
     // Shows the drawn frame, then waits as the Display's vertical sync / target frame rate ask
-    // (no waiting offscreen, where runs go as fast as they can).
+    // (no waiting offscreen or uncapped, where runs go as fast as they can).
     void present(const Display& display);
+    // What present() applies for these Display settings: none offscreen or uncapped.
+    FramePacing pacingFor(const Display& display) const;
 
     // Presents a frame of plain black, for the moment before the first real frame is ready.
     void showBlank();
@@ -60,6 +71,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool offscreen_ = false;
+    bool uncapped_ = false;
+    bool swapDoesNotWait_ = false; // on SDL's offscreen driver, whatever the options said
     bool quitRequested_ = false;
     int appliedVSync_ = -1;
     std::chrono::steady_clock::time_point nextFrameDue_{};

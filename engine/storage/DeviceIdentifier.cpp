@@ -1,5 +1,7 @@
 #include "engine/storage/DeviceIdentifier.h"
 
+#include "engine/storage/AsideName.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -58,17 +60,34 @@ void keepIdentifier(const std::filesystem::path& file, const std::string& id) {
     }
 }
 
+void moveAsideUnusable(const std::filesystem::path& file, Log& log) {
+    const auto aside = unusedAsideName(file);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        throw std::runtime_error("the device identifier file " + file.string() +
+                                 " holds no identifier and cannot be moved aside: " + error.message());
+    }
+    log.error("the device identifier file " + file.string() + " holds no identifier; moved it to " + aside.string() +
+              " and made a new one. Saved progress is bound to the old identifier: to use it " +
+              "again, start with --device-id and the identifier that file held");
+}
+
 } // namespace
 
 std::vector<std::filesystem::path> systemMachineIdFiles() { return {"/etc/machine-id", "/var/lib/dbus/machine-id"}; }
 
-std::string deviceIdentifier(const std::filesystem::path& dataFolder,
+std::string deviceIdentifier(const std::filesystem::path& dataFolder, Log& log,
                              const std::vector<std::filesystem::path>& machineIdFiles) {
     for (const auto& file : machineIdFiles) {
         if (std::string id = firstLine(file); isIdentifier(id)) return id;
     }
     const auto kept = dataFolder / kDeviceIdFileName;
-    if (std::string id = firstLine(kept); isIdentifier(id)) return id;
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(kept, ignored))) {
+        if (std::string id = firstLine(kept); isIdentifier(id)) return id;
+        moveAsideUnusable(kept, log);
+    }
     std::string id = randomIdentifier();
     keepIdentifier(kept, id);
     return id;

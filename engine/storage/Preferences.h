@@ -3,6 +3,7 @@
 // missing entry, or of an entry of another type, give the fallback. Single-threaded.
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,6 +12,13 @@
 namespace engine {
 
 using PreferenceValue = std::variant<std::int32_t, float, std::string>;
+
+// A change the store could not make (a full disk, a read-only file): one line naming the file
+// and the cause. The store holds what it held before the change.
+class PreferencesWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct PreferenceEntry {
     std::string name;
@@ -24,6 +32,7 @@ public:
     // The entry under `name`, whatever its type.
     virtual std::optional<PreferenceValue> find(std::string_view name) const = 0;
     // Stores (replacing any earlier entry of any type). Durable once it returns, where the store is.
+    // The changes (set, deleteKey, deleteAll, save) throw PreferencesWriteError when they fail.
     virtual void set(std::string_view name, const PreferenceValue& value) = 0;
     virtual bool hasKey(std::string_view name) const = 0;
     virtual void deleteKey(std::string_view name) = 0;

@@ -1,7 +1,9 @@
 #include "engine/storage/SqlitePreferences.h"
 
-#include <chrono>
-#include <ctime>
+#include "engine/storage/AsideName.h"
+
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -10,6 +12,17 @@
 namespace engine {
 
 namespace {
+
+constexpr std::initializer_list<const char*> kCompanionSuffixes = {"-wal", "-shm"};
+
+bool isCompanionName(const std::string& name) {
+    for (const std::string suffix : kCompanionSuffixes) {
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Damage, as opposed to a folder we may not write or a full disk: those must not cost the
 // player the file, so they stop start-up instead.
@@ -56,20 +69,18 @@ PreferenceValue columnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
-std::string timestamp() {
-    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
-std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".damaged-" + timestamp();
-    std::filesystem::path candidate = base;
-    for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
-    return candidate;
+// The errno of the last failed file operation. SQLite keeps it per file: the journal's first,
+// where a write fails on a full disk, then the database file's.
+int lastSystemError(sqlite3* db) {
+    if (!db) return 0;
+    int error = 0;
+    sqlite3_file* journal = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+        journal->pMethods && journal->pMethods->xFileControl) {
+        journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    if (error == 0) sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error != 0 ? error : sqlite3_system_errno(db);
 }
 
 void syncFolder(const std::filesystem::path& folder) {
@@ -83,12 +94,15 @@ void syncFolder(const std::filesystem::path& folder) {
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder, Log& log)
     : lock_(dataFolder), folder_(dataFolder), file_(dataFolder / kFileName), log_(log) {
+    keepOrphanedCompanions();
     try {
         try {
             open();
         } catch (const DamagedDatabase& damage) {
-            closeDatabase();
+            // Renamed while still open: closing first would let SQLite write the journal into
+            // the damaged file and delete the journal.
             moveAside(damage.what());
+            closeDatabase();
             open();
         }
     } catch (...) {
@@ -100,19 +114,37 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder, Lo
 SqlitePreferences::~SqlitePreferences() { closeDatabase(); }
 
 void SqlitePreferences::open() {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    // A link would have us write, even create a database, wherever it points.
+    std::error_code ignored;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file_, ignored))) {
+        throw std::runtime_error("the preferences database " + file_.string() + " is a symbolic link (to " +
+                                 std::filesystem::read_symlink(file_, ignored).string() +
+                                 "); refusing to follow it: put the database file itself there");
+    }
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW;
     int code = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
     if (code != SQLITE_OK) {
-        std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        std::string message = db_ ? cause(code) : sqlite3_errstr(code);
         closeDatabase();
         throw std::runtime_error("cannot open the preferences database " + file_.string() + ": " + message);
     }
+    // SQLite quietly opens a file it may not write read-only; every later write would then fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        const int error = ::access(file_.c_str(), W_OK) == 0 ? EACCES : errno;
+        throw std::runtime_error("cannot write the preferences database " + file_.string() + ": " +
+                                 std::strerror(error) + "; the game needs it writable to keep progress");
+    }
+    // Until the file is known to be sound, closing must not copy the journal into it (nor then
+    // delete the journal): both are kept as they are when the file turns out damaged.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Exclusive locking, set before the first read: the instance lock already keeps every other
     // process out, and holding the file's lock spares each call the shared-memory index and its
     // lock traffic (a third of a read).
     sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
     if (std::string damage = checkIntegrity(); !damage.empty()) throw DamagedDatabase(damage);
     prepareSchema();
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 std::string SqlitePreferences::checkIntegrity() {
@@ -126,8 +158,7 @@ std::string SqlitePreferences::checkIntegrity() {
     const int code = sqlite3_exec(db_, "PRAGMA integrity_check", collect, &problems, nullptr);
     if (isDamage(code)) return sqlite3_errmsg(db_);
     if (code != SQLITE_OK) {
-        throw std::runtime_error("cannot check the preferences database " + file_.string() + ": " +
-                                 sqlite3_errmsg(db_));
+        throw std::runtime_error("cannot check the preferences database " + file_.string() + ": " + cause(code));
     }
     return problems.empty() ? std::string() : "integrity check: " + problems;
 }
@@ -142,8 +173,7 @@ void SqlitePreferences::prepareSchema() {
     int code = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
     if (isDamage(code)) throw DamagedDatabase(sqlite3_errmsg(db_));
     if (code != SQLITE_OK) {
-        throw std::runtime_error("cannot prepare the preferences database " + file_.string() + ": " +
-                                 sqlite3_errmsg(db_));
+        throw std::runtime_error("cannot prepare the preferences database " + file_.string() + ": " + cause(code));
     }
     struct Text {
         sqlite3_stmt** statement;
@@ -167,18 +197,52 @@ void SqlitePreferences::prepareSchema() {
 }
 
 void SqlitePreferences::moveAside(const std::string& reason) {
-    const auto aside = unusedAsideName(file_);
+    const auto aside = unusedAsideName(file_, kCompanionSuffixes);
     std::filesystem::rename(file_, aside); // throws with both paths when it can't: never delete
+    if (afterDatabaseMovedAside) afterDatabaseMovedAside();
     // The journal belongs to the damaged file; replayed onto a new one it would corrupt that too.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path companion = file_.string() + suffix;
+    // Should the start stop before it is moved, keepOrphanedCompanions() finishes the move.
+    // An empty one (made by this very connection) holds nothing and may stay.
+    for (const char* suffix : kCompanionSuffixes) {
+        const std::filesystem::path companion = file_.string() + suffix;
         std::error_code ignored;
-        if (std::filesystem::exists(companion, ignored)) {
-            std::filesystem::rename(companion, aside.string() + suffix, ignored);
-        }
+        const auto status = std::filesystem::symlink_status(companion, ignored);
+        if (!std::filesystem::exists(status)) continue;
+        const bool empty =
+            std::filesystem::is_regular_file(status) && std::filesystem::file_size(companion, ignored) == 0;
+        if (!empty) std::filesystem::rename(companion, aside.string() + suffix);
     }
+    syncFolder(folder_);
     log_.error("the preferences database " + file_.string() + " is damaged (" + reason + "); moved it to " +
                aside.string() + " and started with an empty store");
+}
+
+void SqlitePreferences::keepOrphanedCompanions() {
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file_, ignored))) return;
+    for (const char* suffix : kCompanionSuffixes) {
+        const std::filesystem::path companion = file_.string() + suffix;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(companion, ignored))) continue;
+        // The newest damaged database still without this companion is the one it was moved with.
+        std::filesystem::path owner;
+        const std::string asidePrefix = file_.filename().string() + ".damaged-";
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(asidePrefix, 0) != 0 || isCompanionName(name)) continue;
+            if (std::filesystem::exists(std::filesystem::symlink_status(entry.path().string() + suffix, ignored))) {
+                continue;
+            }
+            if (owner.empty() || name > owner.filename().string()) owner = entry.path();
+        }
+        const bool found = !owner.empty();
+        if (!found) owner = unusedAsideName(file_, kCompanionSuffixes);
+        const std::filesystem::path target = owner.string() + suffix;
+        std::filesystem::rename(companion, target); // throws with both paths: never delete
+        syncFolder(folder_);
+        log_.error("found " + companion.string() + " without its database (a start stopped while moving a damaged " +
+                   "database aside); moved it to " + target.string() +
+                   (found ? ", beside the database it belongs to" : ""));
+    }
 }
 
 void SqlitePreferences::closeDatabase() {
@@ -190,9 +254,19 @@ void SqlitePreferences::closeDatabase() {
     db_ = nullptr;
 }
 
+std::string SqlitePreferences::cause(int code) const {
+    std::string text = sqlite3_errstr(code);
+    // The system's reason ("File too large", "Read-only file system") says what to do about it.
+    if (const int error = lastSystemError(db_); error != 0) text += " (" + std::string(std::strerror(error)) + ")";
+    return text;
+}
+
 void SqlitePreferences::reportFailure(std::string_view action, int code) const {
-    log_.error("preferences: cannot " + std::string(action) + " in " + file_.string() + ": " + sqlite3_errstr(code) +
-               " (" + sqlite3_errmsg(db_) + ")");
+    log_.error("preferences: cannot " + std::string(action) + " in " + file_.string() + ": " + cause(code));
+}
+
+void SqlitePreferences::failWrite(std::string_view action, int code) const {
+    throw PreferencesWriteError("cannot " + std::string(action) + " in " + file_.string() + ": " + cause(code));
 }
 
 std::optional<PreferenceValue> SqlitePreferences::find(std::string_view name) const {
@@ -224,26 +298,26 @@ void SqlitePreferences::set(std::string_view name, const PreferenceValue& value)
         sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
     const int code = use.step();
-    if (code != SQLITE_DONE) reportFailure("write an entry", code);
+    if (code != SQLITE_DONE) failWrite("write an entry", code);
 }
 
 void SqlitePreferences::deleteKey(std::string_view name) {
     StatementUse use(remove_);
     use.bindName(name);
     const int code = use.step();
-    if (code != SQLITE_DONE) reportFailure("delete an entry", code);
+    if (code != SQLITE_DONE) failWrite("delete an entry", code);
 }
 
 void SqlitePreferences::deleteAll() {
     StatementUse use(removeAll_);
     const int code = use.step();
-    if (code != SQLITE_DONE) reportFailure("delete all entries", code);
+    if (code != SQLITE_DONE) failWrite("delete all entries", code);
 }
 
 void SqlitePreferences::save() {
     // A full checkpoint syncs the journal, copies it into the database file and syncs that.
     const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
-    if (code != SQLITE_OK) reportFailure("save", code);
+    if (code != SQLITE_OK) failWrite("save the entries", code);
     // A newly made file also needs its folder entry on disk.
     syncFolder(folder_);
 }

@@ -37,14 +37,25 @@ public:
 
     static constexpr const char* kFileName = "preferences.sqlite";
 
+    // Test seam: called after a damaged database file is renamed and before its journal is, so
+    // that a test can stop the process at the worst moment.
+    static inline void (*afterDatabaseMovedAside)() = nullptr;
+
 private:
     void open();
     // Empty when the file is sound; otherwise what is wrong with it.
     std::string checkIntegrity();
     void prepareSchema();
+    // Renames the damaged file and its journal files, before the connection over them closes.
     void moveAside(const std::string& reason);
+    // Journal files without their database (a start stopped between the renames) go beside the
+    // damaged database they came from.
+    void keepOrphanedCompanions();
     void closeDatabase();
+    // The SQLite result with the system's error behind it.
+    std::string cause(int code) const;
     void reportFailure(std::string_view action, int code) const;
+    [[noreturn]] void failWrite(std::string_view action, int code) const;
 
     InstanceLock lock_;
     std::filesystem::path folder_;

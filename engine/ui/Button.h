@@ -1,13 +1,13 @@
 #pragma once
 // A button: a click (press and release over it, no drag) calls the click listeners in order.
+#include "engine/core/Event.h"
 #include "engine/ui/UiControl.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
 class Button : public UiControl {
 public:
-    UiEvent<> clicked;
+    Event<> clicked;
 
     // Calls the listeners as a click would, if the button is shown, enabled and interactable.
     void click();

@@ -4,9 +4,9 @@
 // toggle per option, the selected one on, and a vertical scroll bar. Choosing an option selects it
 // and closes the list; a press outside the list closes it. The click handling is virtual, so a
 // derived control can add to it (say, scroll the opened list to the selection).
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiControl.h"
-#include "engine/ui/UiEvent.h"
 #include "engine/ui/UiSprite.h"
 
 #include <memory>
@@ -26,7 +26,7 @@ public:
     };
 
     Ref<TextLabel> captionText; // the first label under the dropdown unless set
-    UiEvent<int> valueChanged;
+    Event<int> valueChanged;
 
     // The look of the opened list (canvas units).
     float itemHeight = 90;

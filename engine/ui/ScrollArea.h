@@ -3,9 +3,9 @@
 // inside its own rectangle, which clips its children. The position is 0..1 per axis: x 0 shows the
 // content's left end, y 1 its top. Dragging anywhere over the area (also over buttons inside it,
 // once the press has moved) scrolls it; attached scroll bars follow the position and move it.
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiControl.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ public:
     bool vertical = true;
     Ref<ScrollBar> horizontalBar;
     Ref<ScrollBar> verticalBar;
-    UiEvent<glm::vec2> positionChanged;
+    Event<glm::vec2> positionChanged;
 
     glm::vec2 normalizedPosition() const;
     void setNormalizedPosition(glm::vec2 position);

@@ -3,9 +3,9 @@
 // (value 0 puts the handle at the direction's start: the bottom for bottom-to-top, the top for
 // top-to-bottom). Dragging the bar or its handle moves the value; `handleSize` (0..1) is the
 // handle's share of the bar, set by a scroll area from how much of its content is in view.
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiControl.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ public:
 
     Direction direction = Direction::BottomToTop;
     Ref<UiRect> handle; // a child rectangle; its anchors are set from the value
-    UiEvent<float> valueChanged;
+    Event<float> valueChanged;
 
     float value() const { return value_; }
     void setValue(float value); // clamped to 0..1; listeners hear changes only

@@ -5,10 +5,10 @@
 // The text is laid out again only when something that changes it changes (text, font, size,
 // alignment, page, rectangle size, canvas scale); each such layout raises `preRender` first
 // thing after it, before the label is drawn. forceRebuild() lays out at once.
+#include "engine/core/Event.h"
 #include "engine/render/OverlayBatch.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/UiComponent.h"
-#include "engine/ui/UiEvent.h"
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -33,7 +33,7 @@ public:
     enum class Overflow { Overflow, Truncate, Page };
 
     glm::vec4 color{1, 1, 1, 1};
-    UiEvent<const TextInfo&> preRender;
+    Event<const TextInfo&> preRender;
 
     const std::string& text() const { return text_; }
     void setText(std::string text);

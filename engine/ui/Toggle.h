@@ -1,9 +1,9 @@
 #pragma once
 // An on/off control: a click flips it; the value-changed listeners hear every change of value
 // (also one made in code, unless made without notification). The check mark shows while on.
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiControl.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class Image;
 class Toggle : public UiControl {
 public:
     Ref<Image> checkmark;
-    UiEvent<bool> valueChanged;
+    Event<bool> valueChanged;
 
     bool isOn() const { return isOn_; }
     void setIsOn(bool on);

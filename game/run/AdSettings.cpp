@@ -1,21 +1,14 @@
 #include "game/run/AdSettings.h"
 
+#include "engine/core/TextFile.h"
 #include "game/run/GameControll.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 namespace game {
 
-void loadAdSettings(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    parseAdSettings(text.str(), file.string());
-}
+void loadAdSettings(const std::filesystem::path& file) { parseAdSettings(engine::readTextFile(file), file.string()); }
 
 void parseAdSettings(std::string_view json, const std::string& fileName) {
     nlohmann::json root;

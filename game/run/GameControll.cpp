@@ -4,6 +4,7 @@
 #include "engine/services/AdService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/pickups/itemAbsorb.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
 #include "game/runner/Controller.h"
@@ -13,10 +14,18 @@
 
 namespace game {
 
-int GameControll::coin = 0;
-bool GameControll::pause = false;
-bool GameControll::SaveMe = false;
-bool GameControll::loadS = false;
+// Values before the first run: in the table below.
+int GameControll::coin;
+bool GameControll::pause, GameControll::SaveMe, GameControll::loadS;
+
+RunStateTable GameControll::runStateTable() {
+    return {
+        runStateField("GameControll.coin", coin, 0),
+        runStateField("GameControll.pause", pause, false),
+        runStateField("GameControll.SaveMe", SaveMe, false),
+        runStateField("GameControll.loadS", loadS, false),
+    };
+}
 std::string GameControll::interstitialId;
 
 namespace {
@@ -63,12 +72,14 @@ void GameControll::onCreate() {
 void GameControll::GetPotato() {
     pCount = ProtectedPrefs::GetInt(StorageKeys::Potatos, 0);
     setText(potatoCount, std::to_string(pCount));
+    itemAbsorb::getPotato = false;
 }
 
 // --- frame step ---
 
 void GameControll::onFrame() {
     reviveCountdown();
+    if (itemAbsorb::getPotato) GetPotato();
     updateLabels();
     newBestBlink();
     deathOutcome();

@@ -6,6 +6,7 @@
 // follows.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/run/RunStateFields.h"
 
 #include <array>
 #include <memory>
@@ -29,6 +30,7 @@ public:
     static bool SaveMe;                // the 4-second shield is on
     static bool loadS;                 // the revive offer ran out; game over is under way
     static std::string interstitialId; // ad-unit identifier, from the settings
+    static RunStateTable runStateTable();
 
     // --- wired in the scene ---
     engine::TextLabel* coine = nullptr;    // coins during the run

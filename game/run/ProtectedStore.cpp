@@ -6,8 +6,9 @@
 namespace game {
 
 ProtectedStore::ProtectedStore(const Options& options, engine::Log& log)
-    : settings_(ProtectedStoreSettings::load(options.settingsFile)), preferences_(options.dataFolder, log),
-      deviceId_(options.deviceId ? *options.deviceId : engine::deviceIdentifier(options.dataFolder)) {
+    : settings_(ProtectedStoreSettings::load(options.settingsFile)), database_(options.dataFolder, log),
+      preferences_(database_, log),
+      deviceId_(options.deviceId ? *options.deviceId : engine::deviceIdentifier(options.dataFolder, log)) {
     ProtectedPrefs::configure(preferences_, deviceId_, settings_);
 }
 

@@ -3,7 +3,11 @@
 // folder's single-instance lock), the device identifier and the protected-store settings, with
 // ProtectedPrefs bound to them until it is destroyed. Open it before the World and let it outlive
 // the World, so that components writing in their destroy step still reach the store.
+//
+// The game writes through preferences(): a change the disk refuses is kept and tried again with
+// the next change and at exit (the end of this object), never dropped without a word.
 #include "engine/core/Log.h"
+#include "engine/storage/RetryingPreferences.h"
 #include "engine/storage/SqlitePreferences.h"
 #include "game/run/ProtectedStoreSettings.h"
 
@@ -28,12 +32,16 @@ public:
     ProtectedStore(const ProtectedStore&) = delete;
     ProtectedStore& operator=(const ProtectedStore&) = delete;
 
+    // The store ProtectedPrefs is bound to: changes never throw.
     engine::Preferences& preferences() { return preferences_; }
+    // The database itself, whose changes throw when they fail: for tools that must report them.
+    engine::SqlitePreferences& database() { return database_; }
     const std::string& deviceId() const { return deviceId_; }
 
 private:
     ProtectedStoreSettings settings_;
-    engine::SqlitePreferences preferences_;
+    engine::SqlitePreferences database_;
+    engine::RetryingPreferences preferences_;
     std::string deviceId_;
 };
 

@@ -1,9 +1,9 @@
 #include "game/run/ProtectedStoreSettings.h"
 
-#include <fstream>
+#include "engine/core/TextFile.h"
+
 #include <nettle/des.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 namespace game {
@@ -49,11 +49,7 @@ std::filesystem::path ProtectedStoreSettings::defaultFile() {
 }
 
 ProtectedStoreSettings ProtectedStoreSettings::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    return parse(engine::readTextFile(file), file.string());
 }
 
 ProtectedStoreSettings ProtectedStoreSettings::parse(std::string_view json, const std::string& fileName) {

@@ -1,17 +1,16 @@
 #include "game/run/RunStateFields.h"
 
+#include "game/pickups/itemAbsorb.h"
 #include "game/run/GameControll.h"
+#include "game/runner/CameraShake.h"
 #include "game/runner/Controller.h"
 #include "game/services/AudiosManager.h"
 
-#include <charconv>
-#include <string>
-
 namespace game {
 
-namespace {
+namespace detail {
 
-bool parseBool(std::string_view text, bool& out) {
+bool parseRunStateBool(std::string_view text, bool& out) {
     if (text == "true" || text == "1") {
         out = true;
     } else if (text == "false" || text == "0") {
@@ -22,60 +21,23 @@ bool parseBool(std::string_view text, bool& out) {
     return true;
 }
 
-template <class T>
-bool parseNumber(std::string_view text, T& out) {
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return false;
-    out = value;
-    return true;
-}
+} // namespace detail
 
-RunStateField field(std::string name, float& value) {
-    return {std::move(name), [&value] { return nlohmann::json(value); },
-            [&value](std::string_view text) { return parseNumber(text, value); }};
-}
+namespace {
 
-RunStateField field(std::string name, int& value) {
-    return {std::move(name), [&value] { return nlohmann::json(value); },
-            [&value](std::string_view text) { return parseNumber(text, value); }};
-}
-
-RunStateField field(std::string name, bool& value) {
-    return {std::move(name), [&value] { return nlohmann::json(value); },
-            [&value](std::string_view text) { return parseBool(text, value); }};
-}
-
+// The owners of class-wide run state: one line each.
 std::vector<RunStateField> buildTable() {
-    using C = Controller;
-    using G = GameControll;
-    return {
-        field("Controller.speed", C::speed),
-        field("Controller.Distance", C::Distance),
-        field("Controller.jumpHeight", C::jumpHeight),
-        field("Controller.iDie", C::iDie),
-        field("Controller.iJump", C::iJump),
-        field("Controller.iRoll", C::iRoll),
-        field("Controller.iFly", C::iFly),
-        field("Controller.iPlane", C::iPlane),
-        field("Controller.iMagnet", C::iMagnet),
-        field("Controller.doubleJump", C::doubleJump),
-        field("Controller.zombieFollow", C::zombieFollow),
-        field("Controller.coinIsVisible", C::coinIsVisible),
-        field("Controller.cF", C::cF),
-        field("Controller.pl", C::pl),
-        field("Controller.cM", C::cM),
-        field("Controller.cJ", C::cJ),
-        field("Controller.rollTime", C::rollTime),
-        field("Controller.magnetTime", C::magnetTime),
-        field("Controller.flyTime", C::flyTime),
-        field("Controller.doubleCoinTime", C::doubleCoinTime),
-        field("Controller.doubleJumpTime", C::doubleJumpTime),
-        field("GameControll.coin", G::coin),
-        field("GameControll.pause", G::pause),
-        field("GameControll.SaveMe", G::SaveMe),
-        field("GameControll.loadS", G::loadS),
-    };
+    std::vector<RunStateField> fields;
+    for (RunStateTable (*owner)() : {
+             &Controller::runStateTable,
+             &GameControll::runStateTable,
+             &itemAbsorb::runStateTable,
+             &AudiosManager::runStateTable,
+             &CameraShake::runStateTable,
+         }) {
+        for (RunStateField& field : owner()) fields.push_back(std::move(field));
+    }
+    return fields;
 }
 
 } // namespace
@@ -87,23 +49,13 @@ const std::vector<RunStateField>& runStateFields() {
 
 const RunStateField* findRunStateField(std::string_view name) {
     for (const auto& f : runStateFields()) {
-        if (f.name == name) return &f;
+        if (f.name == name && f.get) return &f;
     }
     return nullptr;
 }
 
 void restoreFirstRunState() {
-    Controller::speed = 0;
-    Controller::Distance = 0;
-    Controller::jumpHeight = 10;
-    Controller::iRoll = Controller::iFly = Controller::iPlane = Controller::iDie = false;
-    Controller::iJump = Controller::iMagnet = Controller::doubleJump = Controller::coinIsVisible = false;
-    Controller::zombieFollow = true;
-    Controller::rollTime = Controller::pl = Controller::cF = Controller::cJ = Controller::cM = 0;
-    Controller::doubleCoinTime = Controller::flyTime = Controller::doubleJumpTime = Controller::magnetTime = 0;
-    GameControll::coin = 0;
-    GameControll::pause = GameControll::SaveMe = GameControll::loadS = false;
-    AudiosManager::instance = nullptr;
+    for (const RunStateField& field : runStateFields()) field.restore();
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/run/ValueText.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace game::ValueText {
 
@@ -46,6 +47,11 @@ std::string formatFloat(float value) {
     return std::string(text, result.ptr);
 }
 
-std::optional<float> parseFloat(std::string_view text) { return parseWhole<float>(text, std::chars_format::general); }
+// "nan" and "inf" parse, but no score or balance can be one: a NaN best score is never beaten.
+std::optional<float> parseFloat(std::string_view text) {
+    auto value = parseWhole<float>(text, std::chars_format::general);
+    if (value && !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
 
 } // namespace game::ValueText

@@ -17,7 +17,7 @@ std::optional<std::int32_t> parseInt(std::string_view text);
 // (and below 1e-4): "1234.5", "1e+07".
 std::string formatFloat(float value);
 // A decimal float with a point; sign, exponent and surrounding white space accepted; nothing
-// when it does not fit a float.
+// when it does not fit a float or is not finite ("nan", "inf").
 std::optional<float> parseFloat(std::string_view text);
 
 } // namespace game::ValueText

@@ -16,27 +16,38 @@
 
 namespace game {
 
-float Controller::speed = 0;
-float Controller::Distance = 0;
-float Controller::jumpHeight = 10;
-bool Controller::iRoll = false;
-bool Controller::iFly = false;
-bool Controller::iPlane = false;
-bool Controller::iDie = false;
-bool Controller::iJump = false;
-bool Controller::iMagnet = false;
-bool Controller::doubleJump = false;
-bool Controller::coinIsVisible = false;
-bool Controller::zombieFollow = true;
-float Controller::rollTime = 0;
-float Controller::pl = 0;
-float Controller::cF = 0;
-float Controller::cJ = 0;
-float Controller::cM = 0;
-float Controller::doubleCoinTime = 0;
-float Controller::flyTime = 0;
-float Controller::doubleJumpTime = 0;
-float Controller::magnetTime = 0;
+// Values before the first run: in the table below.
+float Controller::speed, Controller::Distance, Controller::jumpHeight;
+bool Controller::iRoll, Controller::iFly, Controller::iPlane, Controller::iDie, Controller::iJump, Controller::iMagnet,
+    Controller::doubleJump, Controller::coinIsVisible, Controller::zombieFollow;
+float Controller::rollTime, Controller::pl, Controller::cF, Controller::cJ, Controller::cM;
+float Controller::doubleCoinTime, Controller::flyTime, Controller::doubleJumpTime, Controller::magnetTime;
+
+RunStateTable Controller::runStateTable() {
+    return {
+        runStateField("Controller.speed", speed, 0),
+        runStateField("Controller.Distance", Distance, 0),
+        runStateField("Controller.jumpHeight", jumpHeight, 10),
+        runStateField("Controller.iDie", iDie, false),
+        runStateField("Controller.iJump", iJump, false),
+        runStateField("Controller.iRoll", iRoll, false),
+        runStateField("Controller.iFly", iFly, false),
+        runStateField("Controller.iPlane", iPlane, false),
+        runStateField("Controller.iMagnet", iMagnet, false),
+        runStateField("Controller.doubleJump", doubleJump, false),
+        runStateField("Controller.zombieFollow", zombieFollow, true),
+        runStateField("Controller.coinIsVisible", coinIsVisible, false),
+        runStateField("Controller.cF", cF, 0),
+        runStateField("Controller.pl", pl, 0),
+        runStateField("Controller.cM", cM, 0),
+        runStateField("Controller.cJ", cJ, 0),
+        runStateField("Controller.rollTime", rollTime, 0),
+        runStateField("Controller.magnetTime", magnetTime, 0),
+        runStateField("Controller.flyTime", flyTime, 0),
+        runStateField("Controller.doubleCoinTime", doubleCoinTime, 0),
+        runStateField("Controller.doubleJumpTime", doubleJumpTime, 0),
+    };
+}
 
 namespace {
 constexpr float kStartSpeed = 3.5f;

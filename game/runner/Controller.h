@@ -5,6 +5,7 @@
 // scene. Its state is published in the class-wide fields below, which the rest of the run polls.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/run/RunStateFields.h"
 #include "game/runner/SwipeDirection.h"
 
 #include <glm/glm.hpp>
@@ -31,6 +32,7 @@ public:
     static bool iRoll, iFly, iPlane, iDie, iJump, iMagnet, doubleJump, coinIsVisible, zombieFollow;
     static float rollTime, pl, cF, cJ, cM;                            // seconds so far
     static float doubleCoinTime, flyTime, doubleJumpTime, magnetTime; // upgraded durations
+    static RunStateTable runStateTable();
 
     // --- wired in the scene ---
     engine::SceneObject* jpuckObject = nullptr;  // jetpack, shown while flying

@@ -16,13 +16,19 @@ namespace {
 
 using ColorKey = std::tuple<float, float, float, float, bool>;
 
+std::vector<std::shared_ptr<engine::Material>>& palette() {
+    static std::vector<std::shared_ptr<engine::Material>> made;
+    return made;
+}
+
 std::shared_ptr<engine::Material> cached(const glm::vec4& color, bool transparent) {
     static std::map<ColorKey, std::shared_ptr<engine::Material>> materials;
     auto& m = materials[{color.r, color.g, color.b, color.a, transparent}];
     if (!m) {
-        m = std::make_shared<engine::Material>("lit");
-        m->setColor("_Color", color);
+        m = std::make_shared<engine::Material>("curved");
+        m->setColor("_Tint", color);
         m->setTransparent(transparent);
+        palette().push_back(m);
     }
     return m;
 }
@@ -41,6 +47,7 @@ const std::shared_ptr<engine::Mesh>& sphereMesh() {
 
 std::shared_ptr<engine::Material> material(const glm::vec4& color) { return cached(color, false); }
 std::shared_ptr<engine::Material> transparentMaterial(const glm::vec4& color) { return cached(color, true); }
+const std::vector<std::shared_ptr<engine::Material>>& curvedMaterials() { return palette(); }
 
 engine::SceneObject& box(engine::World& world, std::string name, engine::SceneObject* parent, const glm::vec3& position,
                          const glm::vec3& size, const glm::vec4& color) {

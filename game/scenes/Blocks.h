@@ -1,11 +1,14 @@
 #pragma once
-// The blocky look: coloured boxes and spheres with shared meshes and one shared lit material per
-// colour, so every block of a colour is drawn in one go. Solid blocks also get a box collider.
+// The blocky look: coloured boxes and spheres with shared meshes and one shared material per colour,
+// so every block of a colour is drawn in one go. Solid blocks also get a box collider. The materials
+// use the curving shader, so whatever is built of blocks bends with the world; every one made so far
+// is in curvedMaterials(), which the world-bending driver of the run follows.
 #include <glm/glm.hpp>
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Material;
@@ -18,6 +21,8 @@ namespace game::blocks {
 
 std::shared_ptr<engine::Material> material(const glm::vec4& color);
 std::shared_ptr<engine::Material> transparentMaterial(const glm::vec4& color);
+// Every material above, in the order made; it only grows (the materials live as long as the program).
+const std::vector<std::shared_ptr<engine::Material>>& curvedMaterials();
 
 // A unit box scaled to `size`, drawn only (no collider). Position is local to the parent.
 engine::SceneObject& box(engine::World& world, std::string name, engine::SceneObject* parent, const glm::vec3& position,

@@ -3,6 +3,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/scenes/MenuStreet.h"
+#include "game/scenes/MissionsScreen.h"
+#include "game/scenes/SceneSound.h"
 #include "game/scenes/UiParts.h"
 
 namespace game {
@@ -12,12 +15,15 @@ void buildMenuScene(engine::World& world) {
     camera.setTag("MainCamera");
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
+    buildMenuStreet(world, camera);
+    buildSceneSound(world, true);
 
     engine::SceneObject& canvas = ui::canvas(world, "Canvas");
-    engine::SceneObject& menu = ui::fullPanel(world, "MenuPanel", canvas, {0.12f, 0.16f, 0.26f, 1});
-    ui::label(world, "Title", menu, {{0.5f, 0.5f}, {0, 380}, {1000, 220}}, "Lane Runner", 150);
-    ui::button(world, "Play", menu, {{0.5f, 0.5f}, {0, -80}, {560, 200}}, "Play", {0.25f, 0.75f, 0.35f, 1},
+    engine::SceneObject& menu = ui::fullPanel(world, "MenuPanel", canvas, {0, 0, 0, 0});
+    ui::label(world, "Title", menu, {{0.5f, 0.5f}, {0, 700}, {1000, 220}}, "Lane Runner", 150);
+    ui::button(world, "Play", menu, {{0.5f, 0.5f}, {0, -640}, {560, 200}}, "Play", {0.25f, 0.75f, 0.35f, 1},
                [&world] { world.loadScene("main"); });
+    buildMissionsScreen(world, canvas, menu);
 }
 
 } // namespace game

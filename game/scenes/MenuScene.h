@@ -1,5 +1,6 @@
 #pragma once
-// The placeholder menu "menu": a title and a Play button that loads the run scene.
+// The placeholder menu "menu": the runner idling on a street, a title and a Play button that loads
+// the run scene.
 namespace engine {
 class World;
 }

@@ -1,31 +1,34 @@
 #include "game/scenes/RunScene.h"
 
-#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "game/run/GameControll.h"
-#include "game/scenes/FollowCamera.h"
+#include "game/runner/Controller.h"
+#include "game/scenes/CameraRig.h"
+#include "game/scenes/DeathStars.h"
+#include "game/scenes/PickupCollector.h"
 #include "game/scenes/RunScreens.h"
 #include "game/scenes/RunnerObject.h"
-#include "game/scenes/StraightTrack.h"
-#include "game/services/AudiosManager.h"
+#include "game/scenes/SceneSound.h"
+#include "game/scenes/ShieldVolume.h"
+#include "game/scenes/WorldBending.h"
+#include "game/scenes/ZombieObject.h"
 
 namespace game {
 
-void buildRunScene(engine::World& world) {
-    buildStraightTrack(world);
-    buildRunner(world, {0, 0, 0});
+void buildRunScene(engine::World& world, const TrackBuilder& track) {
+    track(world);
+    engine::SceneObject& runner = buildRunner(world, {0, 0, 0});
+    addPickupCollector(world, runner);
+    buildShieldVolume(world, runner);
+    if (auto* dying = runner.getComponent<Controller>()->dieEffect) buildDeathStars(world, *dying);
+    buildZombie(world);
+    buildCameraRig(world);
 
-    engine::SceneObject& camera = world.createObject("Main Camera");
-    camera.setTag("MainCamera");
-    camera.addComponent<engine::Camera>();
-    camera.addComponent<engine::AudioListener>();
-    camera.addComponent<FollowCamera>();
-
-    world.createObject("AudiosManager").addComponent<AudiosManager>();
+    buildSceneSound(world, false);
 
     auto& run = world.createObject("GameControll").addComponent<GameControll>();
     buildRunScreens(world, run);
+    buildWorldBending(world); // last: it takes the materials of everything above
 }
 
 } // namespace game

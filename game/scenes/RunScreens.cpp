@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/run/GameControll.h"
+#include "game/scenes/PickupScreens.h"
 #include "game/scenes/StarPicture.h"
 #include "game/scenes/UiParts.h"
 
@@ -26,7 +27,7 @@ constexpr glm::vec4 kLife{0.95f, 0.55f, 0.25f, 1};
 
 constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f};
 
-engine::Button& buildHud(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
+void buildHud(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
     engine::SceneObject& hud = ui::fullPanel(world, "MainMenuPanel", canvas);
     run.MainMenuPanel = &hud;
     ui::image(world, "CoinIcon", hud, {kTopLeft, {40, -40}, {90, 90}}, kGold);
@@ -34,10 +35,13 @@ engine::Button& buildHud(engine::World& world, engine::SceneObject& canvas, Game
     ui::image(world, "LifeIcon", hud, {kTopLeft, {40, -150}, {90, 90}}, kLife);
     run.potatoCount = &ui::label(world, "potatoCount", hud, {kTopLeft, {150, -150}, {400, 90}}, "0", 72, -1);
     run.distance = &ui::label(world, "distance", hud, {kTopRight, {-40, -40}, {640, 90}}, "00000000", 72, 1);
-    engine::Button& pause =
-        ui::button(world, "isPause", hud, {kTop, {0, -40}, {130, 130}}, "II", kGrey, [&run] { run.isPause(); });
     run.powerPanel = &ui::fullPanel(world, "powerPanel", canvas);
-    return pause;
+}
+
+// Outside the HUD, which hides on death, and over the revive offer: pausing during the offer
+// freezes its countdown. The game-over screen covers it.
+engine::Button& buildPauseButton(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
+    return ui::button(world, "isPause", canvas, {kTop, {0, -40}, {130, 130}}, "II", kGrey, [&run] { run.isPause(); });
 }
 
 engine::SceneObject& buildPausePanel(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
@@ -97,9 +101,11 @@ void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameContro
 
 void buildRunScreens(engine::World& world, GameControll& run) {
     engine::SceneObject& canvas = ui::canvas(world, "Canvas");
-    engine::Button& pauseButton = buildHud(world, canvas, run);
+    buildHud(world, canvas, run);
     buildReviveOffer(world, canvas, run);
+    engine::Button& pauseButton = buildPauseButton(world, canvas, run);
     buildGameOver(world, canvas, run);
+    buildPickupScreens(world, canvas, run);
     engine::SceneObject& pausePanel = buildPausePanel(world, canvas, run); // last: drawn on top
     pauseButton.clicked.add([&pausePanel] { pausePanel.setActive(true); });
 }

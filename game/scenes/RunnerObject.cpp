@@ -4,7 +4,6 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/runner/AnimationManager.h"
@@ -12,6 +11,7 @@
 #include "game/runner/DesktopSwipeKeys.h"
 #include "game/scenes/Blocks.h"
 #include "game/scenes/RayPoint.h"
+#include "game/scenes/RunnerRig.h"
 
 namespace game {
 
@@ -21,27 +21,6 @@ namespace primitives = engine::primitives;
 
 // The standing capsule (centre 0.5, height 1.5) reaches 0.25 below the object's origin.
 constexpr float kFeetBelowOrigin = 0.25f;
-
-std::shared_ptr<engine::Mesh> characterMesh() {
-    const glm::vec4 skin{0.96f, 0.76f, 0.6f, 1}, shirt{0.2f, 0.55f, 0.95f, 1}, trousers{0.18f, 0.2f, 0.35f, 1},
-        shoes{0.95f, 0.95f, 0.95f, 1}, hair{0.35f, 0.2f, 0.1f, 1}, cap{0.95f, 0.3f, 0.2f, 1};
-    const float f = -kFeetBelowOrigin;
-    engine::MeshBuilder b;
-    b.add(primitives::box(), {-0.15f, f + 0.06f, 0.04f}, {0, 0, 0}, {0.2f, 0.12f, 0.34f}, shoes);
-    b.add(primitives::box(), {0.15f, f + 0.06f, 0.04f}, {0, 0, 0}, {0.2f, 0.12f, 0.34f}, shoes);
-    b.add(primitives::box(), {-0.15f, f + 0.4f, 0}, {0, 0, 0}, {0.2f, 0.56f, 0.22f}, trousers);
-    b.add(primitives::box(), {0.15f, f + 0.4f, 0}, {0, 0, 0}, {0.2f, 0.56f, 0.22f}, trousers);
-    b.add(primitives::box(), {0, f + 0.93f, 0}, {0, 0, 0}, {0.56f, 0.54f, 0.3f}, shirt);
-    b.add(primitives::box(), {-0.36f, f + 0.9f, 0}, {0, 0, 0}, {0.14f, 0.5f, 0.16f}, shirt);
-    b.add(primitives::box(), {0.36f, f + 0.9f, 0}, {0, 0, 0}, {0.14f, 0.5f, 0.16f}, shirt);
-    b.add(primitives::box(), {-0.36f, f + 0.6f, 0}, {0, 0, 0}, {0.12f, 0.12f, 0.12f}, skin);
-    b.add(primitives::box(), {0.36f, f + 0.6f, 0}, {0, 0, 0}, {0.12f, 0.12f, 0.12f}, skin);
-    b.add(primitives::box(), {0, f + 1.38f, 0}, {0, 0, 0}, {0.4f, 0.36f, 0.36f}, skin);
-    b.add(primitives::box(), {0, f + 1.58f, -0.02f}, {0, 0, 0}, {0.44f, 0.1f, 0.42f}, hair);
-    b.add(primitives::box(), {0, f + 1.6f, 0.02f}, {0, 0, 0}, {0.42f, 0.1f, 0.4f}, cap);
-    b.add(primitives::box(), {0, f + 1.56f, 0.26f}, {0, 0, 0}, {0.36f, 0.04f, 0.16f}, cap);
-    return b.buildShared();
-}
 
 engine::SceneObject& hiddenBox(engine::World& world, const char* name, engine::SceneObject& parent,
                                const glm::vec3& position, const glm::vec3& size, const glm::vec4& color) {
@@ -86,11 +65,10 @@ engine::SceneObject& buildRunner(engine::World& world, const glm::vec3& feet) {
     mover.setRadius(0.15f);
     mover.setHeight(1.5f);
     mover.setCenter({0, 0.5f, 0});
-    runner.addComponent<AnimationManager>();
+    addRunnerAnimation(runner, false);
     auto& controller = runner.addComponent<Controller>();
 
-    engine::SceneObject& model = world.createObject("Model", &runner);
-    model.addComponent<engine::MeshRenderer>(characterMesh(), blocks::material({1, 1, 1, 1}));
+    buildRunnerModel(world, runner, {0, -kFeetBelowOrigin, 0});
     shadowPlane(world, runner);
 
     controller.jpuckObject =

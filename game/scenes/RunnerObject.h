@@ -1,5 +1,5 @@
 #pragma once
-// The runner as the run scene holds it: a blocky character on a character mover, its Controller
+// The runner as the run scene holds it: the rigged character (RunnerRig) on a character mover, its Controller
 // and animation states, the desktop keys, the "ShadowPlane" child, the power-up and effect visuals
 // the Controller shows and hides, and the point its rays start from.
 #include <glm/glm.hpp>

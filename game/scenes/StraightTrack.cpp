@@ -1,6 +1,7 @@
 #include "game/scenes/StraightTrack.h"
 
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/scenes/Blocks.h"
 
 #include <string>
@@ -14,6 +15,16 @@ constexpr glm::vec4 kWall{0.65f, 0.5f, 0.38f, 1};
 constexpr glm::vec4 kBarrier{0.9f, 0.2f, 0.15f, 1};
 constexpr glm::vec4 kLava{1.0f, 0.45f, 0.05f, 1};
 constexpr glm::vec3 kObstacleSize{1.6f, 1.2f, 0.8f};
+constexpr float kTileLength = 10;
+
+void collider(engine::World& world, std::string name, std::string tag, const glm::vec3& position,
+              const glm::vec3& size) {
+    engine::SceneObject& object = world.createObject(std::move(name));
+    object.setTag(std::move(tag));
+    object.transform().setPosition(position);
+    object.transform().setLocalScale(size);
+    object.addComponent<engine::BoxCollider>();
+}
 } // namespace
 
 const std::vector<glm::vec2>& StraightTrack::obstacles() {
@@ -31,9 +42,16 @@ const std::vector<glm::vec2>& StraightTrack::obstacles() {
 void buildStraightTrack(engine::World& world) {
     const float length = StraightTrack::kEndZ - StraightTrack::kStartZ;
     const float middle = (StraightTrack::kEndZ + StraightTrack::kStartZ) / 2;
-    blocks::solid(world, "Ground", "Untagged", {0, -0.5f, middle}, {7, 1, length}, kGround);
-    blocks::solid(world, "Floor", "Floor", {-StraightTrack::kWallX, 1, middle}, {0.5f, 2, length}, kWall);
-    blocks::solid(world, "Floor", "Floor", {StraightTrack::kWallX, 1, middle}, {0.5f, 2, length}, kWall);
+    collider(world, "Ground", "Untagged", {0, -0.5f, middle}, {7, 1, length});
+    collider(world, "Floor", "Floor", {-StraightTrack::kWallX, 1, middle}, {0.5f, 2, length});
+    collider(world, "Floor", "Floor", {StraightTrack::kWallX, 1, middle}, {0.5f, 2, length});
+    // Drawn in short tiles: the world bends per vertex, so a long box would stay straight.
+    for (float z = StraightTrack::kStartZ; z < StraightTrack::kEndZ; z += kTileLength) {
+        const float centre = z + kTileLength / 2;
+        blocks::box(world, "GroundTile", nullptr, {0, -0.5f, centre}, {7, 1, kTileLength}, kGround);
+        blocks::box(world, "WallTile", nullptr, {-StraightTrack::kWallX, 1, centre}, {0.5f, 2, kTileLength}, kWall);
+        blocks::box(world, "WallTile", nullptr, {StraightTrack::kWallX, 1, centre}, {0.5f, 2, kTileLength}, kWall);
+    }
 
     // Short dashes between the lanes, so the eye sees the speed.
     for (float z = StraightTrack::kStartZ; z < StraightTrack::kEndZ; z += 8) {

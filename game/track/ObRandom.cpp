@@ -12,7 +12,8 @@ void ObRandom::onCreate() {
     player_ = player;
     tPlayer = player ? &player->transform() : nullptr;
 
-    if (!coinLine.empty()) coinLine[static_cast<std::size_t>(random().range(static_cast<int>(coinLine.size())))]->setActive(true);
+    if (!coinLine.empty())
+        coinLine[static_cast<std::size_t>(random().range(static_cast<int>(coinLine.size())))]->setActive(true);
     if (!powerUp.empty() && random().range(3) == 1) {
         powerUp[static_cast<std::size_t>(random().range(static_cast<int>(powerUp.size())))]->setActive(true);
     }

@@ -67,7 +67,8 @@ void street(engine::World& world, engine::SceneObject& root) {
     constexpr float kBehind = 1, kAhead = 0.02f;
     collider(world, root, "Street", "Floor", {0, -0.5f, (length + kAhead - kBehind) / 2},
              {6, 1, length + kAhead + kBehind});
-    for (float side : {-1.0f, 1.0f}) collider(world, root, "Kerb", "Floor", {side * 3.175f, 0, length / 2}, {0.35f, 0.36f, length});
+    for (float side : {-1.0f, 1.0f})
+        collider(world, root, "Kerb", "Floor", {side * 3.175f, 0, length / 2}, {0.35f, 0.36f, length});
 }
 
 void blockers(engine::World& world, engine::SceneObject& root, const SegmentTemplate& segment) {
@@ -98,9 +99,9 @@ void coins(engine::World& world, engine::SceneObject& root, const SegmentTemplat
 void powerUps(engine::World& world, engine::SceneObject& root, const SegmentTemplate& segment, ObRandom& choice) {
     for (const auto& spot : segment.powerUps) {
         for (std::string_view tag : kPowerUpTags) {
-            engine::SceneObject& p = pickup(world, root, std::string(tag), std::string(tag),
-                                            cellAt(spot.lane, spot.row, kPowerUpHeight),
-                                            segment_look::powerUp(std::string(tag)), 0.5f);
+            engine::SceneObject& p =
+                pickup(world, root, std::string(tag), std::string(tag), cellAt(spot.lane, spot.row, kPowerUpHeight),
+                       segment_look::powerUp(std::string(tag)), 0.5f);
             p.setActive(false);
             choice.powerUp.push_back(&p);
         }
@@ -138,7 +139,8 @@ void registerSegmentTemplates(engine::World& world, const SegmentLibrary& librar
     for (const auto& [name, segment] : library.all()) {
         auto data = std::make_shared<const SegmentTemplate>(segment);
         auto looks = std::make_shared<Looks>();
-        world.defineTemplate(name, [&world, data, looks](engine::SceneObject& root) { build(world, root, *data, *looks); });
+        world.defineTemplate(name,
+                             [&world, data, looks](engine::SceneObject& root) { build(world, root, *data, *looks); });
     }
 }
 

@@ -25,7 +25,8 @@ SegmentLibrary SegmentLibrary::load(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.path().extension() == ".seg") files.push_back(entry.path());
     }
-    if (error) throw std::runtime_error(folder.string() + ":0: segment folder cannot be read (" + error.message() + ")");
+    if (error)
+        throw std::runtime_error(folder.string() + ":0: segment folder cannot be read (" + error.message() + ")");
     std::sort(files.begin(), files.end());
 
     SegmentLibrary library;
@@ -37,8 +38,8 @@ SegmentLibrary SegmentLibrary::load(const std::filesystem::path& folder) {
         case SegmentTemplate::Kind::Obstacle: library.obstacles_.push_back(name); break;
         case SegmentTemplate::Kind::Floor:
             if (!library.floor_.empty()) {
-                throw std::runtime_error(file.string() + ":0: a second floor segment (the first is " +
-                                         library.floor_ + ")");
+                throw std::runtime_error(file.string() + ":0: a second floor segment (the first is " + library.floor_ +
+                                         ")");
             }
             library.floor_ = name;
             break;

@@ -87,8 +87,8 @@ void asphalt(Sketch& s, float length) {
         // A darker joint every metre or so along the kerb stones.
         for (int i = 1; i < 8; ++i) {
             const float z = length * static_cast<float>(i) / 8;
-            s.box({std::min(inner, outer) - 0.01f, 0, z - 0.03f}, {std::max(inner, outer) + 0.01f, kKerbHeight + 0.005f,
-                   z + 0.03f}, kKerbEdge);
+            s.box({std::min(inner, outer) - 0.01f, 0, z - 0.03f},
+                  {std::max(inner, outer) + 0.01f, kKerbHeight + 0.005f, z + 0.03f}, kKerbEdge);
         }
     }
 }
@@ -148,8 +148,8 @@ void tallBlock(Sketch& s, const Extent& e, int variant) {
         }
         return;
     }
-    static constexpr vec4 bodies[] = {{0.9f, 0.45f, 0.1f, 1}, {0.2f, 0.5f, 0.85f, 1}, {0.15f, 0.65f, 0.35f, 1},
-                                      {0.85f, 0.2f, 0.3f, 1}};
+    static constexpr vec4 bodies[] = {
+        {0.9f, 0.45f, 0.1f, 1}, {0.2f, 0.5f, 0.85f, 1}, {0.15f, 0.65f, 0.35f, 1}, {0.85f, 0.2f, 0.3f, 1}};
     const vec4 body = bodies[variant % 4];
     const float wheelR = 0.38f;
     s.box({lo.x, wheelR, lo.z}, {hi.x, hi.y, hi.z}, body);
@@ -160,7 +160,8 @@ void tallBlock(Sketch& s, const Extent& e, int variant) {
     for (float x : {lo.x + 0.25f, hi.x - 0.25f}) {
         s.box({x - 0.15f, wheelR + 0.45f, lo.z - 0.04f}, {x + 0.15f, wheelR + 0.65f, lo.z}, kGlassLit);
     }
-    s.box({lo.x + 0.2f, hi.y, lo.z + 0.3f}, {hi.x - 0.2f, hi.y + 0.06f, hi.z - 0.3f}, body * 0.8f + vec4(0, 0, 0, 0.2f));
+    s.box({lo.x + 0.2f, hi.y, lo.z + 0.3f}, {hi.x - 0.2f, hi.y + 0.06f, hi.z - 0.3f},
+          body * 0.8f + vec4(0, 0, 0, 0.2f));
     for (float z : {lo.z + 0.9f, hi.z - 0.9f}) {
         for (float x : {lo.x + 0.05f, hi.x - 0.05f}) {
             s.part(cylinderMesh(), {x, wheelR, z}, {0, 0, 90}, {2 * wheelR, 0.3f, 2 * wheelR}, kBlack);
@@ -171,7 +172,8 @@ void tallBlock(Sketch& s, const Extent& e, int variant) {
 // A pool of glowing lava in a dark rim.
 void lavaPool(Sketch& s, const Extent& e) {
     const vec3 lo = e.centre - e.size * 0.5f, hi = e.centre + e.size * 0.5f;
-    const vec4 rim{0.2f, 0.12f, 0.1f, 1}, lava{1.0f, 0.42f, 0.05f, 1}, hot{1.0f, 0.85f, 0.2f, 1}, crust{0.7f, 0.15f, 0.05f, 1};
+    const vec4 rim{0.2f, 0.12f, 0.1f, 1}, lava{1.0f, 0.42f, 0.05f, 1}, hot{1.0f, 0.85f, 0.2f, 1},
+        crust{0.7f, 0.15f, 0.05f, 1};
     s.box({lo.x - 0.08f, 0, lo.z - 0.08f}, {hi.x + 0.08f, hi.y - 0.005f, hi.z + 0.08f}, rim);
     s.box({lo.x, 0, lo.z}, {hi.x, hi.y + 0.002f, hi.z}, lava);
     const int spots = std::max(2, static_cast<int>(e.size.z / 0.9f));
@@ -186,8 +188,8 @@ void lavaPool(Sketch& s, const Extent& e) {
 // --- buildings ---
 
 struct Facade {
-    int side;   // -1 left, +1 right
-    float z0;   // along the street
+    int side; // -1 left, +1 right
+    float z0; // along the street
     float z1;
     float front; // |x| of the wall facing the street
 };
@@ -195,7 +197,8 @@ struct Facade {
 // A box given in facade terms: depth measured from the street-facing wall outwards, z along it.
 void facadeBox(Sketch& s, const Facade& f, float depthFrom, float depthTo, float y0, float y1, float z0, float z1,
                vec4 colour) {
-    const float a = static_cast<float>(f.side) * (f.front + depthFrom), b = static_cast<float>(f.side) * (f.front + depthTo);
+    const float a = static_cast<float>(f.side) * (f.front + depthFrom),
+                b = static_cast<float>(f.side) * (f.front + depthTo);
     s.box({std::min(a, b), y0, z0}, {std::max(a, b), y1, z1}, colour);
 }
 
@@ -207,7 +210,8 @@ void windowsRow(Sketch& s, const Facade& f, float y, float height, float width, 
         const float z = f.z0 + pitch * (static_cast<float>(i) + 0.5f);
         facadeBox(s, f, -0.06f, 0.02f, y - 0.08f, y + height + 0.08f, z - width / 2 - 0.08f, z + width / 2 + 0.08f,
                   kWhite);
-        facadeBox(s, f, -0.08f, 0.01f, y, y + height, z - width / 2, z + width / 2, (lit && i % 3 == 1) ? kGlassLit : kGlass);
+        facadeBox(s, f, -0.08f, 0.01f, y, y + height, z - width / 2, z + width / 2,
+                  (lit && i % 3 == 1) ? kGlassLit : kGlass);
     }
 }
 
@@ -260,14 +264,15 @@ void shop(Sketch& s, const Facade& f, float height, vec4 wall) {
     const float sideSign = static_cast<float>(f.side);
     for (int i = 0; i < stripes; ++i) {
         const float z = f.z0 + 0.1f + w * (static_cast<float>(i) + 0.5f);
-        s.part(primitives::box(), {sideSign * (f.front - 0.6f), 2.55f, z}, {0, 0, sideSign * 20},
-               {1.3f, 0.06f, w}, i % 2 ? kWhite : awningA);
+        s.part(primitives::box(), {sideSign * (f.front - 0.6f), 2.55f, z}, {0, 0, sideSign * 20}, {1.3f, 0.06f, w},
+               i % 2 ? kWhite : awningA);
     }
     facadeBox(s, f, -0.12f, 0.0f, 2.9f, 3.5f, f.z0 + 0.6f, f.z1 - 0.6f, {0.98f, 0.85f, 0.2f, 1});
     facadeBox(s, f, -0.14f, -0.1f, 3.05f, 3.35f, f.z0 + 1.0f, f.z1 - 1.0f, {0.2f, 0.2f, 0.25f, 1});
     for (float y = 4.1f; y + 1.1f < height - 0.3f; y += 2.2f) windowsRow(s, f, y, 1.0f, 0.9f, false);
     // A flat roof behind a parapet.
-    facadeBox(s, f, -0.05f, depth, height, height + 0.35f, f.z0 + 0.05f, f.z1 - 0.05f, wall * 0.8f + vec4(0, 0, 0, 0.2f));
+    facadeBox(s, f, -0.05f, depth, height, height + 0.35f, f.z0 + 0.05f, f.z1 - 0.05f,
+              wall * 0.8f + vec4(0, 0, 0, 0.2f));
 }
 
 void tower(Sketch& s, const Facade& f, float height, vec4 wall) {
@@ -310,12 +315,8 @@ Extent extentOf(const SegmentTemplate::Piece& piece) {
     const float x = SegmentTemplate::laneX(piece.lane);
     float inset = 0, width = 1.7f, bottom = 0, top = 0;
     switch (piece.kind) {
-    case Blocker::LowBarrier:
-        inset = (SegmentTemplate::kRowDepth - 0.35f) / 2, top = 0.8f;
-        break;
-    case Blocker::HighBar:
-        inset = (SegmentTemplate::kRowDepth - 0.3f) / 2, bottom = 0.45f, top = 1.3f;
-        break;
+    case Blocker::LowBarrier: inset = (SegmentTemplate::kRowDepth - 0.35f) / 2, top = 0.8f; break;
+    case Blocker::HighBar: inset = (SegmentTemplate::kRowDepth - 0.3f) / 2, bottom = 0.45f, top = 1.3f; break;
     case Blocker::TallBlock: inset = 0.05f, top = 2.6f; break;
     case Blocker::Lava: inset = 0.05f, width = 1.8f, bottom = -0.05f, top = 0.02f; break;
     }

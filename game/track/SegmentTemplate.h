@@ -46,7 +46,7 @@ struct SegmentTemplate {
         int row;
     };
     struct Building {
-        int side; // -1 left, +1 right
+        int side;         // -1 left, +1 right
         std::string type; // "house", "shop" or "tower"
         float width;
         float height;

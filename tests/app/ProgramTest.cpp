@@ -1,5 +1,6 @@
 // The program's command line, run as a child process.
 #include "RunProgram.h"
+#include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -37,13 +38,42 @@ TEST(Program, HeadlessRunOfSomeFramesSucceeds) {
 }
 
 TEST(Program, BadFlagsExitWithTwoAndOneErrorLine) {
-    const char* cases[] = {"--headless --bogus", "--headless --frames zero", "--headless --frames -3",
-                           "--headless --fixed-dt 5"};
-    for (const char* arguments : cases) {
+    const auto script = writeScript("lanerunner-flags", "frames 1\n");
+    const std::string withScript = "--script " + script.string();
+    const std::string cases[] = {"--headless --bogus",
+                                 "--headless --frames zero",
+                                 "--headless --frames -3",
+                                 "--headless --fixed-dt 5",
+                                 "--headless --fixed-dt 0.5",  // frames are cut to a third of a second
+                                 "--fixed-dt 0.02 --frames 3", // a window runs on the real clock
+                                 "--headless --fullscreen",
+                                 withScript + " --frames 10",
+                                 "--replay " + script.string() + " --seed 4", // the recording holds the seed
+                                 "--replay " + script.string() + " --record again.rec"};
+    for (const std::string& arguments : cases) {
         Outcome o = run(arguments);
         EXPECT_EQ(o.status, 2) << arguments;
         EXPECT_EQ(o.output.rfind("lanerunner: ", 0), 0u) << arguments << "\n" << o.output;
         EXPECT_NE(o.output.find("Usage:"), std::string::npos) << arguments;
+    }
+    std::filesystem::remove(script);
+}
+
+// The refusal names the flag and its range in plain numbers; NaN and infinity are no numbers here.
+TEST(Program, OutOfRangeFlagsAreRefusedWithTheirRange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frames 0", "lanerunner: --frames: must be a whole number from 1 to 2147483647, not 0\n"},
+        {"--frames 99999999999",
+         "lanerunner: --frames: must be a whole number from 1 to 2147483647, not 99999999999\n"},
+        {"--seed -1", "lanerunner: --seed: must be a whole number from 0 to 18446744073709551615, not -1\n"},
+        {"--fixed-dt nan", "lanerunner: --fixed-dt: must be a number of seconds from 0.0001 to 0.333333, not nan\n"},
+        {"--fixed-dt inf", "lanerunner: --fixed-dt: must be a number of seconds from 0.0001 to 0.333333, not inf\n"},
+        {"--fixed-dt 0", "lanerunner: --fixed-dt: must be a number of seconds from 0.0001 to 0.333333, not 0\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        Outcome o = run(std::string("--headless ") + arguments);
+        EXPECT_EQ(o.status, 2) << arguments;
+        EXPECT_EQ(o.output.substr(0, o.output.find('\n') + 1), message) << arguments;
     }
 }
 
@@ -72,6 +102,50 @@ TEST(Program, ScriptsPlayTheGameAndSeeItsRunState) {
     EXPECT_NE(refused.output.find("line 2"), std::string::npos) << refused.output;
     std::filesystem::remove(script);
     std::filesystem::remove(bad);
+}
+
+TEST(Program, HeadlessScreenIsPortraitUnlessAWindowSizeIsGiven) {
+    const auto script = writeScript("lanerunner-screen", "dump\n");
+    Outcome portrait = run("--script " + script.string());
+    ASSERT_EQ(portrait.status, 0) << portrait.output;
+    EXPECT_EQ(lastJsonLine(portrait.output)["screen"], nlohmann::json({540, 960}));
+    Outcome wide = run("--window 720x400 --script " + script.string());
+    ASSERT_EQ(wide.status, 0) << wide.output;
+    EXPECT_EQ(lastJsonLine(wide.output)["screen"], nlohmann::json({720, 400}));
+    std::filesystem::remove(script);
+}
+
+TEST(Program, ScriptsTakeScreenshotsAndTheLastFrameWithTheFlag) {
+    const auto folder = std::filesystem::temp_directory_path() / ("lanerunner-shots-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto script = writeScript("lanerunner-shots", "scene main\nframes 2\nscreenshot " +
+                                                            (folder / "during.png").string() + "\nframes 2\n");
+    Outcome o = testing_support::runProgram("--window 90x160 --script " + script.string() + " --screenshot " +
+                                                (folder / "last.png").string(),
+                                            "SDL_VIDEODRIVER=offscreen");
+    ASSERT_EQ(o.status, 0) << o.output;
+    for (const char* name : {"during.png", "last.png"}) {
+        auto picture = engine::Texture::loadPng(folder / name);
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->width(), 90);
+        EXPECT_EQ(picture->height(), 160);
+    }
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove(script);
+}
+
+TEST(Program, ScriptsCannotSetNonFiniteNumbers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"scene main\nset Controller.Distance nan\n", "not a value for Controller.Distance: nan"},
+        {"scene main\nprefs set HighScore float inf\n", "not a float: inf"},
+    };
+    for (const auto& [text, refusal] : cases) {
+        const auto script = writeScript("lanerunner-script-nan", text);
+        Outcome o = run("--script " + script.string());
+        EXPECT_EQ(o.status, 2) << text;
+        EXPECT_NE(o.output.find(std::string("line 2: ") + refusal), std::string::npos) << o.output;
+        std::filesystem::remove(script);
+    }
 }
 
 } // namespace

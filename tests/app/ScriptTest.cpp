@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace lanerunner {
 namespace {
@@ -17,10 +18,13 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
                               "set Controller.speed 12.5\n"
                               "prefs set Coins int 1500\n"
                               "prefs set LastGiftDateTime string Tuesday, 22 December 2026\n"
-                              "dump\n");
+                              "dump\n"
+                              "swipe up 40.5\n"
+                              "prefs set\vName\tstring\vhello world \r\n"
+                              "screenshot shots/run 1.png\n");
     ASSERT_TRUE(std::holds_alternative<Script>(parsed)) << std::get<ScriptError>(parsed).message;
     const auto& c = std::get<Script>(parsed).commands;
-    ASSERT_EQ(c.size(), 10u);
+    ASSERT_EQ(c.size(), 13u);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_EQ(c[1].count, 30);
     EXPECT_DOUBLE_EQ(c[2].seconds, 1.5);
@@ -28,6 +32,10 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[7].words, (std::vector<std::string>{"Coins", "int", "1500"}));
     EXPECT_EQ(c[8].words, (std::vector<std::string>{"LastGiftDateTime", "string", "Tuesday, 22 December 2026"}));
     EXPECT_EQ(c[9].kind, ScriptCommand::Kind::Dump);
+    EXPECT_EQ(c[3].pixels, std::nullopt);
+    EXPECT_EQ(c[10].pixels, 40.5f);
+    EXPECT_EQ(c[11].words, (std::vector<std::string>{"Name", "string", "hello world"})) << "one word splitter";
+    EXPECT_EQ(c[12].words, (std::vector<std::string>{"shots/run 1.png"}));
 }
 
 TEST(Script, TheFirstBadLineIsReportedWithItsNumber) {
@@ -42,6 +50,12 @@ TEST(Script, TheFirstBadLineIsReportedWithItsNumber) {
         {"wait soon\n", 1, "wait takes a number of seconds, not soon"},
         {"swipe sideways\n", 1, "unknown swipe direction sideways"},
         {"key Escape press\n", 1, "key takes down, up or tap, not press"},
+        {"key NoSuchKey tap\n", 1, "unknown key name NoSuchKey"},
+        {"key up tap\n", 1, "unknown key name up"},
+        {"swipe left far\n", 1, "swipe takes a length in pixels, not far"},
+        {"swipe left 0\n", 1, "swipe takes a length in pixels, not 0"},
+        {"swipe left 10 20\n", 1, "expected: swipe up|down|left|right [PIXELS]"},
+        {"screenshot\n", 1, "expected: screenshot FILE"},
         {"tap\n", 1, "expected: tap OBJECT"},
         {"set speed 3\n", 1, "set takes Class.field, not speed"},
         {"prefs set Coins long 3\n", 1, "prefs set takes int, float or string, not long"},
@@ -54,6 +68,23 @@ TEST(Script, TheFirstBadLineIsReportedWithItsNumber) {
         ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << c.text;
         EXPECT_EQ(std::get<ScriptError>(parsed).line, c.line) << c.text;
         EXPECT_EQ(std::get<ScriptError>(parsed).message, c.message) << c.text;
+    }
+}
+
+TEST(Script, TheReaderGivesEachCommandBeforeReadingTheNextLine) {
+    std::istringstream in("frames 1\n\njump\nframes 2\n");
+    ScriptReader reader(in);
+    auto first = reader.next();
+    ASSERT_TRUE(std::holds_alternative<ScriptCommand>(first));
+    EXPECT_EQ(in.tellg(), 9) << "nothing read past the first command's line";
+    auto second = reader.next();
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(second));
+    EXPECT_EQ(std::get<ScriptError>(second).line, 3);
+}
+
+TEST(Script, KeysAreNamedAsTheKeyboardLabelsThem) {
+    for (const char* name : {"Up", "Down", "Left", "Right", "W", "A", "S", "D", "Escape", "Space", "Return"}) {
+        EXPECT_TRUE(std::holds_alternative<Script>(parseScript(std::string("key ") + name + " tap\n"))) << name;
     }
 }
 

@@ -49,7 +49,7 @@ TEST(WindowedRun, BadWindowFlagsAreRefused) {
         {"--headless --window 0x100 --screenshot x.png", 2},
         {"--headless --window 100x100x3 --screenshot x.png", 2},
         {"--frames 0", 2},
-        {"--screenshot x.png", 1}, // in a window it needs --frames
+        {"--screenshot x.png", 2}, // in a window it needs --frames
     };
     for (const Case& c : cases) {
         Outcome o = run("SDL_VIDEODRIVER=offscreen", c.arguments);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,55 @@ TEST(FrameOrder, OneFrameRunsEveryStepInTheDocumentedOrder) {
     world.runFrame();
     EXPECT_EQ(calls, (Calls{"system.physics", "system.input", "system.render", "disable", "destroy"}))
         << "a destroyed object takes no more steps, and its routine waiting a frame ends with it";
+}
+
+TEST(FrameOrder, ASecondSystemOfATypeIsRefusedByName) {
+    Calls calls;
+    World world;
+    auto& first = world.addSystem<RecordingSystem>(calls);
+    try {
+        world.addSystem<RecordingSystem>(calls);
+        FAIL() << "a second system of the same type was accepted";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("RecordingSystem"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(world.system<RecordingSystem>(), &first);
+    world.runFrame();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "system.input"), 1) << "only the first is stepped";
+}
+
+// Game code relies on this: the pickup collector on the runner sees the controller's move of the
+// same step, because the controller was added to the runner first.
+TEST(FrameOrder, ComponentsOfOneObjectRunInTheOrderTheyWereAdded) {
+    struct Named : Component {
+        Named(Calls& c, std::string n) : calls(c), name(std::move(n)) {}
+        void onCreate() override { calls.push_back(name + ".create"); }
+        void onStart() override { calls.push_back(name + ".start"); }
+        void onPhysicsStep() override { calls.push_back(name + ".physics"); }
+        void onFrame() override { calls.push_back(name + ".frame"); }
+        void onAfterFrame() override { calls.push_back(name + ".after"); }
+        void onDestroy() override { calls.push_back(name + ".destroy"); }
+        Calls& calls;
+        std::string name;
+    };
+    Calls calls;
+    World world(std::make_unique<FixedStepClock>(0.02));
+    SceneObject& runner = world.createObject("runner");
+    world.batch([&] {
+        runner.addComponent<Named>(calls, "b");
+        runner.addComponent<Named>(calls, "a");
+    });
+    world.createObject("other").addComponent<Named>(calls, "other");
+    runner.addComponent<Named>(calls, "late"); // added after another object's component
+    world.runFrame();
+    EXPECT_EQ(calls, (Calls{"b.create",      "a.create",     "other.create", "late.create", "b.start",
+                            "a.start",       "other.start",  "late.start",   "b.physics",   "a.physics",
+                            "other.physics", "late.physics", "b.frame",      "a.frame",     "other.frame",
+                            "late.frame",    "b.after",      "a.after",      "other.after", "late.after"}));
+    calls.clear();
+    world.destroy(runner);
+    world.runFrame();
+    EXPECT_EQ(calls, (Calls{"other.physics", "other.frame", "other.after", "b.destroy", "a.destroy", "late.destroy"}));
 }
 
 TEST(FrameOrder, PhysicsStepsAccumulateScaledTime) {

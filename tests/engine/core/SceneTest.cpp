@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -29,7 +32,9 @@ TEST(Scenes, LoadTakesEffectAtTheEndOfTheFrameAndKeepsKeptObjects) {
     };
     World world;
     withScenes(world).loadScene("menu");
-    EXPECT_EQ(world.sceneName(), "menu") << "between frames a load is immediate";
+    EXPECT_EQ(world.sceneName(), "") << "a load is never immediate";
+    world.runFrame();
+    EXPECT_EQ(world.sceneName(), "menu") << "asked between frames: switched as the next frame starts";
     SceneObject& kept = world.createObject("music");
     kept.addComponent<Loader>();
     world.createObject("kept child", &kept);
@@ -55,6 +60,7 @@ TEST(Scenes, LoadTakesEffectAtTheEndOfTheFrameAndKeepsKeptObjects) {
 TEST(Scenes, AsyncLoadReportsProgressAndSwitchesWhenDone) {
     World world;
     withScenes(world).loadScene(0);
+    world.runFrame();
     auto load = world.loadSceneAsync("main");
     ASSERT_TRUE(load);
     float last = load->progress();
@@ -76,6 +82,7 @@ TEST(Scenes, UnknownNamesAreLoggedAndChangeNothing) {
     World world;
     LogCapture capture(world.log());
     withScenes(world).loadScene("menu");
+    world.runFrame();
     EXPECT_FALSE(world.loadScene("shop"));
     EXPECT_FALSE(world.loadScene(7));
     EXPECT_EQ(world.loadSceneAsync("shop"), nullptr);
@@ -83,6 +90,56 @@ TEST(Scenes, UnknownNamesAreLoggedAndChangeNothing) {
     EXPECT_EQ(capture.errors, (std::vector<std::string>{"no scene named \"shop\"", "no scene with build index 7",
                                                         "no scene named \"shop\"", "no template named \"Coin\""}));
     EXPECT_EQ(world.sceneName(), "menu");
+}
+
+// A creation step or a builder that loads a scene while another is being built: the scene being
+// built stays whole (every creation step runs, nothing is freed under the builder) and the switch
+// waits for the end of the frame.
+TEST(Scenes, LoadsAskedWhileBuildingWaitForTheEndOfTheFrame) {
+    struct LoadsOnCreate : Component {
+        std::vector<std::string>* created = nullptr;
+        std::string scene;
+        void onCreate() override {
+            created->push_back(object().name());
+            if (!scene.empty()) world().loadScene(scene);
+        }
+    };
+    std::vector<std::string> created;
+    auto object = [&created](World& w, std::string name, std::string scene = {}) {
+        auto& c = w.createObject(std::move(name)).addComponent<LoadsOnCreate>();
+        c.created = &created;
+        c.scene = std::move(scene);
+    };
+    World world;
+    world.registerScene("start", 0, [&](World& w) {
+        object(w, "starter", "menu");
+        object(w, "after starter");
+    });
+    world.registerScene("menu", 1, [&](World& w) {
+        object(w, "menu object");
+        w.loadScene("main");
+        object(w, "after the builder's load");
+    });
+    world.registerScene("main", 2, [&](World& w) { object(w, "runner"); });
+
+    // Between frames, in a batch, as a start-up scene would.
+    world.batch([&] {
+        object(world, "loader", "start");
+        object(world, "after loader");
+    });
+    EXPECT_EQ(created, (std::vector<std::string>{"loader", "after loader"}));
+    EXPECT_EQ(world.sceneName(), "");
+
+    created.clear();
+    world.runFrame(); // "start" as the frame starts; its creation step asks for "menu" at the frame's end
+    EXPECT_EQ(created,
+              (std::vector<std::string>{"starter", "after starter", "menu object", "after the builder's load"}));
+    EXPECT_EQ(world.sceneName(), "menu");
+    EXPECT_NE(world.findByName("after the builder's load"), nullptr);
+    world.runFrame();
+    EXPECT_EQ(world.sceneName(), "main");
+    EXPECT_NE(world.findByName("runner"), nullptr);
+    EXPECT_EQ(world.findByName("menu object"), nullptr);
 }
 
 TEST(Templates, CopyAtPositionUnderParentWithCreationStepsRunAtOnce) {

@@ -75,8 +75,20 @@ TEST(DemoSceneLook, SkyOnTopGeometryInTheMiddleInTensOfDrawCalls) {
 
     EXPECT_GE(b.scene.objectCount, 300);
     const engine::RenderStats& stats = b.view->renderer->lastFrameStats();
-    EXPECT_EQ(stats.instances, b.scene.objectCount);
+    EXPECT_EQ(stats.instances + stats.culled, b.scene.objectCount);
     EXPECT_LE(stats.drawCalls, 20) << "renderers sharing material and mesh must be drawn together";
+}
+
+TEST(DemoSceneLook, CullingLeavesOutOnlyWhatTheBentPictureDoesNotShow) {
+    for (const glm::vec2 bend : {glm::vec2(0.0f), glm::vec2(12.0f, 4.0f), glm::vec2(-12.0f, -4.0f)}) {
+        Built b = build(bend);
+        b.view->renderer->setCulling(false);
+        const Picture everything = b.view->frame();
+        b.view->renderer->setCulling(true);
+        const Picture culled = b.view->frame();
+        EXPECT_GT(b.view->renderer->lastFrameStats().culled, 0) << bend.x;
+        EXPECT_TRUE(everything.rgba == culled.rgba) << "bend " << bend.x << ", " << bend.y;
+    }
 }
 
 TEST(DemoSceneLook, BendMovesTheMarkerAsFarAsTheCameraSeesTheOffset) {

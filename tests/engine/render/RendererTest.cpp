@@ -118,6 +118,42 @@ TEST(Renderer, CurvedShaderFadesToItsColourBetweenTheCameraFogDistances) {
     EXPECT_LT(glm::distance(farColour, expected), 0.04f) << farColour.r << " " << farColour.g << " " << farColour.b;
 }
 
+TEST(Renderer, WhatTheCameraCannotSeeIsCulledWhatTheBendBringsIntoViewIsNot) {
+    // The camera looks along +z from kFarAway with a 60 degree view: at 40 ahead it shows x within
+    // +-23. A "_Dist" of 20 moves geometry 40 ahead by four times "_QOffset".
+    struct Case {
+        const char* what;
+        glm::vec3 offset; // from the camera
+        glm::vec2 bend;
+        bool drawn;
+    } cases[] = {
+        {"ahead", {0, 0, 40}, {0, 0}, true},
+        {"behind", {0, 0, -10}, {0, 0}, false},
+        {"far to the side", {34, 0, 40}, {0, 0}, false},
+        {"beyond the far plane", {0, 0, 450}, {0, 0}, false},
+        {"bent into view from the side", {34, 0, 40}, {-4, 0}, true},
+        {"bent into view from below", {0, -30, 40}, {0, 4}, true},
+        {"bent out of view", {0, 0, 40}, {10, 0}, false},
+    };
+    for (const Case& c : cases) {
+        OffscreenView view(64, 64);
+        auto& world = *view.world;
+        addCamera(world);
+        auto curved = std::make_shared<Material>("curved");
+        curved->setFloat("_Dist", 20.0f);
+        curved->setVector("_QOffset", glm::vec4(c.bend, 0, 0));
+        addBox(world, coloured(engine::primitives::box(), {1, 0, 0, 1}), curved, kFarAway + c.offset)
+            .transform()
+            .setLocalScale(glm::vec3(4.0f));
+        const Picture p = view.frame();
+        EXPECT_EQ(view.renderer->lastFrameStats().instances, c.drawn ? 1 : 0) << c.what;
+        EXPECT_EQ(view.renderer->lastFrameStats().culled, c.drawn ? 0 : 1) << c.what;
+        if (c.drawn) {
+            EXPECT_GE(centreOf(p, reddish).x, 0.0f) << c.what << ": drawn, so it should show";
+        }
+    }
+}
+
 TEST(Renderer, OverlayInPixelsFromTheBottomLeftWithClipAndStraightAlpha) {
     OffscreenView view(100, 80);
     auto& world = *view.world;

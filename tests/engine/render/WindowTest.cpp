@@ -67,4 +67,29 @@ TEST(Window, ReadPixelsGivesRowsFromTheTop) {
     EXPECT_EQ(rgba[8 * 4 * 3], 0);
 }
 
+TEST(Window, PacingFollowsTheDisplayUnlessOffscreenOrUncapped) {
+    engine::Display synced; // every refresh, by default
+    engine::Display targeted;
+    targeted.setVSyncCount(0);
+    targeted.setTargetFrameRate(60);
+    struct Case {
+        bool offscreen;
+        bool uncapped;
+        const engine::Display& display;
+        engine::FramePacing expected;
+    } cases[] = {
+        {false, false, synced, {1, 0}},  {false, false, targeted, {0, 60}}, {false, true, synced, {0, 0}},
+        {false, true, targeted, {0, 0}}, {true, false, targeted, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        engine::WindowOptions options = offscreen(16, 16);
+        options.offscreen = c.offscreen;
+        options.uncapped = c.uncapped;
+        engine::Window window(options);
+        const engine::FramePacing pacing = window.pacingFor(c.display);
+        EXPECT_EQ(pacing, c.expected) << "offscreen " << c.offscreen << ", uncapped " << c.uncapped << ": vsync "
+                                      << pacing.vSyncCount << ", target " << pacing.targetFrameRate;
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The database file of the preferences: durability, damage and the single-instance rule.
 #include "engine/storage/SqlitePreferences.h"
 #include "engine/core/Log.h"
+#include "tests/engine/storage/FileSizeLimit.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <csignal>
@@ -143,6 +144,191 @@ TEST_F(SqlitePreferencesTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty
         store.setInt("fresh", 1);
         EXPECT_EQ(store.getInt("fresh"), 1);
     }
+}
+
+// No file may grow, as on a full disk: every change is refused with the file and the cause, and
+// the store keeps what it had.
+TEST_F(SqlitePreferencesTest, AChangeThatCannotBeWrittenThrowsNamingTheFileAndTheCause) {
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        store.setInt("Coins", 1000);
+    }
+    const std::pair<const char*, std::function<void(engine::Preferences&)>> changes[] = {
+        {"set", [](engine::Preferences& store) { store.setInt("Coins", 2000); }},
+        {"delete", [](engine::Preferences& store) { store.deleteKey("Coins"); }},
+        {"delete all", [](engine::Preferences& store) { store.deleteAll(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        engine::SqlitePreferences store(folder.path(), log);
+        try {
+            testing_support::FileSizeLimit full(0);
+            change(store);
+            FAIL() << "the change was reported as made";
+        } catch (const engine::PreferencesWriteError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(databaseFile().string()), std::string::npos) << message;
+            EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos);
+        }
+        EXPECT_EQ(store.getInt("Coins"), 1000);
+    }
+}
+
+// A link would make the store write wherever it points, even create a database there.
+TEST_F(SqlitePreferencesTest, ADatabasePathThatIsASymbolicLinkIsRefused) {
+    const auto elsewhere = folder.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    {
+        engine::SqlitePreferences store(elsewhere, log);
+        store.setInt("Coins", 5);
+    }
+    for (const fs::path& target : {elsewhere / "missing.sqlite", elsewhere / engine::SqlitePreferences::kFileName}) {
+        SCOPED_TRACE(target.string());
+        fs::remove(databaseFile());
+        fs::create_symlink(target, databaseFile());
+        const bool targetExisted = fs::exists(target);
+        try {
+            engine::SqlitePreferences store(folder.path(), log);
+            ADD_FAILURE() << "opened through the link";
+        } catch (const std::runtime_error& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(databaseFile().string() + " is a symbolic link"), std::string::npos) << message;
+        }
+        EXPECT_EQ(fs::exists(target), targetExisted);
+        EXPECT_TRUE(movedAside().empty());
+    }
+}
+
+// Run as a user who may not write the file (root may write anything, so a child drops to nobody).
+TEST_F(SqlitePreferencesTest, ADatabaseThatCannotBeWrittenStopsNamingTheFileAndTheCause) {
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        store.setInt("Coins", 5);
+    }
+    fs::permissions(databaseFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(folder.path() / engine::InstanceLock::kFileName, fs::perms::all);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        std::string message = "opened";
+        try {
+            engine::SqlitePreferences store(folder.path(), log);
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+        const bool sent = ::write(report[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
+        ::_exit(sent ? 0 : 4);
+    }
+    ::close(report[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(message, "cannot write the preferences database " + databaseFile().string() +
+                           ": Permission denied; the game needs it writable to keep progress");
+    EXPECT_TRUE(movedAside().empty());
+}
+
+// A database of a few hundred entries whose journal holds 97 acknowledged writes that a killed
+// process left there, and whose last page (outside the journal) is damaged.
+class DamagedJournalledDatabase : public SqlitePreferencesTest {
+protected:
+    DamagedJournalledDatabase() {
+        {
+            engine::SqlitePreferences store(folder.path(), log);
+            for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(40, 'v'));
+            store.setInt("Coins", 0);
+        }
+        const bool written = killAfter([this] {
+            auto* store = new engine::SqlitePreferences(folder.path(), log); // open when killed
+            for (int coins = 1; coins <= 97; ++coins) store->setInt("Coins", coins);
+        });
+        EXPECT_TRUE(written);
+        std::fstream f(databaseFile(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(fs::file_size(databaseFile()) - 4096 + 8));
+        const std::string garbage(512, '\x5a');
+        f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+        f.close();
+        damagedBytes = contentsOf(databaseFile());
+        journalBytes = contentsOf(journalFile());
+    }
+
+    fs::path journalFile() const { return databaseFile().string() + "-wal"; }
+
+    // Runs `work` in a child process, then kills it without a chance to clean up. False when the
+    // child died before `work` was done.
+    static bool killAfter(const std::function<void()>& work) {
+        int ack[2];
+        if (::pipe(ack) != 0) return false;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ack[0]);
+            work();
+            const char done = 'w';
+            if (::write(ack[1], &done, 1) != 1) ::_exit(3);
+            for (;;) ::pause();
+        }
+        ::close(ack[1]);
+        char done = 0;
+        const bool acknowledged = ::read(ack[0], &done, 1) == 1;
+        ::close(ack[0]);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return acknowledged;
+    }
+
+    // The database and its journal, aside under one name, exactly as they were.
+    void expectKeptTogetherUntouched() {
+        const auto aside = movedAside();
+        ASSERT_EQ(aside.size(), 2u);
+        const fs::path database = aside[0].string().size() < aside[1].string().size() ? aside[0] : aside[1];
+        EXPECT_EQ(contentsOf(database), damagedBytes);
+        EXPECT_EQ(contentsOf(database.string() + "-wal"), journalBytes);
+    }
+
+    std::string damagedBytes;
+    std::string journalBytes;
+};
+
+TEST_F(DamagedJournalledDatabase, IsMovedAsideWithItsJournalTouchingNeither) {
+    ASSERT_GT(journalBytes.size(), 97u * 4096);
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        EXPECT_TRUE(store.entries().empty());
+    }
+    expectKeptTogetherUntouched();
+}
+
+// The start is killed between moving the database and moving its journal; the next start finds
+// the journal alone and puts it beside its database.
+TEST_F(DamagedJournalledDatabase, AJournalLeftAloneByACrashIsKeptWithItsDatabase) {
+    const bool survived = killAfter([this] {
+        engine::SqlitePreferences::afterDatabaseMovedAside = [] { ::raise(SIGKILL); };
+        engine::SqlitePreferences store(folder.path(), log);
+    });
+    ASSERT_FALSE(survived);
+    ASSERT_FALSE(fs::exists(databaseFile()));
+    ASSERT_TRUE(fs::exists(journalFile()));
+
+    engine::LogCapture capture(log);
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        EXPECT_TRUE(store.entries().empty());
+    }
+    expectKeptTogetherUntouched();
+    ASSERT_EQ(capture.errors.size(), 1u);
+    EXPECT_NE(capture.errors[0].find(journalFile().string()), std::string::npos) << capture.errors[0];
 }
 
 TEST_F(SqlitePreferencesTest, AnUnopenableDatabaseStopsInsteadOfBeingMovedAside) {

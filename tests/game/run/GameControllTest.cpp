@@ -213,18 +213,10 @@ private:
 };
 
 TEST(GameControll, LoadedInterstitialIsShownOnceAtGameOver) {
-    // A world with a network that loads: registerGameScenes keeps the ad service it finds.
+    // A world with a network that loads.
     int shows = 0;
-    engine::MemoryPreferences store;
-    engine::World w(std::make_unique<engine::FixedStepClock>(RunTestWorld::kFrame));
-    w.log().setStderr(false);
-    restoreFirstRunState();
-    ProtectedPrefs::configure(store, "test-device",
-                              ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
-    w.addSystem<engine::Input>();
-    w.addSystem<engine::Audio>(w.log(), engine::Audio::Output::Silent);
-    w.addSystem<engine::AdService>(std::make_unique<FakeNetwork>(shows));
-    registerGameScenes(w);
+    RunTestWorld t(std::make_unique<FakeNetwork>(shows));
+    engine::World& w = t.world;
     engine::LogCapture log(w.log());
     w.loadScene("main");
     w.runFrame();
@@ -236,8 +228,6 @@ TEST(GameControll, LoadedInterstitialIsShownOnceAtGameOver) {
     Controller::iDie = true;
     for (int i = 0; i < 120; ++i) w.runFrame();
     EXPECT_EQ(shows, 1);
-    ProtectedPrefs::unconfigure();
-    restoreFirstRunState();
 }
 
 TEST(GameControll, RestartAndMenuReloadScenesAndANewRunUnpauses) {

@@ -20,10 +20,13 @@ struct Outcome {
 
 class PrefsToolTest : public ::testing::Test {
 protected:
-    Outcome prefs(const std::string& arguments, const std::string& device = "test-device") {
+    // `shellSetup` runs before the program in the same shell ("ulimit -f 1").
+    Outcome prefs(const std::string& arguments, const std::string& device = "test-device",
+                  const std::string& shellSetup = "") {
         const auto errFile = folder.path() / "stderr.txt";
-        std::string command = std::string(LANERUNNER_PROGRAM) + " prefs " + arguments + " --data-dir " +
-                              folder.path().string() + " --device-id " + device + " 2>" + errFile.string();
+        std::string command = shellSetup + " " + std::string(LANERUNNER_PROGRAM) + " prefs " + arguments +
+                              " --data-dir " + folder.path().string() + " --device-id " + device + " 2>" +
+                              errFile.string();
         Outcome o;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return o;
@@ -88,6 +91,8 @@ TEST_F(PrefsToolTest, BadCommandLinesExitWithTwoAndOneErrorLine) {
                            "set Coins abc --type int",
                            "set Coins 2147483648 --type int",
                            "set HighScore 1,5 --type float",
+                           "set HighScore nan --type float",
+                           "set HighScore -inf --type float",
                            "set Coins 1 --type int --bogus"};
     for (const char* arguments : cases) {
         SCOPED_TRACE(arguments);
@@ -96,6 +101,23 @@ TEST_F(PrefsToolTest, BadCommandLinesExitWithTwoAndOneErrorLine) {
         EXPECT_EQ(o.err.rfind("lanerunner prefs: ", 0), 0u) << o.err;
         EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
     }
+}
+
+// Files may not grow past 512 bytes, as on a full disk (SIGXFSZ ignored, so the writes fail instead).
+TEST_F(PrefsToolTest, AChangeTheDiskRefusesExitsWithOneNamingTheFileAndTheCause) {
+    ASSERT_EQ(prefs("set Coins 1000 --type int").status, 0);
+    ASSERT_EQ(prefs("set Potatos 2 --type int").status, 0);
+    for (const char* change : {"set Coins 2000 --type int", "delete Potatos"}) {
+        SCOPED_TRACE(change);
+        Outcome o = prefs(change, "test-device", "trap '' XFSZ; ulimit -f 1;");
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+        EXPECT_NE(o.err.find((folder.path() / engine::SqlitePreferences::kFileName).string()), std::string::npos)
+            << o.err;
+        EXPECT_NE(o.err.find("File too large"), std::string::npos) << o.err;
+    }
+    EXPECT_EQ(prefs("get Coins").out, "1000\n");
+    EXPECT_EQ(prefs("get Potatos").out, "2\n");
 }
 
 TEST_F(PrefsToolTest, RefusesAFolderInUseByARunningGame) {

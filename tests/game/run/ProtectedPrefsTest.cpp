@@ -217,6 +217,9 @@ TEST_F(ProtectedPrefsTest, TamperedEntriesReadAsTheDefaultAndStay) {
         {"not a number", codec.encrypt("abc")},
         {"out of int range", codec.encrypt("2147483648"), false},
         {"a fraction for an int", codec.encrypt("1.5"), false},
+        {"not a number as a float", codec.encrypt("nan")},
+        {"infinite", codec.encrypt("-inf")},
+        {"too large for a float", codec.encrypt("1e39")},
         {"not a text entry", std::int32_t{1500}},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,8 @@
 #include "game/run/ProtectedStoreSettings.h"
+#include "game/run/AdSettings.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +55,29 @@ TEST(ProtectedStoreSettings, FaultsNameTheFileAndThePlace) {
         }
     }
     EXPECT_THROW(ProtectedStoreSettings::load("/nonexistent/settings.json"), std::runtime_error);
+}
+
+// A folder where the file should be opens but can't be read: the refusal says so, not "end of input".
+TEST(ProtectedStoreSettings, FilesThatCannotBeReadNameTheFileAndTheCause) {
+    const auto folder = std::filesystem::temp_directory_path();
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {folder, "Is a directory"},
+        {folder / "lanerunner-no-such-settings.json", "No such file or directory"},
+    };
+    for (const auto& [file, cause] : cases) {
+        const std::function<void(const std::filesystem::path&)> loaders[] = {
+            [](const std::filesystem::path& f) { ProtectedStoreSettings::load(f); },
+            [](const std::filesystem::path& f) { game::loadAdSettings(f); },
+        };
+        for (const auto& load : loaders) {
+            try {
+                load(file);
+                ADD_FAILURE() << "loaded " << file;
+            } catch (const std::runtime_error& e) {
+                EXPECT_EQ(std::string(e.what()), file.string() + ": cannot be read: " + cause);
+            }
+        }
+    }
 }
 
 } // namespace

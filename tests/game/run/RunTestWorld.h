@@ -1,7 +1,7 @@
 #pragma once
-// A headless world with the game's scenes, an in-memory protected store, scripted input and silent
-// sound, stepping 1/60 s frames. Every class-wide run field starts at its value before any run and
-// is put back afterwards, so tests don't leak state into each other.
+// The game's assembled world, headless: an in-memory protected store, scripted input, silent sound,
+// 1/60 s frames and the flat straight track. Every class-wide run field starts at its value before
+// any run and is put back afterwards, so tests don't leak state into each other.
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -9,13 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSystem.h"
+#include "game/GameWorld.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/ProtectedStoreSettings.h"
 #include "game/run/RunStateFields.h"
 #include "game/runner/AnimationManager.h"
 #include "game/runner/Controller.h"
-#include "game/scenes/GameScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +31,11 @@ class RunTestWorld {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    RunTestWorld() : world(std::make_unique<engine::FixedStepClock>(kFrame)) {
-        restoreFirstRunState();
-        ProtectedPrefs::configure(store, "test-device",
-                                  ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
-        world.log().setStderr(false);
-        input = &world.addSystem<engine::Input>();
-        audio = &world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
-        world.addSystem<engine::UiSystem>(world);
-        registerGameScenes(world);
-    }
+    // `adNetwork`: none, the local one whose loads all fail. `track`: the ground of the run scene.
+    explicit RunTestWorld(std::unique_ptr<engine::AdNetwork> adNetwork = nullptr,
+                          TrackBuilder track = buildStraightTrack)
+        : game(platform(store, std::move(adNetwork), std::move(track))), world(game.world()), input(&game.input()),
+          audio(&game.audio()) {}
     ~RunTestWorld() {
         ProtectedPrefs::unconfigure();
         restoreFirstRunState();
@@ -48,7 +43,7 @@ public:
     RunTestWorld(const RunTestWorld&) = delete;
     RunTestWorld& operator=(const RunTestWorld&) = delete;
 
-    // Loads the run scene (at once, between frames) and runs its first frame.
+    // Loads the run scene (as the next frame starts) and runs that first frame.
     void startRun() {
         world.loadScene("main");
         frames(1);
@@ -108,9 +103,28 @@ public:
     }
 
     engine::MemoryPreferences store; // before the world: it outlives it
-    engine::World world;
+    GameWorld game;
+    engine::World& world;
     engine::Input* input = nullptr;
     engine::Audio* audio = nullptr;
+
+private:
+    // Before the world is assembled: the first-run state and the protected store's binding.
+    static GamePlatform platform(engine::MemoryPreferences& store, std::unique_ptr<engine::AdNetwork> adNetwork,
+                                 TrackBuilder track) {
+        restoreFirstRunState();
+        ProtectedPrefs::configure(store, "test-device",
+                                  ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
+        GamePlatform p;
+        p.clock = std::make_unique<engine::FixedStepClock>(kFrame);
+        p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
+            log.setStderr(false);
+            return store;
+        };
+        p.adNetwork = std::move(adNetwork);
+        p.track = std::move(track);
+        return p;
+    }
 };
 
 } // namespace game::testing

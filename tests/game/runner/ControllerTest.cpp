@@ -213,6 +213,7 @@ TEST(ControllerDeath, FrontHitKillsUnlessShieldedAndIsNeverABump) {
     t.clearTrack();
     t.seconds(6); // past the opening chaser window: a bump would only stumble
     Controller& c = t.controller();
+    t.find("ignoreColl")->setActive(false); // it would clear the way: this is about the runner alone
     placeBlock(t, "Obstracles", 0, 2);
     GameControll::SaveMe = true;
     t.seconds(1);

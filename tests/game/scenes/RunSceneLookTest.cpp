@@ -1,92 +1,14 @@
 // What a player sees of the run scene, drawn offscreen: the runner in the lower middle with the
 // track ahead under the sky and the HUD on top; the game-over screen over the middle at the end.
-#include "engine/audio/Audio.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/render/Display.h"
-#include "engine/render/ImageFile.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
-#include "engine/storage/MemoryPreferences.h"
-#include "engine/ui/UiSystem.h"
-#include "game/run/ProtectedPrefs.h"
-#include "game/run/ProtectedStoreSettings.h"
-#include "game/run/RunStateFields.h"
 #include "game/runner/Controller.h"
-#include "game/scenes/GameScenes.h"
+#include "tests/game/scenes/RunView.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <vector>
 
 namespace game {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-engine::WindowOptions offscreen() {
-    engine::WindowOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.offscreen = true;
-    return o;
-}
-
-// The program's world in an offscreen window.
-class RunView {
-public:
-    RunView()
-        : window(offscreen()),
-          world(std::make_unique<engine::World>(std::make_unique<engine::FixedStepClock>(1.0 / 60))) {
-        restoreFirstRunState();
-        ProtectedPrefs::configure(store, "look-device",
-                                  ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
-        world->log().setStderr(false);
-        input = &world->addSystem<engine::Input>();
-        input->setScreenSize(kWidth, kHeight);
-        world->addSystem<engine::Audio>(world->log(), engine::Audio::Output::Silent);
-        world->addSystem<engine::UiSystem>(*world);
-        world->addSystem<engine::Display>();
-        world->addSystem<engine::Renderer>(window);
-        registerGameScenes(*world);
-        world->loadScene("main");
-    }
-    ~RunView() {
-        world.reset(); // the renderer goes before the window's context
-        ProtectedPrefs::unconfigure();
-        restoreFirstRunState();
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world->runFrame();
-    }
-    // Keeps the picture beside the test binary, for a person to look at.
-    void keep(const std::string& name) const {
-        engine::writePng(std::filesystem::current_path() / name, kWidth, kHeight, window.readPixels());
-    }
-    // Share of the pixels in the box (fractions of the picture, from the top-left) that pass.
-    template <class Test>
-    float share(float x0, float y0, float x1, float y1, Test test) const {
-        const std::vector<std::uint8_t> rgba = window.readPixels();
-        int hits = 0, all = 0;
-        for (int y = static_cast<int>(y0 * kHeight); y < static_cast<int>(y1 * kHeight); ++y) {
-            for (int x = static_cast<int>(x0 * kWidth); x < static_cast<int>(x1 * kWidth); ++x) {
-                const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
-                hits += test(glm::ivec3(p[0], p[1], p[2])) ? 1 : 0;
-                ++all;
-            }
-        }
-        return static_cast<float>(hits) / static_cast<float>(all);
-    }
-
-    engine::Window window;
-    engine::MemoryPreferences store;
-    std::unique_ptr<engine::World> world;
-    engine::Input* input = nullptr;
-};
+using testing::RunView;
 
 bool sky(glm::ivec3 p) { return p.b > 180 && p.b > p.r + 40; }
 bool shirt(glm::ivec3 p) { return p.b > 150 && p.r < 100 && p.g > 80 && p.g < 180; }

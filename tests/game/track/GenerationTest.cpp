@@ -12,8 +12,7 @@
 namespace game {
 namespace {
 
-using testing::RunTestWorld;
-using testing::startTrackRun;
+using testing::TrackRun;
 
 std::vector<float> zs(const std::list<engine::Transform*>& chain) {
     std::vector<float> out;
@@ -26,8 +25,8 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
 }
 
 TEST(Generation, StartLayoutPutsThePlayerOnTheFirstOfTwoFloorsBeforeTwoRandomSegments) {
-    RunTestWorld t;
-    Generation& g = startTrackRun(t);
+    TrackRun t;
+    Generation& g = t.start();
     const glm::vec3 p = t.runner().position();
     EXPECT_EQ(p.x, 0);
     EXPECT_EQ(p.z, -95000) << "no forward movement in the first frame";
@@ -55,8 +54,8 @@ TEST(Generation, EachChainIsReplacedPastItsDistanceAndNotBeforeAndStandingStillR
         float threshold;
     } cases[] = {{"buildings", 2 * Generation::buildLength}, {"obstracles", Generation::obstracleLength}};
     for (const Case& c : cases) {
-        RunTestWorld t;
-        Generation& g = startTrackRun(t);
+        TrackRun t;
+        Generation& g = t.start();
         t.controller().setEnabled(false); // the runner stands where it is put
         auto& chain = std::string(c.chain) == "buildings" ? g.buildings : g.obstracles;
         const std::vector<float> before = zs(chain);
@@ -80,8 +79,8 @@ TEST(Generation, EachChainIsReplacedPastItsDistanceAndNotBeforeAndStandingStillR
 }
 
 TEST(Generation, FarAheadEachChainMovesOneSegmentAFrameAndTheDistanceCountsHeightToo) {
-    RunTestWorld t;
-    Generation& g = startTrackRun(t);
+    TrackRun t;
+    Generation& g = t.start();
     t.controller().setEnabled(false);
     const float b0 = g.buildings.front()->position().z, o0 = g.obstracles.front()->position().z;
     t.runner().setPosition({0, 0, -95000 + 400});
@@ -94,8 +93,8 @@ TEST(Generation, FarAheadEachChainMovesOneSegmentAFrameAndTheDistanceCountsHeigh
     }
 
     // At flight height over the first obstacle segment, more than one segment length away from it.
-    RunTestWorld high;
-    Generation& h = startTrackRun(high);
+    TrackRun high;
+    Generation& h = high.start();
     high.controller().setEnabled(false);
     const float first = h.obstracles.front()->position().z;
     high.runner().setPosition({2, 11, first + 14});
@@ -105,9 +104,9 @@ TEST(Generation, FarAheadEachChainMovesOneSegmentAFrameAndTheDistanceCountsHeigh
 
 TEST(Generation, TheSameSeedLaysTheSameTrack) {
     auto names = [](std::uint64_t seed) {
-        RunTestWorld t;
+        TrackRun t;
         t.world.random().setSeed(seed);
-        Generation& g = startTrackRun(t);
+        Generation& g = t.start();
         t.controller().setEnabled(false);
         std::vector<std::string> out;
         for (int i = 0; i < 40; ++i) {
@@ -166,8 +165,8 @@ TEST(ObRandom, OneCoinLineAlwaysAndAPowerUpOneTimeInThreeWhereThereAreSlots) {
 }
 
 TEST(ObRandom, AirCoinsShowBeyondTwentyEightWhileFlyingAndVanishEverywhereWhenTheFlightEnds) {
-    RunTestWorld t;
-    Generation& g = startTrackRun(t);
+    TrackRun t;
+    Generation& g = t.start();
     Controller::iFly = true;
     Controller::flyTime = 10;
     for (int i = 0; i < 200 && !Controller::coinIsVisible; ++i) t.frames(1);

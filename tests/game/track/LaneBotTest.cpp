@@ -1,9 +1,8 @@
 // Every obstacle segment can be passed, and so can every pair of them in either order: the lane bot
 // plays a street holding each ordered pair once, at the start speed and at the top speed, touching
 // nothing (any touch counts as the deadly second one), and a failure names where it happened.
-#include "engine/physics/CharacterMover.h"
-#include "game/scenes/RunnerObject.h"
 #include "game/track/LaneBot.h"
+#include "engine/physics/CharacterMover.h"
 #include "game/track/SegmentBuilder.h"
 #include "game/track/SegmentLibrary.h"
 #include "tests/game/run/RunTestWorld.h"
@@ -82,18 +81,17 @@ struct Outcome {
 };
 
 Outcome play(const std::vector<std::string>& segments, float speed) {
-    RunTestWorld t;
-    t.world.registerScene("street", 7, [&](engine::World& world) {
-        registerSegmentTemplates(world, SegmentLibrary::standard());
+    const SegmentLibrary& library = SegmentLibrary::standard();
+    RunTestWorld t(nullptr, [&](engine::World& world) {
+        registerSegmentTemplates(world, library);
         auto& street = world.createObject("Street").addComponent<FixedStreet>();
-        street.order = {SegmentLibrary::standard().floor(), SegmentLibrary::standard().floor()};
+        street.order = {library.floor(), library.floor()};
         street.order.insert(street.order.end(), segments.begin(), segments.end());
-        street.order.push_back(SegmentLibrary::standard().floor());
-        buildRunner(world, {0, 0, 1});
+        street.order.push_back(library.floor());
         world.createObject("Bot").addComponent<LaneBotPlayer>();
     });
-    t.world.loadScene("street");
-    t.frames(1);
+    t.startRun();
+    t.runner().setPosition({0, 0.25f, FixedStreet::kStart + 1});
     const auto& street = *t.world.findComponent<FixedStreet>();
     const int limit = static_cast<int>(60 * (kLength * static_cast<float>(street.order.size())) / (2 * speed)) + 600;
     for (int frame = 0; frame < limit; ++frame) {
@@ -103,11 +101,16 @@ Outcome play(const std::vector<std::string>& segments, float speed) {
         const float z = t.runner().position().z;
         if (std::getenv("BOT_TRACE") && std::string(street.where(z)).find(std::getenv("BOT_TRACE")) == 0) {
             const auto p = t.runner().position();
-            std::printf("ray %.2f centre %.2f z %.2f x %.2f y %.2f cur %.0f roll %d jump %d g %d grounded %d swipe %d\n", t.controller().raycast->position().y, t.controller().controller->center().y, z, p.x, p.y, t.controller().curPosition, Controller::iRoll, Controller::iJump, t.controller().gPower, t.controller().controller->isGrounded(), static_cast<int>(t.controller().sSwipeDirection));
+            std::printf(
+                "ray %.2f centre %.2f z %.2f x %.2f y %.2f cur %.0f roll %d jump %d g %d grounded %d swipe %d\n",
+                t.controller().raycast->position().y, t.controller().controller->center().y, z, p.x, p.y,
+                t.controller().curPosition, Controller::iRoll, Controller::iJump, t.controller().gPower,
+                t.controller().controller->isGrounded(), static_cast<int>(t.controller().sSwipeDirection));
         }
         if (Controller::iDie) return {false, street.where(z)};
         if (street.finished(z)) {
-            std::printf("speed %g: %d frames, %d swipes, z %g\n", speed, frame, t.world.findComponent<LaneBotPlayer>()->swipesMade(), z);
+            std::printf("speed %g: %d frames, %d swipes, z %g\n", speed, frame,
+                        t.world.findComponent<LaneBotPlayer>()->swipesMade(), z);
             return {true, ""};
         }
     }
@@ -116,7 +119,8 @@ Outcome play(const std::vector<std::string>& segments, float speed) {
 
 TEST(LaneBot, PassesEverySegmentAfterEverySegmentAtTheStartAndTheTopSpeed) {
     const auto order = everyPair(SegmentLibrary::standard().obstacles());
-    ASSERT_EQ(order.size(), SegmentLibrary::standard().obstacles().size() * SegmentLibrary::standard().obstacles().size() + 1);
+    ASSERT_EQ(order.size(),
+              SegmentLibrary::standard().obstacles().size() * SegmentLibrary::standard().obstacles().size() + 1);
     for (float speed : {3.5f}) {
         const Outcome o = play(order, speed);
         EXPECT_TRUE(o.passed) << "speed " << speed << ": died in " << o.where;

@@ -1,7 +1,8 @@
 #pragma once
-// A list of listeners raised in the order they were added. Listeners may add or remove listeners
-// (or destroy the control) while being raised: the list is copied for each raise.
-#include <cstdint>
+// A list of listeners raised in the order they were added, each with an id to remove it by: what the
+// log's sinks, the renderer's overlay painters, the display's focus listeners and the controls'
+// events are made of. Listeners may add or remove listeners (or destroy the owner) while being
+// raised: the list is copied for each raise.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -9,10 +10,10 @@
 namespace engine {
 
 template <class... Args>
-class UiEvent {
+class Event {
 public:
     using Listener = std::function<void(Args...)>;
-    using Id = std::uint32_t;
+    using Id = int;
 
     Id add(Listener listener) {
         listeners_.push_back({++lastId_, std::move(listener)});
@@ -23,6 +24,8 @@ public:
     }
     void clear() { listeners_.clear(); }
     std::size_t count() const { return listeners_.size(); }
+
+    bool empty() const { return listeners_.empty(); }
 
     void raise(Args... args) const {
         const auto snapshot = listeners_;

@@ -1,0 +1,277 @@
+#!/usr/bin/env python3
+"""The whole program's figures against a bare SDL2 + OpenGL window, in one run.
+
+Each figure comes from several runs of every program, the programs taking turns, and is printed as
+the median with the range [lowest - highest] of the runs:
+  - start-up: time to the first frame and to the first scene frame, and peak memory, of the game
+    against the bare window with and without one shaded triangle;
+  - frames per second with the bot playing (--bot --uncapped) at 540x960 and 1280x720 against the
+    bare loop drawing one full-window triangle a frame, with the frame-time percentiles;
+  - CPU milliseconds a frame at the 60 FPS cap against the bare loop paced the same way;
+  - the instruction count of a seeded 10,000-frame headless run under callgrind (one run: it is
+    stable to a fraction of a percent, where wall time is not).
+Then the ratios against the goals.
+
+Usage: bench/whole_program.py [--build DIR] [--runs N] [--quick] [--no-callgrind]
+Without a display it starts a virtual X server (Xvfb) of its own; tools/setup --bench installs it
+and valgrind. Mesa draws in software with LP_NUM_THREADS=2 unless the environment says otherwise.
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+GOALS = [
+    # (label, figure key, comparison, goal)
+    ("in-game FPS 540x960 / bare loop", "fps 540x960", ">=", 0.8),
+    ("in-game FPS 1280x720 / bare loop", "fps 1280x720", ">=", 0.9),
+    ("CPU a frame at the 60 cap / bare loop", "cpu at cap", "<=", 1.3),
+    ("first scene frame / bare window", "first scene frame", "<=", 1.5),
+    ("peak memory / bare window + triangle", "peak memory", "<=", 1.3),
+]
+
+
+def start_virtual_display():
+    """Starts Xvfb on a free display; returns (process, display name)."""
+    xvfb = shutil.which("Xvfb")
+    if not xvfb:
+        sys.exit("whole_program: no display and no Xvfb; install it with `tools/setup --bench` "
+                 "(Debian package xvfb: sudo apt-get install xvfb)")
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen([xvfb, "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten",
+                                "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        process.kill()
+        sys.exit("whole_program: Xvfb did not start")
+    return process, ":" + number
+
+
+class Runner:
+    def __init__(self, build, env):
+        self.env = env
+        self.bare = os.path.join(build, "bench", "lanerunner_bare_window")
+        self.program = os.path.join(build, "app", "lanerunner")
+        self.data = tempfile.mkdtemp(prefix="lanerunner-figures-")
+        self.log = os.path.join(self.data, "frames.txt")
+        for path in (self.bare, self.program):
+            if not os.access(path, os.X_OK):
+                sys.exit(f"whole_program: {path} is missing; build it first "
+                         "(cmake --build build --target lanerunner lanerunner_bare_window)")
+        help_text = subprocess.run([self.program, "--help"], capture_output=True, text=True).stdout
+        self.has_bot = "--bot" in help_text
+
+    def game(self, *arguments):
+        return [self.program, "--data-dir", self.data, *arguments]
+
+    def bare_window(self, width, height, *arguments):
+        return [self.bare, str(width), str(height), *arguments]
+
+    def run(self, command, frame_log=False):
+        """Runs to the end; returns the reported frame times, the frame log and the peak memory (MB)."""
+        env = dict(self.env, LANERUNNER_REPORT_FIRST_FRAME="1")
+        if frame_log:
+            env["LANERUNNER_FRAME_LOG"] = self.log
+        start = time.time()
+        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        stderr = process.stderr.read()
+        _, status, usage = os.wait4(process.pid, 0)
+        process.stderr.close()
+        if os.waitstatus_to_exitcode(status) != 0:
+            sys.exit(f"whole_program: {' '.join(command)} failed:\n{stderr}")
+        reported = {}
+        for line in stderr.splitlines():
+            for which in ("first frame", "first scene frame"):
+                if line.startswith(which + " at "):
+                    reported[which] = float(line.split()[-1]) - start
+        frames = []
+        if frame_log:
+            with open(self.log) as log:
+                frames = [tuple(map(float, line.split())) for line in log if line.strip()]
+        return reported, frames, usage.ru_maxrss / 1024.0
+
+
+def percentile(values, fraction):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(fraction * len(ordered)))]
+
+
+def frame_figures(frames, warm_up):
+    """Frames per second, CPU ms a frame and frame-time percentiles (ms) after the warm-up frames."""
+    steady = frames[warm_up:]
+    if len(steady) < 2:
+        sys.exit("whole_program: too few frames logged")
+    count = len(steady) - 1
+    wall = steady[-1][0] - steady[0][0]
+    gaps = [(b[0] - a[0]) * 1000.0 for a, b in zip(steady, steady[1:])]
+    return {
+        "fps": count / wall,
+        "cpu ms": (steady[-1][1] - steady[0][1]) * 1000.0 / count,
+        "p50": percentile(gaps, 0.5),
+        "p99": percentile(gaps, 0.99),
+        "p99.9": percentile(gaps, 0.999),
+    }
+
+
+def summary(values, unit="", digits=1):
+    med = statistics.median(values)
+    return f"{med:.{digits}f}{unit} [{min(values):.{digits}f}-{max(values):.{digits}f}]"
+
+
+def take_turns(subjects, runs, measure):
+    """Runs every subject once per round, `runs` rounds; returns {name: [measure(...) per run]}."""
+    results = {name: [] for name in subjects}
+    for _ in range(runs):
+        for name, command in subjects.items():
+            results[name].append(measure(command))
+    return results
+
+
+def start_up(runner, runs, ratios):
+    subjects = {
+        "bare window": runner.bare_window(540, 960),
+        "bare window + triangle": runner.bare_window(540, 960, "--triangle"),
+        "lanerunner": runner.game("--frames", "1"),
+    }
+    for command in subjects.values():
+        runner.run(command)  # the file cache warmed once
+
+    def measure(command):
+        reported, _, memory = runner.run(command)
+        first = reported["first frame"]
+        return first * 1000.0, reported.get("first scene frame", first) * 1000.0, memory
+
+    results = take_turns(subjects, runs, measure)
+    print(f"\nStart-up and peak memory, 540x960, {runs} runs each: median [range]")
+    print(f"{'':24} {'first frame':>24} {'first scene frame':>24} {'peak memory':>26}")
+    for name, samples in results.items():
+        print(f"{name:24} {summary([s[0] for s in samples], ' ms'):>24} {summary([s[1] for s in samples], ' ms'):>24} "
+              f"{summary([s[2] for s in samples], ' MB'):>26}")
+    bare = statistics.median(s[0] for s in results["bare window"])
+    bare_triangle = statistics.median(s[0] for s in results["bare window + triangle"])
+    memory_triangle = statistics.median(s[2] for s in results["bare window + triangle"])
+    game = results["lanerunner"]
+    scene = statistics.median(s[1] for s in game)
+    print(f"first frame / bare window: {statistics.median(s[0] for s in game) / bare:.2f}x; "
+          f"first scene frame / bare window: {scene / bare:.2f}x, / bare window + triangle: {scene / bare_triangle:.2f}x; "
+          f"peak memory / bare window + triangle: {statistics.median(s[2] for s in game) / memory_triangle:.2f}x")
+    ratios["first scene frame"] = scene / bare
+    ratios["peak memory"] = statistics.median(s[2] for s in game) / memory_triangle
+
+
+def frame_rates(runner, runs, frames, ratios):
+    warm_up = max(60, frames // 10)
+    play = ["--bot"] if runner.has_bot else []
+    print(f"\nUncapped frames per second and frame times, {frames} frames a run (the first {warm_up} left out), "
+          f"{runs} runs each: median [range]")
+    if not runner.has_bot:
+        print("(this build has no --bot: the game stays on its menu)")
+    print(f"{'':34} {'FPS':>18} {'p50 ms':>16} {'p99 ms':>16} {'p99.9 ms':>16} {'CPU ms/frame':>18}")
+    for width, height in ((540, 960), (1280, 720)):
+        subjects = {
+            f"bare loop + triangle {width}x{height}": runner.bare_window(width, height, "--triangle", "--frames",
+                                                                           str(frames)),
+            f"lanerunner {' '.join(play)} {width}x{height}": runner.game(*play, "--uncapped", "--window",
+                                                                         f"{width}x{height}", "--frames", str(frames)),
+        }
+        results = take_turns(subjects, runs, lambda c: frame_figures(runner.run(c, frame_log=True)[1], warm_up))
+        for name, samples in results.items():
+            print(f"{name:34} {summary([s['fps'] for s in samples], '', 0):>18} "
+                  f"{summary([s['p50'] for s in samples], '', 2):>16} {summary([s['p99'] for s in samples], '', 2):>16} "
+                  f"{summary([s['p99.9'] for s in samples], '', 2):>16} {summary([s['cpu ms'] for s in samples], '', 2):>18}")
+        bare, game = (statistics.median(s["fps"] for s in samples) for samples in results.values())
+        ratios[f"fps {width}x{height}"] = game / bare
+        print(f"{'':34} in-game FPS / bare loop: {game / bare:.2f}x")
+
+
+def cpu_at_cap(runner, runs, frames, ratios):
+    warm_up = max(60, frames // 10)
+    play = ["--bot"] if runner.has_bot else []
+    subjects = {
+        "bare loop + triangle at 60": runner.bare_window(540, 960, "--triangle", "--fps", "60", "--frames", str(frames)),
+        f"lanerunner {' '.join(play)} (its cap)": runner.game(*play, "--frames", str(frames)),
+    }
+    results = take_turns(subjects, runs, lambda c: frame_figures(runner.run(c, frame_log=True)[1], warm_up))
+    print(f"\nCPU a frame at the 60 FPS cap, 540x960, {frames} frames a run (the first {warm_up} left out), "
+          f"{runs} runs each: median [range]")
+    print(f"{'':34} {'CPU ms/frame':>18} {'FPS':>18} {'p99 ms':>16}")
+    for name, samples in results.items():
+        print(f"{name:34} {summary([s['cpu ms'] for s in samples], '', 2):>18} "
+              f"{summary([s['fps'] for s in samples], '', 1):>18} {summary([s['p99'] for s in samples], '', 2):>16}")
+    bare, game = (statistics.median(s["cpu ms"] for s in samples) for samples in results.values())
+    ratios["cpu at cap"] = game / bare
+    print(f"{'':34} CPU a frame / bare loop: {game / bare:.2f}x")
+
+
+def instruction_count(runner):
+    valgrind = shutil.which("valgrind")
+    print("\nInstructions of a seeded 10,000-frame headless run under callgrind (one run)")
+    if not valgrind:
+        print("valgrind is not installed (tools/setup --bench installs it)")
+        return
+    play = ["--bot"] if runner.has_bot else []
+    command = [valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null",
+               *runner.game("--headless", *play, "--seed", "1", "--frames", "10000")]
+    started = time.time()
+    result = subprocess.run(command, env=runner.env, capture_output=True, text=True)
+    collected = [line for line in result.stderr.splitlines() if "Collected" in line]
+    if result.returncode != 0 or not collected:
+        print(f"callgrind run failed:\n{result.stderr[-2000:]}")
+        return
+    count = int(collected[-1].split(":")[-1].strip().replace(",", ""))
+    print(f"lanerunner --headless {' '.join(play)} --seed 1 --frames 10000: {count:,} instructions "
+          f"({count / 10000:,.0f} a frame; {time.time() - started:.0f} s under callgrind)")
+
+
+def report_goals(ratios):
+    print("\nGoals")
+    for label, key, comparison, goal in GOALS:
+        if key not in ratios:
+            continue
+        value = ratios[key]
+        met = value >= goal if comparison == ">=" else value <= goal
+        print(f"{label:40} {value:5.2f}x  goal {comparison} {goal}x  {'met' if met else 'MISSED'}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build"))
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--quick", action="store_true", help="fewer and shorter runs, for a first look")
+    parser.add_argument("--no-callgrind", action="store_true")
+    options = parser.parse_args()
+    runs = 2 if options.quick else options.runs
+    uncapped_frames = 600 if options.quick else 2000
+    capped_frames = 240 if options.quick else 600
+
+    env = dict(os.environ, LP_NUM_THREADS=os.environ.get("LP_NUM_THREADS", "2"), SDL_AUDIODRIVER="dummy")
+    env.pop("SDL_VIDEODRIVER", None)
+    server = None
+    if not env.get("DISPLAY"):
+        server, env["DISPLAY"] = start_virtual_display()
+    try:
+        runner = Runner(options.build, env)
+        print(f"display {env['DISPLAY']}{' (Xvfb, started here)' if server else ''}, LP_NUM_THREADS={env['LP_NUM_THREADS']}, "
+              f"{os.cpu_count()} cores; the programs take turns")
+        ratios = {}
+        start_up(runner, runs, ratios)
+        frame_rates(runner, runs, uncapped_frames, ratios)
+        cpu_at_cap(runner, runs, capped_frames, ratios)
+        if not options.no_callgrind:
+            instruction_count(runner)
+        report_goals(ratios)
+        shutil.rmtree(runner.data, ignore_errors=True)
+    finally:
+        if server:
+            server.terminate()
+            server.wait()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,55 @@
+#include "game/GameWorld.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/services/AdService.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/storage/PreferencesService.h"
+#include "engine/ui/UiSystem.h"
+#include "game/run/RunStateFields.h"
+#include "game/scenes/GameScenes.h"
+
+namespace game {
+
+GameWorld::GameWorld(GamePlatform platform) : world_(std::move(platform.clock)) {
+    // The class-wide fields have no values of their own: their tables hold the first-run ones.
+    restoreFirstRunState();
+    addSystems(platform);
+    registerGameScenes(world_, platform.track);
+}
+
+GameWorld::~GameWorld() = default;
+
+// The World steps its systems in the order added, within each of its steps (physics, input,
+// render), so the order here is the frame's order.
+void GameWorld::addSystems(GamePlatform& platform) {
+    // No steps: the plain store, reachable by the game before anything runs.
+    world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));
+    // Physics step: trigger events after the components' physics steps. Added here rather than by
+    // the first collider, so its place does not depend on which scene came first.
+    world_.addSystem<engine::PhysicsWorld>();
+    // Input step, first: this frame's touches and keys, before anything reads them.
+    input_ = &world_.addSystem<engine::Input>();
+    if (platform.window) {
+        const glm::ivec2 size = platform.window->drawableSize();
+        input_->setScreenSize(size.x, size.y);
+    }
+    // Input step, after the input: presses on the canvases, from the pointer just read; it follows
+    // the input's screen size. In the render step it lays the canvases out before the renderer
+    // draws them.
+    world_.addSystem<engine::UiSystem>(world_);
+    // Input step: the ad network's answers, delivered on the main thread before the frame steps.
+    auto network = platform.adNetwork ? std::move(platform.adNetwork) : std::make_unique<engine::LocalAdNetwork>();
+    world_.addSystem<engine::AdService>(std::move(network));
+    // Render step: voices follow their sources' final positions of the frame.
+    audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound);
+    // No steps: frame rate and vertical sync, set by the game, applied by the window.
+    display_ = &world_.addSystem<engine::Display>();
+    // Render step, last: draws what every step before has placed, the UI's overlay on top.
+    if (platform.window) renderer_ = &world_.addSystem<engine::Renderer>(*platform.window);
+}
+
+} // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+// The game's world, put together in one place for the program, the windowed run, the tests and the
+// benchmarks: the platform it runs on goes in (a window or none, the sound output, the preferences
+// store, the ad network, the clock), and out comes a World with every system added once, in the
+// order the frame steps them, the class-wide run state at its first-run values and the game's
+// scenes registered. Loading the first scene is the
+// caller's: the program starts on the menu, tests usually on the run.
+#include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/services/AdNetwork.h"
+#include "game/scenes/RunScene.h"
+#include "game/track/GeneratedTrack.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+class Display;
+class Input;
+class Log;
+class Preferences;
+class Renderer;
+class Window;
+} // namespace engine
+
+namespace game {
+
+struct GamePlatform {
+    // Drawn into when there is one (it must outlive the GameWorld); none: nothing is drawn.
+    engine::Window* window = nullptr;
+    engine::Audio::Output sound = engine::Audio::Output::Silent;
+    // Opens the plain preferences store the protected store sits on, with the world's log (which
+    // the store may write to). Called once, before any system; the store must outlive the GameWorld.
+    std::function<engine::Preferences&(engine::Log&)> openPreferences;
+    std::unique_ptr<engine::Clock> clock = std::make_unique<engine::FixedStepClock>(1.0 / 60.0);
+    std::unique_ptr<engine::AdNetwork> adNetwork; // none: the local one, whose loads all fail
+    // The ground of the run scene; tests keep the flat straight track whatever the game uses.
+    TrackBuilder track = buildGeneratedTrack;
+};
+
+class GameWorld {
+public:
+    explicit GameWorld(GamePlatform platform);
+    ~GameWorld();
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    engine::World& world() { return world_; }
+    engine::Input& input() { return *input_; }
+    engine::Audio& audio() { return *audio_; }
+    engine::Display& display() { return *display_; }
+    engine::Renderer* renderer() { return renderer_; } // null without a window
+
+private:
+    void addSystems(GamePlatform& platform);
+
+    engine::World world_;
+    engine::Input* input_ = nullptr;
+    engine::Audio* audio_ = nullptr;
+    engine::Display* display_ = nullptr;
+    engine::Renderer* renderer_ = nullptr;
+};
+
+} // namespace game

@@ -1,0 +1,322 @@
+#include "game/pickups/itemAbsorb.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiSprite.h"
+#include "game/pickups/MissionTable.h"
+#include "game/run/GameControll.h"
+#include "game/run/ProtectedPrefs.h"
+#include "game/run/StorageKeys.h"
+#include "game/runner/Controller.h"
+#include "game/services/AudiosManager.h"
+
+#include <array>
+
+namespace game {
+
+bool itemAbsorb::doubleCoin = false;
+float itemAbsorb::cointimer = 0;
+bool itemAbsorb::getPotato = false;
+
+RunStateTable itemAbsorb::runStateTable() {
+    return {
+        runStateField("itemAbsorb.doubleCoin", doubleCoin, false),
+        runStateField("itemAbsorb.cointimer", cointimer, 0),
+        runStateField("itemAbsorb.getPotato", getPotato, false),
+    };
+}
+
+namespace {
+
+constexpr glm::vec3 kCoinEffectOffset{1.2f, 4, 7};
+constexpr glm::vec3 kEffectOffset{0, 3, 2};
+constexpr int kCoinsPerBag = 150;
+constexpr float kPopupSeconds = 5;
+// The bars are empty this long before their power-up ends.
+constexpr float kBarLead = 0.3f;
+// The fly bar runs over the flight and most of its 3 s landing.
+constexpr float kFlyBarExtra = 2.7f;
+
+struct ItemKind {
+    std::string_view tag;
+    itemAbsorb::TexturePtr itemAbsorb::*icon;
+    int achievementId;
+    int itemAbsorb::*count; // where the count before the pickup is kept, or null
+};
+
+// The collectible items; their counter keys are the missions'. Tags are distinct, so the order of
+// the tests (these, then the life, then the gold bag) never changes which one matches.
+constexpr std::array<ItemKind, 23> kItems = {{
+    {"Sword", &itemAbsorb::swordEffectIco, 4, &itemAbsorb::swordCount},
+    {"Pig", &itemAbsorb::pigEffectIco, 24, &itemAbsorb::pigCount},
+    {"Korz", &itemAbsorb::korzEffectIco, 23, &itemAbsorb::korzCount},
+    {"Emerald", &itemAbsorb::emeraldEffectIco, 22, &itemAbsorb::emeraldCount},
+    {"Book", &itemAbsorb::bookEffectIco, 21, &itemAbsorb::bookCount},
+    {"Bomb", &itemAbsorb::bombEffectIco, 2, nullptr},
+    {"Bow", &itemAbsorb::bowEffectIco, 9, nullptr},
+    {"Butl", &itemAbsorb::bultEffectIco, 10, nullptr},
+    {"Cake", &itemAbsorb::cakeEffectIco, 6, nullptr},
+    {"Cleaver", &itemAbsorb::cleaverEffectIco, 11, nullptr},
+    {"Duck", &itemAbsorb::duckEffectIco, 7, nullptr},
+    {"Egg", &itemAbsorb::eggEffectIco, 1, nullptr},
+    {"Firewood", &itemAbsorb::firewoodEffectIco, 12, nullptr},
+    {"Key", &itemAbsorb::keyEffectIco, 5, nullptr},
+    {"Kirpa", &itemAbsorb::kirkaEffectIco, 8, nullptr},
+    {"Mallet", &itemAbsorb::malletEffectIco, 13, nullptr},
+    {"Meat", &itemAbsorb::meatEffectIco, 14, nullptr},
+    {"Motyka", &itemAbsorb::motykaEffectIco, 15, nullptr},
+    {"Rub1", &itemAbsorb::rub1EffectIco, 16, nullptr},
+    {"Rub2", &itemAbsorb::rub2EffectIco, 17, nullptr},
+    {"Rub3", &itemAbsorb::rub3EffectIco, 18, nullptr},
+    {"Shovel", &itemAbsorb::shovelEffectIco, 19, nullptr},
+    {"Arbuz", &itemAbsorb::arbuzEffectIco, 3, nullptr},
+}};
+
+std::shared_ptr<engine::UiSprite> wholeSprite(const itemAbsorb::TexturePtr& texture, glm::vec2 pivot,
+                                              float pixelsPerUnit) {
+    if (!texture) return nullptr;
+    return engine::UiSprite::fromTexture(texture, pivot, pixelsPerUnit);
+}
+
+} // namespace
+
+// The fields of one power-up's HUD entry.
+struct itemAbsorb::Entry {
+    engine::Ref<engine::SceneObject> itemAbsorb::*panel;
+    engine::Ref<engine::Image> itemAbsorb::*icon;
+    engine::Ref<engine::Image> itemAbsorb::*bar;
+    TexturePtr itemAbsorb::*iconTexture;
+    TexturePtr itemAbsorb::*barTexture;
+    const char* name; // of the entry object, after the field holding it
+};
+
+namespace {
+using E = itemAbsorb;
+} // namespace
+
+// --- creation and the frame ---
+
+void itemAbsorb::onCreate() {
+    doubleCoin = false;
+    cointimer = 0;
+}
+
+void itemAbsorb::onFrame() {
+    if (doubleCoin) {
+        cointimer += time().frameTime();
+        if (cointimer >= Controller::doubleCoinTime) {
+            doubleCoin = false;
+            cointimer = 0;
+        }
+    }
+    if (GameControll::pause) return;
+    using C = Controller;
+    barStep(C::doubleJump, 1 - C::cJ / (C::doubleJumpTime - kBarLead), bIco, bPanel);
+    barStep(C::iFly, 1 - C::cF / (C::flyTime + kFlyBarExtra), kIco, kPanel);
+    barStep(C::iMagnet, 1 - C::cM / (C::magnetTime - kBarLead), mIco, mPanel);
+    barStep(doubleCoin, 1 - cointimer / (C::doubleCoinTime - kBarLead), sIco, sPanel);
+}
+
+void itemAbsorb::barStep(bool active, float fill, engine::Ref<engine::Image>& bar,
+                         engine::Ref<engine::SceneObject>& panel) {
+    if (active) {
+        if (engine::Image* image = bar.get()) image->setFillAmount(fill);
+    } else if (engine::SceneObject* entry = panel.get()) {
+        world().destroy(*entry);
+        panel = nullptr;
+    }
+}
+
+// --- the pickup dispatch ---
+
+void itemAbsorb::onTriggerEnter(engine::Collider& other) {
+    engine::SceneObject& touched = other.object();
+    const std::string tag = touched.tag(); // a copy: destroying the object must not take it away
+    takeCoin(touched, tag);
+    takePowerUp(touched, tag);
+    takeItemLifeOrBag(touched, tag);
+}
+
+bool itemAbsorb::takeCoin(engine::SceneObject& touched, std::string_view tag) {
+    if (tag != "Coin") return false;
+    createEffect(prefCoinDie, kCoinEffectOffset, false);
+    GameControll::coin += doubleCoin ? 2 : 1;
+    playSound("Coin");
+    world().destroy(touched);
+    return true;
+}
+
+bool itemAbsorb::takePowerUp(engine::SceneObject& touched, std::string_view tag) {
+    if (tag == "Magnet") {
+        createEffect(prefmagnetDie, kEffectOffset, false);
+        magnetPickup();
+    } else if (tag == "Fly") {
+        flyPickup();
+    } else if (tag == "Plane") {
+        planePickup();
+    } else if (tag == "Bots") {
+        createEffect(preftapDie, kEffectOffset, false);
+        doubleJumpPickup();
+    } else if (tag == "Star") {
+        createEffect(prefdoubleDie, kEffectOffset, false);
+        doubleCoinsPickup();
+    } else {
+        return false;
+    }
+    playSound("Power");
+    world().destroy(touched);
+    return true;
+}
+
+bool itemAbsorb::takeItemLifeOrBag(engine::SceneObject& touched, std::string_view tag) {
+    for (const ItemKind& kind : kItems) {
+        if (tag != kind.tag) continue;
+        takeItem(touched, this->*kind.icon, kind.achievementId, kind.count);
+        return true;
+    }
+    if (tag == "Potato") {
+        takeLife(touched);
+        return true;
+    }
+    if (tag != "GoldPack") return false;
+    GameControll::coin += doubleCoin ? 2 * kCoinsPerBag : kCoinsPerBag;
+    world().destroy(touched);
+    startRoutine(GetAchievement(MissionTable::kGoldBagId));
+    return true;
+}
+
+void itemAbsorb::takeItem(engine::SceneObject& touched, const TexturePtr& icon, int id, int itemAbsorb::*count) {
+    const Mission& mission = *MissionTable::byId(id);
+    createItemEffect(icon);
+    playSound("Item");
+    const int before = ProtectedPrefs::GetInt(mission.counterKey, 0);
+    if (count) this->*count = before;
+    ProtectedPrefs::SetInt(mission.counterKey, before + 1);
+    world().destroy(touched);
+    // Only the pickup that reaches the target announces it: a counter already past it stays quiet.
+    if (before + 1 == mission.target && ProtectedPrefs::GetInt(mission.flagKey, 0) == 0) {
+        startRoutine(GetAchievement(id));
+    }
+}
+
+void itemAbsorb::takeLife(engine::SceneObject& touched) {
+    createItemEffect(lifeEffectIco);
+    playSound("Life");
+    const int before = ProtectedPrefs::GetInt(StorageKeys::Potatos, 0);
+    potatoCount = before;
+    ProtectedPrefs::SetInt(StorageKeys::Potatos, before + 1);
+    world().destroy(touched);
+    getPotato = true;
+}
+
+// --- effects ---
+
+void itemAbsorb::createEffect(const std::string& effect, const glm::vec3& offset, bool attachToPlayer) {
+    if (effect.empty()) return;
+    engine::SceneObject* made = world().instantiate(effect, transform().position() + offset, transform().rotation());
+    if (made && attachToPlayer) made->setParent(&object());
+}
+
+void itemAbsorb::createItemEffect(const TexturePtr& icon) {
+    if (itemEffectMaterial) itemEffectMaterial->setMainTexture(icon);
+    createEffect(itemEffectObject, kEffectOffset, true);
+}
+
+// --- power-ups ---
+
+void itemAbsorb::magnetPickup() {
+    if (Controller::iMagnet) {
+        Controller::cM -= Controller::magnetTime;
+    } else {
+        Controller::iMagnet = true;
+        mg();
+    }
+}
+
+void itemAbsorb::flyPickup() {
+    if (Controller::iFly) {
+        Controller::cF -= Controller::flyTime;
+    } else {
+        Controller::iFly = true;
+        kv();
+    }
+}
+
+void itemAbsorb::planePickup() { Controller::iPlane = true; }
+
+void itemAbsorb::doubleJumpPickup() {
+    if (Controller::doubleJump) {
+        Controller::cJ -= Controller::doubleJumpTime;
+    } else {
+        Controller::doubleJump = true;
+        bt();
+    }
+}
+
+void itemAbsorb::doubleCoinsPickup() {
+    if (doubleCoin) {
+        cointimer -= Controller::doubleCoinTime;
+    } else {
+        doubleCoin = true;
+        dc();
+    }
+}
+
+// --- HUD entries ---
+
+void itemAbsorb::mg() { makeEntry({&E::mPanel, &E::mIco2, &E::mIco, &E::magnetIco, &E::mLoad, "mPanel"}); }
+void itemAbsorb::kv() { makeEntry({&E::kPanel, &E::kIco2, &E::kIco, &E::koverIco, &E::kvLoad, "kPanel"}); }
+void itemAbsorb::bt() { makeEntry({&E::bPanel, &E::bIco2, &E::bIco, &E::botIco, &E::bLoad, "bPanel"}); }
+void itemAbsorb::dc() { makeEntry({&E::sPanel, &E::sIco2, &E::sIco, &E::starIco, &E::sLoad, "sPanel"}); }
+
+void itemAbsorb::makeEntry(const Entry& entry) {
+    // An entry whose power-up ended and started again before the frame step could remove it would
+    // otherwise stay on the HUD for the rest of the run.
+    if (engine::SceneObject* stale = (this->*entry.panel).get()) world().destroy(*stale);
+    engine::SceneObject* panel = world().instantiate(pwEntry, glm::vec3(0), glm::quat(1, 0, 0, 0), pwList);
+    this->*entry.panel = panel;
+    if (!panel) return;
+    panel->setName(entry.name);
+    auto imageOf = [panel](std::string_view child) -> engine::Image* {
+        engine::SceneObject* part = panel->findDescendant(child);
+        return part ? part->getComponent<engine::Image>() : nullptr;
+    };
+    engine::Image* icon = imageOf("Icon2");
+    engine::Image* bar = imageOf("Icon");
+    this->*entry.icon = icon;
+    this->*entry.bar = bar;
+    if (icon) icon->sprite = wholeSprite(this->*entry.iconTexture, {0, 0}, 128);
+    if (bar) bar->sprite = wholeSprite(this->*entry.barTexture, {0, 0}, 128);
+}
+
+// --- the achievement popup ---
+
+itemAbsorb::TexturePtr itemAbsorb::popupIcon(int id) const {
+    if (id == MissionTable::kGoldBagId) return bagGold;
+    for (const ItemKind& kind : kItems) {
+        if (kind.achievementId == id) return this->*kind.icon;
+    }
+    return nullptr;
+}
+
+engine::Routine itemAbsorb::GetAchievement(int id) {
+    const Mission* mission = MissionTable::byId(id);
+    if (infoText) infoText->setText(mission ? std::string(mission->popupText) : std::string());
+    if (infoImage) {
+        infoImage->sprite = mission ? wholeSprite(popupIcon(id), {0.5f, 0.5f}, 100) : nullptr;
+        infoImage->setEnabled(infoImage->sprite != nullptr);
+    }
+    if (infoWindow) infoWindow->setActive(true);
+    playSound("Push");
+    co_await engine::WaitSeconds{kPopupSeconds};
+    if (infoWindow) infoWindow->setActive(false);
+}
+
+void itemAbsorb::playSound(std::string_view name) {
+    if (AudiosManager::instance) AudiosManager::instance->PlayingSound(name);
+}
+
+} // namespace game

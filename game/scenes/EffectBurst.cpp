@@ -1,0 +1,20 @@
+#include "game/scenes/EffectBurst.h"
+
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace game {
+
+void EffectBurst::onCreate() {
+    transform().setLocalScale(glm::vec3(startScale));
+    world().destroy(object(), lifetime);
+}
+
+void EffectBurst::onFrame() {
+    age_ += time().frameTime();
+    const float t = std::clamp(age_ / lifetime, 0.0f, 1.0f);
+    transform().setLocalScale(glm::vec3(startScale + (endScale - startScale) * t));
+}
+
+} // namespace game

@@ -1,0 +1,120 @@
+#include "game/scenes/PickupTemplates.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/ClipFile.h"
+#include "engine/core/World.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "game/scenes/Blocks.h"
+#include "game/scenes/EffectBurst.h"
+#include "game/scenes/PickupModels.h"
+#include "game/scenes/UiParts.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace game {
+
+namespace {
+
+// Pickups float at about knee height, where the runner's capsule passes through them.
+constexpr glm::vec3 kTouchCentre{0, 0.6f, 0};
+constexpr float kTouchRadius = 0.5f;
+
+const engine::ClipList& coinClips() {
+    static const engine::ClipList clips =
+        engine::ClipFile::load(std::filesystem::path(LANERUNNER_CONTENT_DIR) / "rigs" / "coin.json");
+    return clips;
+}
+
+void pickup(engine::SceneObject& root, std::string_view kind) {
+    engine::World& world = root.world();
+    root.setTag(std::string(kind));
+    auto& touch = root.addComponent<engine::SphereCollider>();
+    touch.setTrigger(true);
+    touch.setCenter(kTouchCentre);
+    touch.setRadius(kTouchRadius);
+    engine::SceneObject& model = world.createObject("Model", &root);
+    model.addComponent<engine::MeshRenderer>(pickupMesh(kind), blocks::material({1, 1, 1, 1}));
+    if (kind == "Coin") {
+        auto& spin = root.addComponent<engine::Animation>();
+        spin.addClips(coinClips());
+        spin.defaultClip = "Spin";
+    }
+}
+
+// Small cubes in a ring facing the viewer, growing outwards.
+void sparks(engine::SceneObject& root, const glm::vec4& color, const glm::vec4& core) {
+    engine::World& world = root.world();
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 3.14159265f / 4;
+        blocks::box(world, "Spark", &root, {0.6f * std::sin(a), 0.6f * std::cos(a), 0}, glm::vec3(0.09f), color);
+    }
+    blocks::sphere(world, "Glow", &root, glm::vec3(0), 0.35f, blocks::transparentMaterial(core));
+    auto& burst = root.addComponent<EffectBurst>();
+    burst.lifetime = 0.45f;
+    burst.startScale = 0.4f;
+    burst.endScale = 1.4f;
+}
+
+void itemEffect(engine::SceneObject& root) {
+    engine::World& world = root.world();
+    engine::SceneObject& picture =
+        blocks::box(world, "Picture", &root, glm::vec3(0), {1.1f, 1.1f, 0.02f}, {1, 1, 1, 1});
+    picture.getComponent<engine::MeshRenderer>()->material = itemEffectMaterial();
+    auto& burst = root.addComponent<EffectBurst>();
+    burst.lifetime = 0.8f;
+    burst.startScale = 0.5f;
+    burst.endScale = 1.2f;
+}
+
+void powerUpEntry(engine::SceneObject& root) {
+    engine::World& world = root.world();
+    auto& rect = root.addComponent<engine::UiRect>();
+    rect.size = {420, 110};
+    auto& plate = root.addComponent<engine::Image>();
+    plate.color = {0.08f, 0.1f, 0.16f, 0.6f};
+    plate.catchesPointer = false;
+    ui::image(world, "Icon2", root, {{0, 0.5f}, {8, 0}, {100, 100}}, {1, 1, 1, 1});
+    engine::Image& bar = ui::image(world, "Icon", root, {{0, 0.5f}, {124, 0}, {280, 40}}, {1, 1, 1, 1});
+    bar.drawMode = engine::Image::DrawMode::Filled;
+    bar.fillMethod = engine::Image::FillMethod::Horizontal;
+    bar.fillOrigin = 0;
+}
+
+} // namespace
+
+std::shared_ptr<engine::Material> itemEffectMaterial() {
+    static const std::shared_ptr<engine::Material> material = [] {
+        auto m = std::make_shared<engine::Material>("lit");
+        m->setTransparent(true);
+        return m;
+    }();
+    return material;
+}
+
+void definePickupTemplates(engine::World& world) {
+    for (std::string_view kind : kPickupKinds) {
+        world.defineTemplate(std::string(kind), [kind](engine::SceneObject& root) { pickup(root, kind); });
+    }
+    world.defineTemplate("CoinDie", [](engine::SceneObject& root) {
+        sparks(root, {1, 0.85f, 0.2f, 1}, {1, 0.95f, 0.5f, 0.5f});
+    });
+    world.defineTemplate("TapDie", [](engine::SceneObject& root) {
+        sparks(root, {0.3f, 0.95f, 0.4f, 1}, {0.6f, 1, 0.6f, 0.5f});
+    });
+    world.defineTemplate("DoubleDie", [](engine::SceneObject& root) {
+        sparks(root, {1, 0.7f, 0.1f, 1}, {1, 0.9f, 0.3f, 0.5f});
+    });
+    world.defineTemplate("MagnetDie", [](engine::SceneObject& root) {
+        sparks(root, {0.95f, 0.2f, 0.2f, 1}, {1, 0.6f, 0.6f, 0.5f});
+    });
+    world.defineTemplate("ItemEffect", itemEffect);
+    world.defineTemplate("PowerUpEntry", powerUpEntry);
+}
+
+} // namespace game

@@ -1,0 +1,34 @@
+#include "game/track/AnimPl.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/physics/Collider.h"
+#include "game/runner/CameraShake.h"
+#include "game/runner/Controller.h"
+
+namespace game {
+
+namespace {
+constexpr float kShakeDelay = 0.85f;
+} // namespace
+
+void AnimPl::onCreate() {
+    _ani = obj ? obj->getComponent<engine::Animation>() : nullptr;
+    registerOperation("ShakeCam", [this] { ShakeCam(); });
+}
+
+void AnimPl::onTriggerEnter(engine::Collider& other) {
+    if (!_ani || !other.object().compareTag("Player")) return;
+    _ani->play();
+    if (_ani->isPlaying("Mamont")) invoke("ShakeCam", kShakeDelay);
+}
+
+void AnimPl::onFrame() {
+    if (!_ani) return;
+    // Stopped by holding the pose and the clip's time: the engine's stop would send a beast in
+    // mid-charge back to where it started.
+    if (Controller::iDie == _ani->enabled()) _ani->setEnabled(!Controller::iDie);
+}
+
+void AnimPl::ShakeCam() { CameraShake::Shake(2, 0.07f, ShakeMode::XZ); }
+
+} // namespace game

@@ -1,0 +1,9 @@
+#include "game/track/DestroyEffect.h"
+
+#include "engine/core/World.h"
+
+namespace game {
+
+void DestroyEffect::onCreate() { world().destroy(object(), time); }
+
+} // namespace game

@@ -1,0 +1,99 @@
+// What a player sees of the run's camera, chaser, hazard and bending, drawn offscreen: the street
+// curving away mid-run, a shake, the zombie right behind the runner, and the beast charging across.
+#include "engine/render/Renderer.h"
+#include "game/runner/CameraShake.h"
+#include "game/runner/Controller.h"
+#include "game/scenes/MamontHazard.h"
+#include "game/track/ShaderSeting.h"
+#include "tests/game/scenes/RunView.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using testing::kHeight;
+using testing::kWidth;
+using testing::RunView;
+
+bool street(glm::ivec3 p) { return std::abs(p.r - p.g) < 12 && std::abs(p.g - p.b) < 14 && p.r > 60 && p.r < 150; }
+bool zombieSkin(glm::ivec3 p) { return p.g > 110 && p.g > p.r + 30 && p.g > p.b + 40; }
+bool runnerShirt(glm::ivec3 p) { return p.b > 150 && p.r < 100 && p.g > 80 && p.g < 180; }
+bool fur(glm::ivec3 p) { return p.r > 60 && p.r > p.g + 25 && p.g > p.b + 10 && p.r < 160; }
+
+// Runs `frames` frames without drawing, then draws one: the software renderer only pays once.
+void runUndrawn(RunView& view, int frames) {
+    engine::Renderer* renderer = view.game.renderer();
+    renderer->setDrawing(false);
+    view.frames(frames - 1);
+    renderer->setDrawing(true);
+    view.frames(1);
+}
+
+void clearTrack(RunView& view) {
+    view.frames(1);
+    for (auto* o : view.world->findAllWithTag("Obstracles")) view.world->destroy(*o);
+    for (auto* o : view.world->findAllWithTag("Lava")) view.world->destroy(*o);
+}
+
+// Mean x (0 .. 1) of the street's pixels in one row of the picture, from the top.
+float streetCentre(const RunView& view, float row) {
+    const std::vector<std::uint8_t> rgba = view.window.readPixels();
+    const int y = static_cast<int>(row * kHeight);
+    float sum = 0;
+    int count = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
+        if (street({p[0], p[1], p[2]})) {
+            sum += static_cast<float>(x);
+            ++count;
+        }
+    }
+    return count ? sum / static_cast<float>(count) / kWidth : -1;
+}
+
+TEST(HazardsLook, MidRunTheStreetCurvesAwaySidewaysIntoTheFog) {
+    RunView view;
+    clearTrack(view);
+    Controller::zombieFollow = false; // nothing in front of the street
+    runUndrawn(view, 12 * 60);
+    view.keep("bend.png");
+    const auto* bending = view.world->findComponent<ShaderSeting>();
+    ASSERT_LT(bending->xPos, -5) << "swung left by now";
+    const float near = streetCentre(view, 0.9f), far = streetCentre(view, 0.27f);
+    ASSERT_GT(near, 0);
+    ASSERT_GT(far, 0);
+    EXPECT_LT(far, near - 0.06f) << "the far street lies to the left of the near one";
+}
+
+TEST(HazardsLook, TheZombieRunsRightBehindTheRunnerWhoStaysInSight) {
+    RunView view;
+    runUndrawn(view, 90);
+    view.keep("zombie.png");
+    EXPECT_GT(view.share(0.3f, 0.5f, 0.7f, 0.9f, zombieSkin), 0.04f) << "the zombie";
+    EXPECT_GT(view.share(0.3f, 0.4f, 0.7f, 0.75f, runnerShirt), 0.03f) << "the runner, over its head";
+}
+
+TEST(HazardsLook, TheBeastChargesAcrossAheadAndShakesTheCamera) {
+    RunView view;
+    clearTrack(view);
+    Controller::zombieFollow = false;
+    runUndrawn(view, 60);
+    const float before = view.share(0.2f, 0.15f, 0.8f, 0.5f, fur);
+    const glm::vec3 runner = view.world->findWithTag("Player")->transform().position();
+    view.world->instantiate("Mamont", {0, 0, runner.z + 3});
+    // Enters the trigger within half a second; the beast reaches the street's middle at 1.2 s.
+    runUndrawn(view, 90);
+    view.keep("mamont.png");
+    EXPECT_GT(view.share(0.2f, 0.15f, 0.8f, 0.5f, fur), before + 0.05f) << "the beast";
+    EXPECT_EQ(CameraShake::_time, 2) << "shaking";
+    EXPECT_LT(CameraShake::percentComplete, 1);
+    const glm::vec3 offset = view.world->findByName("Main Camera")->transform().localPosition();
+    EXPECT_EQ(offset.y, 0);
+    EXPECT_NE(offset, glm::vec3(0.0f));
+    runUndrawn(view, 20);
+    view.keep("shake.png");
+}
+
+} // namespace
+} // namespace game
