@@ -63,6 +63,7 @@ void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_option("--fixed-dt", o.fixedDt, "Fixed frame step in seconds")
         ->check(secondsIn(1e-4, engine::Time::kMaxFrameSeconds));
     app.add_option("--data-dir", o.dataDir, "Folder of the saved data and the log");
+    app.add_option("--content", o.contentDir, "Folder of the game's content (default: the installed one)");
     app.add_option("--device-id", o.deviceId, "Device identifier that binds the saved data");
     app.add_option("--script", o.script, "Run an automation script (implies --headless)")->check(CLI::ExistingFile);
     app.add_option("--record", o.record, "Write the run's inputs, frame steps and seed to this file");

@@ -14,6 +14,7 @@ struct ProgramOptions {
     std::uint64_t seed = 0;        // 0 means a seed taken from the clock
     std::optional<double> fixedDt; // fixed frame step in seconds (default 1/60 headless)
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> contentDir; // else found at start (app/ContentSearch.h)
     std::optional<std::string> deviceId;
     std::optional<std::filesystem::path> script; // automation script; runs headless
     std::optional<std::filesystem::path> record; // the run's inputs are written there

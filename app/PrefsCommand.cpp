@@ -1,5 +1,7 @@
 #include "app/PrefsCommand.h"
 
+#include "app/ContentSearch.h"
+#include "app/SettingsLoader.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "game/run/ProtectedPrefs.h"
@@ -27,6 +29,7 @@ constexpr std::array<std::string_view, 4> kSubcommands = {"list", "get", "set", 
 
 struct Request {
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> contentDir;
     std::optional<std::string> deviceId;
     std::string key;
     std::string value;
@@ -186,7 +189,8 @@ void remove(engine::Preferences& store, const Request& r) {
 int run(const std::string& command, const Request& r) {
     engine::Log log; // the store's error lines (a damaged database moved aside) go to stderr
     const auto dataFolder = engine::prepareDataFolder(r.dataDir);
-    game::ProtectedStore store({dataFolder, r.deviceId}, log);
+    const auto settings = loadSettings(settingsFileIn(findContentFolder(r.contentDir)));
+    game::ProtectedStore store({dataFolder, r.deviceId}, settings.protectedStore, log);
     if (command == "list") list(store.database());
     if (command == "get") get(store.database(), r);
     if (command == "set") set(store.database(), r);
@@ -196,6 +200,7 @@ int run(const std::string& command, const Request& r) {
 
 void addStoreOptions(CLI::App& app, Request& r) {
     app.add_option("--data-dir", r.dataDir, "Folder of the saved data");
+    app.add_option("--content", r.contentDir, "Folder of the game's content (for its settings)");
     app.add_option("--device-id", r.deviceId, "Device identifier that binds the saved data");
 }
 

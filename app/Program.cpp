@@ -1,11 +1,13 @@
 #include "app/Program.h"
 
 #include "app/CommandLine.h"
+#include "app/ContentSearch.h"
 #include "app/DemoScene.h"
 #include "app/PrefsCommand.h"
 #include "app/ScriptPictures.h"
 #include "app/ScriptRecording.h"
 #include "app/ScriptRunner.h"
+#include "app/SettingsLoader.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/DataFolder.h"
@@ -79,6 +81,8 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
                                                std::unique_ptr<engine::Clock> clock, engine::Audio::Output sound,
                                                std::uint64_t seed) {
     game::GamePlatform platform;
+    platform.contentFolder = findContentFolder(options.contentDir);
+    const game::GameSettings settings = loadSettings(settingsFileIn(platform.contentFolder));
     platform.window = window;
     platform.sound = sound;
     platform.clock = std::move(clock);
@@ -86,14 +90,14 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
         auto dataFolder = engine::prepareDataFolder(options.dataDir);
         log.openFile(dataFolder / "lanerunner.log");
         try {
-            store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, log);
+            store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, settings.protectedStore, log);
         } catch (const std::runtime_error& e) {
             log.error(e.what());
             throw StartFailed{};
         }
         return store->preferences();
     };
-    auto game = std::make_unique<game::GameWorld>(std::move(platform));
+    auto game = std::make_unique<game::GameWorld>(std::move(platform), settings);
     engine::World& world = game->world();
     world.random().setSeed(seed);
     if (options.demo) registerDemoScene(world); // in the menu's place

@@ -1,5 +1,6 @@
 #include "app/ScriptPictures.h"
 
+#include "engine/core/ContentFolder.h"
 #include "engine/core/World.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
@@ -22,7 +23,9 @@ std::optional<std::string> ScriptPictures::take(engine::World& world, const std:
             options.height = height_;
             options.offscreen = true;
             window_ = std::make_unique<engine::Window>(options);
-            renderer_ = &world.addSystem<engine::Renderer>(*window_);
+            const auto* content = world.system<engine::ContentFolder>();
+            if (!content) throw std::runtime_error("pictures need the world's content folder, for the shaders");
+            renderer_ = &world.addSystem<engine::Renderer>(*window_, *content / "shaders");
         }
         // The UI hands its drawing to the renderer once it has seen it, which the next frame would do.
         if (auto* ui = world.system<engine::UiSystem>()) ui->onRender(world);

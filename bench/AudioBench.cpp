@@ -11,7 +11,8 @@ namespace {
 void AudioOneShotAtPointAndFrame(benchmark::State& state) {
     engine::World world;
     world.log().setStderr(false);
-    engine::Audio& audio = world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent);
+    engine::Audio& audio =
+        world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent, LANERUNNER_CONTENT_DIR);
     world.createObject("camera").addComponent<engine::AudioListener>();
     const engine::SoundClip* coin = audio.loadSound("Coin");
     for (auto _ : state) {

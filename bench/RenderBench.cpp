@@ -24,7 +24,8 @@ void drawDemoScene(benchmark::State& state, int width, int height) {
     engine::Window window(options);
     auto world = std::make_unique<engine::World>();
     world->addSystem<engine::Display>();
-    auto& renderer = world->addSystem<engine::Renderer>(window);
+    auto& renderer =
+        world->addSystem<engine::Renderer>(window, std::filesystem::path(LANERUNNER_CONTENT_DIR) / "shaders");
     lanerunner::DemoScene scene;
     world->batch([&] { scene = lanerunner::buildDemoScene(*world); });
     world->runFrame(); // shaders compile and meshes upload on the first frame

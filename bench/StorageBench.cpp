@@ -1,7 +1,9 @@
 // The protected store on the real SQLite file, holding every key of the table: the calls the
 // game makes several times per frame. Goals: a read within 5 us, a write within 50 us.
+#include "app/SettingsLoader.h"
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryPreferences.h"
+#include "engine/storage/RetryingPreferences.h"
 #include "engine/storage/SqlitePreferences.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/ProtectedStoreSettings.h"
@@ -43,6 +45,7 @@ public:
     ~BenchStore() {
         game::ProtectedPrefs::unconfigure();
         store_.reset();
+        database_.reset();
         if (!folder_.empty()) std::filesystem::remove_all(folder_);
     }
 
@@ -53,7 +56,9 @@ private:
             std::string pattern = (std::filesystem::temp_directory_path() / "lanerunner-bench-XXXXXX").string();
             if (!::mkdtemp(pattern.data())) std::abort();
             folder_ = pattern;
-            store_ = std::make_unique<engine::SqlitePreferences>(folder_, log_);
+            // As the game has it: the database behind the layer that keeps refused writes.
+            database_ = std::make_unique<engine::SqlitePreferences>(folder_, log_);
+            store_ = std::make_unique<engine::RetryingPreferences>(*database_, log_);
         } else {
             store_ = std::make_unique<engine::MemoryPreferences>();
         }
@@ -62,12 +67,14 @@ private:
     }
 
     static const game::ProtectedStoreSettings& settings() {
-        static const auto loaded = game::ProtectedStoreSettings::load(game::ProtectedStoreSettings::defaultFile());
+        static const auto loaded =
+            lanerunner::loadSettings(lanerunner::settingsFileIn(LANERUNNER_CONTENT_DIR)).protectedStore;
         return loaded;
     }
 
     engine::Log log_;
     std::filesystem::path folder_;
+    std::unique_ptr<engine::SqlitePreferences> database_;
     std::unique_ptr<engine::Preferences> store_;
 };
 

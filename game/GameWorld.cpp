@@ -1,5 +1,6 @@
 #include "game/GameWorld.h"
 
+#include "engine/core/ContentFolder.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Display.h"
@@ -9,14 +10,16 @@
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiSystem.h"
+#include "game/run/GameControll.h"
 #include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
 
 namespace game {
 
-GameWorld::GameWorld(GamePlatform platform) : world_(std::move(platform.clock)) {
+GameWorld::GameWorld(GamePlatform platform, const GameSettings& settings) : world_(std::move(platform.clock)) {
     // The class-wide fields have no values of their own: their tables hold the first-run ones.
     restoreFirstRunState();
+    GameControll::interstitialId = settings.ads.interstitialId;
     addSystems(platform);
     registerGameScenes(world_, platform.track);
 }
@@ -26,7 +29,8 @@ GameWorld::~GameWorld() = default;
 // The World steps its systems in the order added, within each of its steps (physics, input,
 // render), so the order here is the frame's order.
 void GameWorld::addSystems(GamePlatform& platform) {
-    // No steps: the plain store, reachable by the game before anything runs.
+    // No steps: where content is read from, and the plain store, reachable before anything runs.
+    world_.addSystem<engine::ContentFolder>(platform.contentFolder);
     world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));
     // Physics step: trigger events after the components' physics steps. Added here rather than by
     // the first collider, so its place does not depend on which scene came first.
@@ -45,11 +49,12 @@ void GameWorld::addSystems(GamePlatform& platform) {
     auto network = platform.adNetwork ? std::move(platform.adNetwork) : std::make_unique<engine::LocalAdNetwork>();
     world_.addSystem<engine::AdService>(std::move(network));
     // Render step: voices follow their sources' final positions of the frame.
-    audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound);
+    audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound, platform.contentFolder);
     // No steps: frame rate and vertical sync, set by the game, applied by the window.
     display_ = &world_.addSystem<engine::Display>();
     // Render step, last: draws what every step before has placed, the UI's overlay on top.
-    if (platform.window) renderer_ = &world_.addSystem<engine::Renderer>(*platform.window);
+    if (platform.window)
+        renderer_ = &world_.addSystem<engine::Renderer>(*platform.window, platform.contentFolder / "shaders");
 }
 
 } // namespace game

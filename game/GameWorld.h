@@ -1,17 +1,18 @@
 #pragma once
 // The game's world, put together in one place for the program, the windowed run, the tests and the
-// benchmarks: the platform it runs on goes in (a window or none, the sound output, the preferences
-// store, the ad network, the clock), and out comes a World with every system added once, in the
-// order the frame steps them, the class-wide run state at its first-run values and the game's
-// scenes registered. Loading the first scene is the
-// caller's: the program starts on the menu, tests usually on the run.
+// benchmarks: the platform it runs on (a window or none, the sound output, the preferences store,
+// the content folder, the ad network, the clock) and the settings go in, and out comes a World with every system added
+// once, in the order the frame steps them, the class-wide run state at its first-run values and the game's scenes
+// registered. Loading the first scene is the caller's: the program starts on the menu, tests usually on the run.
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/services/AdNetwork.h"
+#include "game/GameSettings.h"
 #include "game/scenes/RunScene.h"
 #include "game/track/GeneratedTrack.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,8 @@ class Window;
 namespace game {
 
 struct GamePlatform {
+    // The game's content files (sounds, shaders, rigs), found by the program at start.
+    std::filesystem::path contentFolder;
     // Drawn into when there is one (it must outlive the GameWorld); none: nothing is drawn.
     engine::Window* window = nullptr;
     engine::Audio::Output sound = engine::Audio::Output::Silent;
@@ -41,7 +44,7 @@ struct GamePlatform {
 
 class GameWorld {
 public:
-    explicit GameWorld(GamePlatform platform);
+    GameWorld(GamePlatform platform, const GameSettings& settings);
     ~GameWorld();
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;

@@ -41,7 +41,8 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 } // namespace
 
-Audio::Audio(Log& log, Output output) : log_(log), output_(output) {}
+Audio::Audio(Log& log, Output output, std::filesystem::path contentFolder)
+    : log_(log), output_(output), contentFolder_(std::move(contentFolder)) {}
 
 Audio::~Audio() {
     for (const Voice& v : voices_) halt(v);
@@ -90,14 +91,14 @@ void Audio::goSilent(std::string_view why) {
 // --- clips ---
 
 const SoundClip* Audio::loadClip(const std::filesystem::path& path) {
-    const std::filesystem::path full = path.is_absolute() ? path : std::filesystem::path(LANERUNNER_CONTENT_DIR) / path;
+    const std::filesystem::path full = path.is_absolute() ? path : contentFolder_ / path;
     auto [it, added] = clips_.try_emplace(full.string());
     if (added) it->second = readClip(full);
     return it->second.get();
 }
 
 const SoundClip* Audio::loadSound(std::string_view name) {
-    const std::filesystem::path folder = std::filesystem::path(LANERUNNER_CONTENT_DIR) / "sounds";
+    const std::filesystem::path folder = contentFolder_ / "sounds";
     const std::filesystem::path ogg = folder / (std::string(name) + ".ogg");
     const std::filesystem::path wav = folder / (std::string(name) + ".wav");
     return loadClip(!std::filesystem::exists(wav) && std::filesystem::exists(ogg) ? ogg : wav);

@@ -42,7 +42,8 @@ public:
     static constexpr int kDeviceRate = 44100;
     static constexpr size_t kPlayedRecordLimit = 1024;
 
-    explicit Audio(Log& log, Output output = Output::Device);
+    // Sounds are read from `contentFolder`/sounds; relative clip paths are inside `contentFolder`.
+    Audio(Log& log, Output output, std::filesystem::path contentFolder);
     ~Audio() override;
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -105,6 +106,7 @@ private:
 
     Log& log_;
     Output output_;
+    std::filesystem::path contentFolder_;
     Device device_ = Device::NotTried;
     const MixerLibrary* mixer_ = nullptr;                               // set when the device is open
     std::unordered_map<std::string, std::unique_ptr<SoundClip>> clips_; // by full path; null = failed

@@ -44,8 +44,8 @@ public:
 
     // The window's context must stay alive and current as long as the renderer (destroy the World,
     // which owns the renderer, before the window).
-    explicit Renderer(Window& window,
-                      std::filesystem::path shaderFolder = std::filesystem::path(LANERUNNER_CONTENT_DIR) / "shaders");
+    // Shaders are read from `shaderFolder` (the content folder's shaders/).
+    Renderer(Window& window, std::filesystem::path shaderFolder);
     ~Renderer() override;
 
     void onRender(World& world) override;

@@ -4,7 +4,8 @@
 // being killed at any moment; save() also makes it survive a power cut.
 //
 // Opening takes the folder's InstanceLock (two players doing read-add-write on one store would
-// lose gold). A damaged database file is moved aside, kept, and the store starts empty.
+// lose gold). A damaged database file is moved aside with its journal, both kept as they were, and
+// the store starts empty. A change that can't be written throws PreferencesWriteError.
 #include "engine/core/Log.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/Preferences.h"
@@ -18,8 +19,9 @@ namespace engine {
 
 class SqlitePreferences final : public Preferences {
 public:
-    // Throws std::runtime_error (one line) when the folder is locked by another process or the
-    // database can't be opened for a reason other than damage. `log` must outlive the store.
+    // Throws std::runtime_error (one line) when the folder is locked by another process, the
+    // database is a symbolic link or can't be written, or can't be opened for a reason other than
+    // damage. `log` must outlive the store.
     SqlitePreferences(const std::filesystem::path& dataFolder, Log& log);
     ~SqlitePreferences() override;
     SqlitePreferences(const SqlitePreferences&) = delete;

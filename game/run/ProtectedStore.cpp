@@ -5,9 +5,8 @@
 
 namespace game {
 
-ProtectedStore::ProtectedStore(const Options& options, engine::Log& log)
-    : settings_(ProtectedStoreSettings::load(options.settingsFile)), database_(options.dataFolder, log),
-      preferences_(database_, log),
+ProtectedStore::ProtectedStore(const Options& options, const ProtectedStoreSettings& settings, engine::Log& log)
+    : settings_(settings), database_(options.dataFolder, log), preferences_(database_, log),
       deviceId_(options.deviceId ? *options.deviceId : engine::deviceIdentifier(options.dataFolder, log)) {
     ProtectedPrefs::configure(preferences_, deviceId_, settings_);
 }

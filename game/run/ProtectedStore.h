@@ -22,12 +22,12 @@ public:
     struct Options {
         std::filesystem::path dataFolder;
         std::optional<std::string> deviceId; // replaces the machine's identifier
-        std::filesystem::path settingsFile = ProtectedStoreSettings::defaultFile();
     };
 
-    // Throws std::runtime_error with one line: another instance on the folder, a settings file
-    // that does not load, a database that can't be opened. `log` must outlive the store.
-    ProtectedStore(const Options& options, engine::Log& log);
+    // Throws std::runtime_error with one line: another instance on the folder, a database that
+    // can't be opened. `log` must outlive the store.
+    // `settings`: the settings file's section (app/SettingsLoader).
+    ProtectedStore(const Options& options, const ProtectedStoreSettings& settings, engine::Log& log);
     ~ProtectedStore();
     ProtectedStore(const ProtectedStore&) = delete;
     ProtectedStore& operator=(const ProtectedStore&) = delete;

@@ -1,8 +1,7 @@
 #pragma once
 // Registers the game's scenes with the world: "menu" (build index 0) and "main" (build index 1, the
-// run scene on the given track; a restart reloads index 1), and reads the ads' settings from the
-// content folder's settings file (throws std::runtime_error naming the file and the place).
-// GameWorld calls it once its systems are in.
+// run scene on the given track; a restart reloads index 1). GameWorld calls it once its systems
+// are in.
 #include "game/scenes/RunScene.h"
 
 namespace engine {

@@ -2,12 +2,14 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/ClipFile.h"
+#include "engine/core/ContentFolder.h"
 #include "engine/core/World.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/ContentNames.h"
 #include "game/scenes/Blocks.h"
 #include "game/scenes/EffectBurst.h"
 #include "game/scenes/PickupModels.h"
@@ -25,9 +27,9 @@ namespace {
 constexpr glm::vec3 kTouchCentre{0, 0.6f, 0};
 constexpr float kTouchRadius = 0.5f;
 
-const engine::ClipList& coinClips() {
+const engine::ClipList& coinClips(const engine::World& world) {
     static const engine::ClipList clips =
-        engine::ClipFile::load(std::filesystem::path(LANERUNNER_CONTENT_DIR) / "rigs" / "coin.json");
+        engine::ClipFile::load(*world.system<engine::ContentFolder>() / "rigs" / "coin.json");
     return clips;
 }
 
@@ -40,10 +42,10 @@ void pickup(engine::SceneObject& root, std::string_view kind) {
     touch.setRadius(kTouchRadius);
     engine::SceneObject& model = world.createObject("Model", &root);
     model.addComponent<engine::MeshRenderer>(pickupMesh(kind), blocks::material({1, 1, 1, 1}));
-    if (kind == "Coin") {
+    if (kind == Tags::Coin) {
         auto& spin = root.addComponent<engine::Animation>();
-        spin.addClips(coinClips());
-        spin.defaultClip = "Spin";
+        spin.addClips(coinClips(world));
+        spin.defaultClip = std::string(Clips::Spin);
     }
 }
 

@@ -5,8 +5,13 @@
 
 #include <string_view>
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
-const engine::ClipList& rigClips(std::string_view rig);
+// Read from the world's content folder.
+const engine::ClipList& rigClips(const engine::World& world, std::string_view rig);
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "engine/render/Primitives.h"
 #include "game/runner/AnimationManager.h"
 #include "game/scenes/Blocks.h"
+#include "game/scenes/RigClips.h"
 
 #include <map>
 #include <memory>
@@ -99,16 +100,9 @@ engine::SceneObject& buildRunnerModel(engine::World& world, engine::SceneObject&
     return model;
 }
 
-std::filesystem::path runnerRigFile() { return std::filesystem::path(LANERUNNER_CONTENT_DIR) / "rigs" / "runner.json"; }
-
-const engine::ClipList& runnerClips() {
-    static const engine::ClipList clips = engine::ClipFile::load(runnerRigFile());
-    return clips;
-}
-
 AnimationManager& addRunnerAnimation(engine::SceneObject& runner, bool isMenu) {
     auto& animation = runner.addComponent<engine::Animation>();
-    animation.addClips(runnerClips());
+    animation.addClips(rigClips(runner.world(), "runner"));
     auto& manager = runner.addComponent<AnimationManager>();
     manager.isMenu = isMenu;
     // Each state plays the clip of its own name; the legs of the run clip turn at half the run speed

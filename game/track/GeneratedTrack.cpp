@@ -1,5 +1,6 @@
 #include "game/track/GeneratedTrack.h"
 
+#include "engine/core/ContentFolder.h"
 #include "engine/core/World.h"
 #include "game/track/Generation.h"
 #include "game/track/SegmentBuilder.h"
@@ -7,7 +8,10 @@
 
 namespace game {
 
-void buildGeneratedTrack(engine::World& world) { buildTrackFrom(world, SegmentLibrary::standard()); }
+void buildGeneratedTrack(engine::World& world) {
+    const auto* content = world.system<engine::ContentFolder>();
+    buildTrackFrom(world, SegmentLibrary::of(content ? content->root() : std::filesystem::path(".")));
+}
 
 Generation& buildTrackFrom(engine::World& world, const SegmentLibrary& library) {
     if (!world.hasTemplate(library.floor())) registerSegmentTemplates(world, library);

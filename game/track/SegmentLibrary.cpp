@@ -55,13 +55,11 @@ SegmentLibrary SegmentLibrary::load(const std::filesystem::path& folder) {
     return library;
 }
 
-std::filesystem::path SegmentLibrary::standardFolder() {
-    return std::filesystem::path(LANERUNNER_CONTENT_DIR) / "segments";
-}
-
-const SegmentLibrary& SegmentLibrary::standard() {
-    static const SegmentLibrary library = load(standardFolder());
-    return library;
+const SegmentLibrary& SegmentLibrary::of(const std::filesystem::path& contentFolder) {
+    static std::map<std::filesystem::path, SegmentLibrary> loaded;
+    auto it = loaded.find(contentFolder);
+    if (it == loaded.end()) it = loaded.emplace(contentFolder, load(contentFolder / "segments")).first;
+    return it->second;
 }
 
 const SegmentTemplate* SegmentLibrary::find(const std::string& name) const {

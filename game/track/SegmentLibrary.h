@@ -17,9 +17,8 @@ namespace game {
 class SegmentLibrary {
 public:
     static SegmentLibrary load(const std::filesystem::path& folder);
-    // The library of the game's content folder, read at the first call and kept.
-    static const SegmentLibrary& standard();
-    static std::filesystem::path standardFolder();
+    // The library of a content folder (its "segments" folder), read at the first call and kept.
+    static const SegmentLibrary& of(const std::filesystem::path& contentFolder);
 
     const SegmentTemplate* find(const std::string& name) const;
     // Names in file-name order.

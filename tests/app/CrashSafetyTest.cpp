@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/ProtectedStore.h"
+#include "tests/support/TestContent.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,8 @@ TEST(CrashSafety, EveryAcknowledgedWriteSurvivesAKillDuringWrites) {
 
         engine::Log log;
         log.setStderr(false);
-        game::ProtectedStore store({folder / "data", std::string(kDevice)}, log);
+        game::ProtectedStore store({folder / "data", std::string(kDevice)},
+                                   testing_support::gameSettings().protectedStore, log);
         ASSERT_GE(game::ProtectedPrefs::GetInt("Counter"), total) << "run " << run;
         for (int n = 1; n <= total; ++n) {
             ASSERT_EQ(game::ProtectedPrefs::GetInt("Key" + std::to_string(n), -1), n) << "run " << run;

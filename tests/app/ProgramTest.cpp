@@ -37,6 +37,39 @@ TEST(Program, HeadlessRunOfSomeFramesSucceeds) {
     EXPECT_EQ(o.status, 0) << o.output;
 }
 
+// The content folder is found at run time; a named one that holds no content is refused, whatever
+// other folder would do, and a copy elsewhere is used as named.
+TEST(Program, TheContentFolderIsNamedByFlagOrVariableAndAMissingOneIsSaidClearly) {
+    const auto copy = std::filesystem::temp_directory_path() / ("lanerunner-content-" + std::to_string(getpid()));
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(LANERUNNER_CONTENT_DIR, copy, std::filesystem::copy_options::recursive);
+    struct Case {
+        std::string environment, arguments;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"", "--headless --frames 3 --content " + copy.string(), 0, ""},
+        {"LANERUNNER_CONTENT=" + copy.string(), "--headless --frames 3", 0, ""},
+        {"", "--headless --frames 3 --content /nonexistent/content", 1,
+         "lanerunner: no content folder at /nonexistent/content (it has no settings.json)"},
+        {"LANERUNNER_CONTENT=/nonexistent/content", "--headless --frames 3", 1,
+         "lanerunner: no content folder at /nonexistent/content"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = testing_support::runProgram(c.arguments, c.environment);
+        EXPECT_EQ(o.status, c.status) << c.environment << " " << c.arguments << "\n" << o.output;
+        EXPECT_NE(o.output.find(c.says), std::string::npos) << o.output;
+    }
+    // A settings fault names the file and the key.
+    std::ofstream(copy / "settings.json") << R"({"protectedStore": {"secretKey": "s"}, "ads": {}})";
+    Outcome bad = run("--headless --frames 3 --content " + copy.string());
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.output.find("lanerunner: " + (copy / "settings.json").string() + ": protectedStore.key: missing"),
+              std::string::npos)
+        << bad.output;
+    std::filesystem::remove_all(copy);
+}
+
 TEST(Program, BadFlagsExitWithTwoAndOneErrorLine) {
     const auto script = writeScript("lanerunner-flags", "frames 1\n");
     const std::string withScript = "--script " + script.string();

@@ -59,7 +59,7 @@ TEST(AudioDeviceTest, ClipsLoadAndPlayThroughTheDevice) {
         DiskAudio disk(played);
         World world;
         LogCapture logged{world.log()};
-        Audio& audio = world.addSystem<Audio>(world.log(), Audio::Output::Device);
+        Audio& audio = world.addSystem<Audio>(world.log(), Audio::Output::Device, LANERUNNER_CONTENT_DIR);
         const SoundClip* tone = audio.loadClip(writeTone(folder / "Tone.wav", 0.1));
         ASSERT_FALSE(audio.silent()) << (logged.lines.empty() ? "" : logged.lines.front());
         ASSERT_NE(tone, nullptr);

@@ -30,7 +30,7 @@ protected:
         folder = fs::path(::testing::TempDir()) / ("audio-" + std::to_string(::getpid()));
         fs::create_directories(folder);
         // 60 frames per second: a 0.5 s clip lasts 30 frames.
-        audio = &world.addSystem<Audio>(world.log(), Audio::Output::Silent);
+        audio = &world.addSystem<Audio>(world.log(), Audio::Output::Silent, LANERUNNER_CONTENT_DIR);
         coin = audio->loadClip(writeWav(folder / "Coin.wav", 0.5));
         music = audio->loadClip(writeWav(folder / "Music.wav", 0.25));
     }
@@ -170,7 +170,7 @@ TEST(Audio, DummyDriverRunsSilentWithoutADevice) {
     Log log;
     log.setStderr(false);
     LogCapture logged(log);
-    Audio audio(log);
+    Audio audio(log, Audio::Output::Device, LANERUNNER_CONTENT_DIR);
     EXPECT_TRUE(audio.silent());
     EXPECT_EQ(logged.lines, (std::vector<std::string>{"Sound is silent: the dummy audio driver is selected"}));
 }

@@ -27,7 +27,7 @@ class OffscreenView {
 public:
     OffscreenView(int width, int height)
         : window(makeOptions(width, height)), world(std::make_unique<World>()),
-          renderer(&world->addSystem<Renderer>(window)) {
+          renderer(&world->addSystem<Renderer>(window, std::filesystem::path(LANERUNNER_CONTENT_DIR) / "shaders")) {
         world->addSystem<Display>();
     }
     ~OffscreenView() { world.reset(); } // the renderer goes before the window's context

@@ -5,6 +5,7 @@
 #include "game/run/ProtectedCodec.h"
 #include "game/run/ProtectedStoreSettings.h"
 #include "game/run/StorageKeys.h"
+#include "tests/support/TestContent.h"
 
 #include <clocale>
 #include <cmath>
@@ -23,7 +24,7 @@ using game::ProtectedCodec;
 using game::ProtectedPrefs;
 
 const game::ProtectedStoreSettings& buildSettings() {
-    static const auto settings = game::ProtectedStoreSettings::load(game::ProtectedStoreSettings::defaultFile());
+    static const auto settings = testing_support::gameSettings().protectedStore;
     return settings;
 }
 

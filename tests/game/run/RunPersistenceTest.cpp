@@ -7,6 +7,7 @@
 #include "game/run/ProtectedStore.h"
 #include "game/run/RunStateFields.h"
 #include "game/runner/Controller.h"
+#include "tests/support/TestContent.h"
 
 #include "engine/ui/TextLabel.h"
 #include "tests/engine/storage/FileSizeLimit.h"
@@ -35,13 +36,15 @@ void launch(const std::filesystem::path& folder, const std::function<void(engine
             if (to) to->insert(to->end(), from.errors.begin(), from.errors.end());
         }
     } collect{capture, storeErrors};
-    ProtectedStore store({folder, std::string("persistence-device")}, log);
+    ProtectedStore store({folder, std::string("persistence-device")}, testing_support::gameSettings().protectedStore,
+                         log);
     GamePlatform platform;
+    platform.contentFolder = testing_support::contentFolder();
     platform.openPreferences = [&store](engine::Log& worldLog) -> engine::Preferences& {
         worldLog.setStderr(false);
         return store.preferences();
     };
-    GameWorld game(std::move(platform));
+    GameWorld game(std::move(platform), testing_support::gameSettings());
     engine::World& world = game.world();
     world.loadScene("main");
     world.runFrame();

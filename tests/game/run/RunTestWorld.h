@@ -12,10 +12,10 @@
 #include "game/GameWorld.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
-#include "game/run/ProtectedStoreSettings.h"
 #include "game/run/RunStateFields.h"
 #include "game/runner/AnimationManager.h"
 #include "game/runner/Controller.h"
+#include "tests/support/TestContent.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ public:
     // `adNetwork`: none, the local one whose loads all fail. `track`: the ground of the run scene.
     explicit RunTestWorld(std::unique_ptr<engine::AdNetwork> adNetwork = nullptr,
                           TrackBuilder track = buildStraightTrack)
-        : game(platform(store, std::move(adNetwork), std::move(track))), world(game.world()), input(&game.input()),
-          audio(&game.audio()) {}
+        : game(platform(store, std::move(adNetwork), std::move(track)), testing_support::gameSettings()),
+          world(game.world()), input(&game.input()), audio(&game.audio()) {}
     ~RunTestWorld() {
         ProtectedPrefs::unconfigure();
         restoreFirstRunState();
@@ -113,9 +113,9 @@ private:
     static GamePlatform platform(engine::MemoryPreferences& store, std::unique_ptr<engine::AdNetwork> adNetwork,
                                  TrackBuilder track) {
         restoreFirstRunState();
-        ProtectedPrefs::configure(store, "test-device",
-                                  ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
+        ProtectedPrefs::configure(store, "test-device", testing_support::gameSettings().protectedStore);
         GamePlatform p;
+        p.contentFolder = testing_support::contentFolder();
         p.clock = std::make_unique<engine::FixedStepClock>(kFrame);
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
             log.setStderr(false);

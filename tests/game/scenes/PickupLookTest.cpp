@@ -13,6 +13,7 @@
 #include "game/run/ProtectedStoreSettings.h"
 #include "game/run/RunStateFields.h"
 #include "game/runner/Controller.h"
+#include "tests/support/TestContent.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ constexpr int kHeight = 960;
 
 class PickupView {
 public:
-    PickupView() : window(options()), game(platform(window, store)), world(game.world()) {}
+    PickupView()
+        : window(options()), game(platform(window, store), testing_support::gameSettings()), world(game.world()) {}
     ~PickupView() {
         ProtectedPrefs::unconfigure();
         restoreFirstRunState();
@@ -75,9 +77,9 @@ private:
     }
     static GamePlatform platform(engine::Window& window, engine::MemoryPreferences& store) {
         restoreFirstRunState();
-        ProtectedPrefs::configure(store, "look-device",
-                                  ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
+        ProtectedPrefs::configure(store, "look-device", testing_support::gameSettings().protectedStore);
         GamePlatform p;
+        p.contentFolder = testing_support::contentFolder();
         p.window = &window;
         p.track = buildStraightTrack;
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {

@@ -9,6 +9,7 @@
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/ProtectedStoreSettings.h"
 #include "game/run/RunStateFields.h"
+#include "tests/support/TestContent.h"
 
 #include <filesystem>
 #include <memory>
@@ -32,7 +33,8 @@ class RunView {
 public:
     // `track`: the ground of the run scene, the flat straight one unless a test wants another.
     explicit RunView(TrackBuilder track = buildStraightTrack)
-        : window(offscreen()), game(platform(window, store, std::move(track))), world(&game.world()) {
+        : window(offscreen()), game(platform(window, store, std::move(track)), testing_support::gameSettings()),
+          world(&game.world()) {
         world->loadScene("main");
     }
     ~RunView() {
@@ -70,9 +72,9 @@ public:
 private:
     static GamePlatform platform(engine::Window& window, engine::MemoryPreferences& store, TrackBuilder track) {
         restoreFirstRunState();
-        ProtectedPrefs::configure(store, "look-device",
-                                  ProtectedStoreSettings::load(ProtectedStoreSettings::defaultFile()));
+        ProtectedPrefs::configure(store, "look-device", testing_support::gameSettings().protectedStore);
         GamePlatform p;
+        p.contentFolder = testing_support::contentFolder();
         p.window = &window;
         p.track = std::move(track);
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {

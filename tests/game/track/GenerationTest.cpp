@@ -1,6 +1,7 @@
 // The generated track: the start layout, recycling each chain at its distance and only then, one
 // segment per chain and frame, and the random choices of the obstacle segments.
 #include "tests/game/track/TrackRun.h"
+#include "tests/support/TestContent.h"
 
 #include "game/track/ObRandom.h"
 #include "game/track/SegmentBuilder.h"
@@ -123,9 +124,9 @@ TEST(Generation, TheSameSeedLaysTheSameTrack) {
 
 // Copies of every obstacle template straight into a bare world, as many times as asked.
 std::map<std::string, std::vector<ObRandom*>> copies(engine::World& world, int each) {
-    registerSegmentTemplates(world, SegmentLibrary::standard());
+    registerSegmentTemplates(world, SegmentLibrary::of(testing_support::contentFolder()));
     std::map<std::string, std::vector<ObRandom*>> out;
-    for (const auto& name : SegmentLibrary::standard().obstacles()) {
+    for (const auto& name : SegmentLibrary::of(testing_support::contentFolder()).obstacles()) {
         for (int i = 0; i < each; ++i) {
             engine::SceneObject* s = world.instantiate(name, {0, 0, static_cast<float>(i) * 20});
             out[name].push_back(s->getComponent<ObRandom>());

@@ -6,6 +6,7 @@
 #include "game/track/SegmentBuilder.h"
 #include "game/track/SegmentLibrary.h"
 #include "tests/game/run/RunTestWorld.h"
+#include "tests/support/TestContent.h"
 
 #include <deque>
 #include <map>
@@ -81,7 +82,7 @@ struct Outcome {
 };
 
 Outcome play(const std::vector<std::string>& segments, float speed) {
-    const SegmentLibrary& library = SegmentLibrary::standard();
+    const SegmentLibrary& library = SegmentLibrary::of(testing_support::contentFolder());
     RunTestWorld t(nullptr, [&](engine::World& world) {
         registerSegmentTemplates(world, library);
         auto& street = world.createObject("Street").addComponent<FixedStreet>();
@@ -118,9 +119,10 @@ Outcome play(const std::vector<std::string>& segments, float speed) {
 }
 
 TEST(LaneBot, PassesEverySegmentAfterEverySegmentAtTheStartAndTheTopSpeed) {
-    const auto order = everyPair(SegmentLibrary::standard().obstacles());
-    ASSERT_EQ(order.size(),
-              SegmentLibrary::standard().obstacles().size() * SegmentLibrary::standard().obstacles().size() + 1);
+    const auto order = everyPair(SegmentLibrary::of(testing_support::contentFolder()).obstacles());
+    ASSERT_EQ(order.size(), SegmentLibrary::of(testing_support::contentFolder()).obstacles().size() *
+                                    SegmentLibrary::of(testing_support::contentFolder()).obstacles().size() +
+                                1);
     for (float speed : {3.5f}) {
         const Outcome o = play(order, speed);
         EXPECT_TRUE(o.passed) << "speed " << speed << ": died in " << o.where;

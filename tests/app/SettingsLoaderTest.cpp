@@ -1,0 +1,96 @@
+// The settings file: its typed sections, and every fault as "file: key: problem".
+#include "app/SettingsLoader.h"
+#include "tests/support/TestContent.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lanerunner {
+namespace {
+
+constexpr const char* kStore =
+    R"("protectedStore": {"secretKey": "s", "key": "0123456789ABCDEF", "iv": "0011223344556677"})";
+constexpr const char* kAds = R"("ads": {"interstitialId": "unit-1234567890123456/1234567890"})";
+
+std::string file(const std::string& store, const std::string& ads) { return "{" + store + ", " + ads + "}"; }
+
+TEST(SettingsLoader, TheBuildSettingsLoadAndOtherKeysAreIgnored) {
+    const auto built = loadSettings(settingsFileIn(testing_support::contentFolder()));
+    EXPECT_EQ(built.protectedStore.secretKey.size(), 18u);
+    EXPECT_FALSE(built.ads.interstitialId.empty());
+
+    const auto parsed = parseSettings(
+        R"({"later": 5, "ads": {"interstitialId": "unit-1234567890123456/1234567890", "other": 1},
+            "protectedStore": {"secretKey": "s", "key": "0123456789ABCDEF", "iv": "0011223344556677", "later": true}})",
+        "settings.json");
+    EXPECT_EQ(parsed.protectedStore.secretKey, "s");
+    EXPECT_EQ(parsed.protectedStore.key[0], 0x01);
+    EXPECT_EQ(parsed.protectedStore.key[7], 0xef);
+    EXPECT_EQ(parsed.protectedStore.iv[7], 0x77);
+    EXPECT_EQ(parsed.ads.interstitialId, "unit-1234567890123456/1234567890");
+}
+
+TEST(SettingsLoader, FaultsNameTheFileTheKeyAndTheProblem) {
+    struct Case {
+        std::string json;
+        const char* key;
+        const char* problem; // the start of it
+    };
+    const Case cases[] = {
+        {"{\"protectedStore\": {\n  \"secretKey\": \"s\",,}}", "",
+         "[json.exception.parse_error.101] parse error at line 2, column 20"},
+        {"[]", "", "must be an object"},
+        {std::string("{") + kAds + "}", "protectedStore", "missing"},
+        {file(R"("protectedStore": [])", kAds), "protectedStore", "must be an object"},
+        {file(R"("protectedStore": {"key": "0123456789abcdef", "iv": "0011223344556677"})", kAds),
+         "protectedStore.secretKey", "missing"},
+        {file(R"("protectedStore": {"secretKey": 5, "key": "0123456789abcdef", "iv": "0011223344556677"})", kAds),
+         "protectedStore.secretKey", "must be a text"},
+        {file(R"("protectedStore": {"secretKey": "", "key": "0123456789abcdef", "iv": "0011223344556677"})", kAds),
+         "protectedStore.secretKey", "must not be empty"},
+        {file(R"("protectedStore": {"secretKey": "s", "key": "0123456789abcdeg", "iv": "0011223344556677"})", kAds),
+         "protectedStore.key", "must be 16 hexadecimal digits"},
+        {file(R"("protectedStore": {"secretKey": "s", "key": "0123456789abcdef", "iv": "00112233"})", kAds),
+         "protectedStore.iv", "must be 16 hexadecimal digits"},
+        {file(R"("protectedStore": {"secretKey": "s", "key": "0101010101010101", "iv": "0011223344556677"})", kAds),
+         "protectedStore.key", "is a weak DES key"},
+        {std::string("{") + kStore + "}", "ads", "missing"},
+        {file(kStore, R"("ads": [])"), "ads", "must be an object"},
+        {file(kStore, R"("ads": {})"), "ads.interstitialId", "missing"},
+        {file(kStore, R"("ads": {"interstitialId": 7})"), "ads.interstitialId", "must be a text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            parseSettings(c.json, "content/settings.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(e.file(), "content/settings.json");
+            EXPECT_EQ(e.key(), c.key);
+            EXPECT_EQ(e.problem().rfind(c.problem, 0), 0u) << e.problem();
+            const std::string written = e.file() + ": " + (e.key().empty() ? "" : e.key() + ": ") + e.problem();
+            EXPECT_EQ(std::string(e.what()), written);
+        }
+    }
+}
+
+// A folder where the file should be opens but can't be read: the refusal says so, not "end of input".
+TEST(SettingsLoader, FilesThatCannotBeReadNameTheFileAndTheCause) {
+    const auto folder = std::filesystem::temp_directory_path();
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {folder, "Is a directory"},
+        {folder / "lanerunner-no-such-settings.json", "No such file or directory"},
+    };
+    for (const auto& [path, cause] : cases) {
+        try {
+            loadSettings(path);
+            ADD_FAILURE() << "loaded " << path;
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(std::string(e.what()), path.string() + ": cannot be read: " + cause);
+        }
+    }
+}
+
+} // namespace
+} // namespace lanerunner
