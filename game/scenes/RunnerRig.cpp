@@ -1,7 +1,6 @@
 #include "game/scenes/RunnerRig.h"
 
 #include "engine/anim/Animation.h"
-#include "engine/core/ContentFolder.h"
 #include "engine/core/World.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
@@ -9,6 +8,7 @@
 #include "engine/render/Primitives.h"
 #include "game/runner/AnimationManager.h"
 #include "game/scenes/Blocks.h"
+#include "game/scenes/RigClips.h"
 
 #include <map>
 #include <memory>
@@ -100,18 +100,9 @@ engine::SceneObject& buildRunnerModel(engine::World& world, engine::SceneObject&
     return model;
 }
 
-std::filesystem::path runnerRigFile(const std::filesystem::path& contentFolder) {
-    return contentFolder / "rigs" / "runner.json";
-}
-
-const engine::ClipList& runnerClips(const std::filesystem::path& contentFolder) {
-    static const engine::ClipList clips = engine::ClipFile::load(runnerRigFile(contentFolder));
-    return clips;
-}
-
 AnimationManager& addRunnerAnimation(engine::SceneObject& runner, bool isMenu) {
     auto& animation = runner.addComponent<engine::Animation>();
-    animation.addClips(runnerClips(runner.world().system<engine::ContentFolder>()->root()));
+    animation.addClips(rigClips(runner.world(), "runner"));
     auto& manager = runner.addComponent<AnimationManager>();
     manager.isMenu = isMenu;
     // Each state plays the clip of its own name; the legs of the run clip turn at half the run speed

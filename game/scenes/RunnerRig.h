@@ -3,11 +3,8 @@
 // lower arms, hands, upper and lower legs and feet, each Left and Right) that the clips of
 // content/rigs/runner.json move. Every character wears the same rig and clips; a look gives its
 // colours and may add accessories to the parts.
-#include "engine/anim/ClipFile.h"
-
 #include <glm/glm.hpp>
 
-#include <filesystem>
 #include <functional>
 
 namespace engine {
@@ -35,13 +32,8 @@ struct RunnerLook {
 engine::SceneObject& buildRunnerModel(engine::World& world, engine::SceneObject& parent, const glm::vec3& feet,
                                       const RunnerLook& look = {});
 
-std::filesystem::path runnerRigFile(const std::filesystem::path& contentFolder);
-// The runner's clips, read from runnerRigFile() the first time (throws naming the file and the place
-// when it is malformed).
-const engine::ClipList& runnerClips(const std::filesystem::path& contentFolder);
-
-// Gives `runner` an Animation holding the runner's clips and an AnimationManager whose states name
-// them. The model must already be under `runner`.
+// Gives `runner` an Animation holding the clips of content/rigs/runner.json and an AnimationManager
+// whose states name them. The model must already be under `runner`.
 AnimationManager& addRunnerAnimation(engine::SceneObject& runner, bool isMenu);
 
 } // namespace game
