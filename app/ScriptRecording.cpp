@@ -3,9 +3,12 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -51,25 +54,33 @@ bool parseDouble(const std::string& text, double& out) {
     return end == text.c_str() + text.size();
 }
 
+template <class T>
+bool parseWhole(const std::string& text, T& out, T low, T high) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && out >= low && out <= high;
+}
+
+bool parseCoordinate(const std::string& text, float& out) {
+    double value = 0;
+    if (!parseDouble(text, value) || !(std::fabs(value) < 1e9)) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
 std::optional<Recording::Event> parseEvent(std::istringstream& in) {
     std::string frames, type, x, y, finger, width, height;
     if (!(in >> frames >> type >> x >> y >> finger >> width >> height)) return std::nullopt;
     Recording::Event e;
-    double number = 0;
     auto kind = typeNamed(type);
-    if (!kind || !parseDouble(frames, number) || number < 0) return std::nullopt;
-    e.framesStarted = static_cast<std::uint64_t>(number);
+    if (!kind) return std::nullopt;
     e.event.type = *kind;
-    if (!parseDouble(x, number)) return std::nullopt;
-    e.event.x = static_cast<float>(number);
-    if (!parseDouble(y, number)) return std::nullopt;
-    e.event.y = static_cast<float>(number);
-    if (!parseDouble(finger, number)) return std::nullopt;
-    e.event.finger = static_cast<std::int64_t>(number);
-    if (!parseDouble(width, number) || number < 0 || number > 1e5) return std::nullopt;
-    e.event.width = static_cast<int>(number);
-    if (!parseDouble(height, number) || number < 0 || number > 1e5) return std::nullopt;
-    e.event.height = static_cast<int>(number);
+    constexpr std::int64_t kMaxFinger = std::numeric_limits<std::int64_t>::max();
+    if (!parseWhole<std::uint64_t>(frames, e.framesStarted, 0, std::numeric_limits<std::uint64_t>::max()) ||
+        !parseCoordinate(x, e.event.x) || !parseCoordinate(y, e.event.y) ||
+        !parseWhole<std::int64_t>(finger, e.event.finger, -kMaxFinger, kMaxFinger) ||
+        !parseWhole(width, e.event.width, 0, 16384) || !parseWhole(height, e.event.height, 0, 16384)) {
+        return std::nullopt;
+    }
     std::getline(in >> std::ws, e.event.key); // key names may hold spaces ("Left Shift")
     return e;
 }

@@ -98,7 +98,7 @@ game::GameSettings parseSettings(std::string_view json, const std::string& fileN
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // bad syntax, and numbers out of range too
         throw SettingsError(fileName, "", e.what());
     }
     if (!root.is_object()) throw SettingsError(fileName, "", "must be an object");

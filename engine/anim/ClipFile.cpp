@@ -124,7 +124,7 @@ ClipList ClipFile::parse(std::string_view json, const std::string& fileName) {
     Json root;
     try {
         root = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) { // bad syntax, and numbers out of range too
         throw std::runtime_error(fileName + ": " + e.what());
     }
     return Reader(fileName).clips(root);

@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "game/ContentNames.h"
 #include "game/pickups/MissionTable.h"
 #include "game/run/ProtectedPrefs.h"
 
@@ -10,7 +11,7 @@ namespace game {
 
 void CoinRotation::onTriggerEnter(engine::Collider& other) {
     engine::SceneObject& entering = other.object();
-    if (entering.compareTag("Coin")) {
+    if (entering.compareTag(Tags::Coin)) {
         if (auto* clips = entering.getComponent<engine::Animation>()) clips->play();
         return;
     }

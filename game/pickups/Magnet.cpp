@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/ContentNames.h"
 #include "game/run/GameControll.h"
 #include "game/runner/Controller.h"
 
@@ -18,7 +19,7 @@ constexpr float kShrinkSlower = 6;
 } // namespace
 
 void Magnet::onTriggerStay(engine::Collider& other) {
-    if (!other.object().compareTag("Coin") || !Controller::iMagnet || GameControll::pause) return;
+    if (!other.object().compareTag(Tags::Coin) || !Controller::iMagnet || GameControll::pause) return;
     b = &other;
     isLoop = true;
     startRoutine(Com());

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSprite.h"
+#include "game/ContentNames.h"
 #include "game/pickups/MissionTable.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
@@ -141,21 +142,21 @@ void itemAbsorb::onTriggerEnter(engine::Collider& other) {
 }
 
 bool itemAbsorb::takeCoin(engine::SceneObject& touched, std::string_view tag) {
-    if (tag != "Coin") return false;
+    if (tag != Tags::Coin) return false;
     createEffect(prefCoinDie, kCoinEffectOffset, false);
     GameControll::coin += doubleCoin ? 2 : 1;
-    playSound("Coin");
+    playSound(Sounds::Coin);
     world().destroy(touched);
     return true;
 }
 
 bool itemAbsorb::takePowerUp(engine::SceneObject& touched, std::string_view tag) {
-    if (tag == "Magnet") {
+    if (tag == Tags::Magnet) {
         createEffect(prefmagnetDie, kEffectOffset, false);
         magnetPickup();
-    } else if (tag == "Fly") {
+    } else if (tag == Tags::Fly) {
         flyPickup();
-    } else if (tag == "Plane") {
+    } else if (tag == Tags::Plane) {
         planePickup();
     } else if (tag == "Bots") {
         createEffect(preftapDie, kEffectOffset, false);
@@ -177,11 +178,11 @@ bool itemAbsorb::takeItemLifeOrBag(engine::SceneObject& touched, std::string_vie
         takeItem(touched, this->*kind.icon, kind.achievementId, kind.count);
         return true;
     }
-    if (tag == "Potato") {
+    if (tag == Tags::Potato) {
         takeLife(touched);
         return true;
     }
-    if (tag != "GoldPack") return false;
+    if (tag != Tags::GoldPack) return false;
     GameControll::coin += doubleCoin ? 2 * kCoinsPerBag : kCoinsPerBag;
     world().destroy(touched);
     startRoutine(GetAchievement(MissionTable::kGoldBagId));

@@ -4,6 +4,7 @@
 #include "engine/services/AdService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ContentNames.h"
 #include "game/pickups/itemAbsorb.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
@@ -164,8 +165,8 @@ void GameControll::isContinue() {
 }
 
 // A scene loaded while paused stays frozen until the next run controller's creation.
-void GameControll::isRestart() { world().loadScene(1); }
-void GameControll::isMainMenu() { world().loadScene(0); }
+void GameControll::isRestart() { world().loadScene(Scenes::Main.buildIndex); }
+void GameControll::isMainMenu() { world().loadScene(Scenes::Menu.buildIndex); }
 
 // --- routines ---
 

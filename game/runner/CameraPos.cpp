@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
+#include "game/ContentNames.h"
 #include "game/run/GameControll.h"
 #include "game/runner/Lerp.h"
 
@@ -13,7 +14,7 @@ namespace game {
 
 void CameraPos::onCreate() {
     if (auto* display = world().system<engine::Display>()) display->setVSyncCount(0);
-    target = world().findWithTag("Player");
+    target = world().findWithTag(Tags::Player);
 }
 
 void CameraPos::onFrame() {

@@ -5,6 +5,8 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/ContentNames.h"
+#include "game/Wiring.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
@@ -62,7 +64,7 @@ constexpr float kShieldSeconds = 4;
 constexpr float kChaserSeconds = 5;
 constexpr float kRollSeconds = 0.55f;
 
-bool isWall(std::string_view tag) { return tag == "Obstracles" || tag == "Floor"; }
+bool isWall(std::string_view tag) { return tag == Tags::Obstracles || tag == Tags::Floor; }
 } // namespace
 
 float Controller::durationForLevel(int level) {
@@ -90,8 +92,9 @@ void Controller::onCreate() {
     fInitialX = fInitialY = fFinalX = fFinalY = 0;
     inputX = inputY = 0;
 
-    animationManager = getComponent<AnimationManager>();
-    controller = getComponent<engine::CharacterMover>();
+    animationManager = &wired(getComponent<AnimationManager>(), "the runner's AnimationManager");
+    controller = &wired(getComponent<engine::CharacterMover>(), "the runner's CharacterMover");
+    input_ = &wired(world().system<engine::Input>(), "the world's Input system");
     engine::SceneObject* shadow = object().findChild("ShadowPlane");
     ShadowPlane = shadow ? &shadow->transform() : nullptr;
 
@@ -137,7 +140,7 @@ void Controller::downRay() {
     // A touch is the step the ray starts meeting lava: a patch is many steps long, and counting each
     // one would make the second step over any patch the deadly second stumble.
     const bool wasOnLava = onLava_;
-    onLava_ = rayHitTag({0, -1, 0}, kDownRayLength) == "Lava";
+    onLava_ = rayHitTag({0, -1, 0}, kDownRayLength) == Tags::Lava;
     if (!onLava_ || wasOnLava) return;
     if (zombieFollow) {
         startRoutine(Dead());
@@ -218,8 +221,7 @@ void Controller::inputStep() {
 }
 
 void Controller::swipeRecogniser() {
-    const engine::Input* input = world().system<engine::Input>();
-    if (!input) return;
+    const engine::Input* input = input_;
     if (iTouchStateFlag == 0 && input->pointerWentDown()) {
         fInitialX = input->pointerPosition().x;
         fInitialY = input->pointerPosition().y;
@@ -263,7 +265,7 @@ void Controller::moveStep() {
     moveDirection = transform().transformDirection(moveDirection);
     moveDirection.z = iDie ? 0 : speed * 2 * static_cast<float>(speedBonus);
     moveDirection.y = moveDirection.y - gravity * dt * static_cast<float>(gPower);
-    if (controller) controller->move(moveDirection * dt);
+    controller->move(moveDirection * dt);
     // The lane slide: an exponential approach to the target lane.
     const glm::vec3 p = transform().position();
     const float t = std::clamp(9 * dt, 0.0f, 1.0f);
@@ -271,7 +273,7 @@ void Controller::moveStep() {
 }
 
 void Controller::frontRay() {
-    if (rayHitTag({0, 0, 1}, kFrontRayLength) == "Obstracles" && !GameControll::SaveMe) startRoutine(Dead());
+    if (rayHitTag({0, 0, 1}, kFrontRayLength) == Tags::Obstracles && !GameControll::SaveMe) startRoutine(Dead());
 }
 
 void Controller::AddSpeed() {
@@ -377,11 +379,11 @@ void Controller::rollStep() {
         setCollider({0, -0.1f, 0}, 0);
         gPower = 1;
         if (ShadowPlane) ShadowPlane->setLocalScale({0.85f, 0.85f, 0.1f});
-        playSound("Swipe");
+        playSound(Sounds::Swipe);
     } else if (!onGround && !iFly && !iPlane && gPower != 5) {
         // A down swipe in the air drops fast instead; gPower stays 5 until the next jump or roll.
         gPower = 5;
-        playSound("Swipe");
+        playSound(Sounds::Swipe);
         iRoll = false;
         return;
     }
@@ -406,7 +408,7 @@ void Controller::PlaneAnim() {
 
 engine::Routine Controller::Dead() {
     if (iDie) co_return; // simultaneous hits play the death once
-    playSound("Hit");
+    playSound(Sounds::Hit);
     iDie = true;
     requestAnimation(AnimationHandle::Die);
     show(dieEffect, true);
@@ -428,7 +430,7 @@ engine::Routine Controller::laneChange(float direction) {
         moved = false;
     }
     if (moved) {
-        playSound("Swipe");
+        playSound(Sounds::Swipe);
         if (iFly) {
             requestAnimation(toLeft ? AnimationHandle::FlyLeft : AnimationHandle::FlyRight);
         } else if (iPlane) {
@@ -439,7 +441,7 @@ engine::Routine Controller::laneChange(float direction) {
     } else if (!iPlane && !iFly && !iJump) {
         // A bump against the outer edge: the character turns away from it.
         requestAnimation(toLeft ? AnimationHandle::TurnRight : AnimationHandle::TurnLeft);
-        playSound("Hit");
+        playSound(Sounds::Hit);
     }
     co_await engine::WaitSeconds{1};
 }
@@ -452,7 +454,7 @@ engine::Routine Controller::Jump() {
             requestAnimation(AnimationHandle::JumpStart2);
             moveDirection.y = jumpHeight;
             iJump = true;
-            playSound("Jump");
+            playSound(Sounds::Jump);
             jumpUsed += 1;
         }
         if (doubleJump) {
@@ -460,7 +462,7 @@ engine::Routine Controller::Jump() {
             requestAnimation(AnimationHandle::JumpStart);
             jumpUsed += 1;
             moveDirection.y = jumpHeight;
-            playSound("Jump");
+            playSound(Sounds::Jump);
             if (jumpUsed > 1) iJump = true;
         }
     }
@@ -469,9 +471,7 @@ engine::Routine Controller::Jump() {
 
 // --- requests to the rest of the scene ---
 
-void Controller::requestAnimation(AnimationHandle state) {
-    if (animationManager) animationManager->animationState = state;
-}
+void Controller::requestAnimation(AnimationHandle state) { animationManager->animationState = state; }
 
 void Controller::playSound(std::string_view name) {
     if (AudiosManager::instance) AudiosManager::instance->PlayingSound(name);
@@ -481,7 +481,7 @@ void Controller::show(engine::SceneObject* target, bool shown) {
     if (target && target->activeSelf() != shown) target->setActive(shown);
 }
 
-bool Controller::grounded() const { return controller && controller->isGrounded(); }
+bool Controller::grounded() const { return controller->isGrounded(); }
 
 std::string_view Controller::rayHitTag(glm::vec3 direction, float maxDistance) const {
     const glm::vec3 origin = raycast ? raycast->position() : transform().position();
@@ -491,7 +491,6 @@ std::string_view Controller::rayHitTag(glm::vec3 direction, float maxDistance) c
 }
 
 void Controller::setCollider(glm::vec3 center, float height) {
-    if (!controller) return;
     controller->setCenter(center);
     controller->setHeight(height);
 }

@@ -14,6 +14,7 @@
 
 namespace engine {
 class CharacterMover;
+class Input;
 class SceneObject;
 class Transform;
 } // namespace engine
@@ -50,6 +51,7 @@ public:
     engine::CharacterMover* controller = nullptr;
     AnimationManager* animationManager = nullptr;
     engine::Transform* ShadowPlane = nullptr;
+    const engine::Input* input_ = nullptr;
 
     // --- state ---
     float curPosition = 0; // x of the target lane

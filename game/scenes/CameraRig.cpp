@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/ContentNames.h"
 #include "game/runner/CameraPos.h"
 #include "game/runner/CameraShake.h"
 
@@ -17,7 +18,7 @@ engine::SceneObject& buildCameraRig(engine::World& world) {
     follow.angle = 22;
 
     engine::SceneObject& camera = world.createObject("Main Camera", &rig);
-    camera.setTag("MainCamera");
+    camera.setTag(std::string(Tags::MainCamera));
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
     camera.addComponent<CameraShake>();

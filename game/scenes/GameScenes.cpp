@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/World.h"
+#include "game/ContentNames.h"
 #include "game/scenes/MamontHazard.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/PickupTemplates.h"
@@ -10,9 +11,10 @@ namespace game {
 
 void registerGameScenes(engine::World& world, TrackBuilder track) {
     definePickupTemplates(world);
-    world.registerScene("menu", 0, buildMenuScene);
+    world.registerScene(std::string(Scenes::Menu.name), Scenes::Menu.buildIndex, buildMenuScene);
     defineMamontTemplate(world);
-    world.registerScene("main", 1, [track = std::move(track)](engine::World& w) { buildRunScene(w, track); });
+    world.registerScene(std::string(Scenes::Main.name), Scenes::Main.buildIndex,
+                        [track = std::move(track)](engine::World& w) { buildRunScene(w, track); });
 }
 
 } // namespace game

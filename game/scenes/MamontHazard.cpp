@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/ContentNames.h"
 #include "game/scenes/Blocks.h"
 #include "game/scenes/RigClips.h"
 #include "game/track/AnimPl.h"
@@ -87,7 +88,7 @@ void buildHazard(engine::SceneObject& root) {
     obj.transform().setLocalPosition({0, 0, MamontHazard::kAhead});
     auto& animation = obj.addComponent<engine::Animation>();
     animation.addClips(rigClips(world, "mammoth"));
-    animation.defaultClip = "Mamont";
+    animation.defaultClip = std::string(Clips::Mamont);
     beast(world, obj);
     root.addComponent<AnimPl>().obj = &obj;
 }

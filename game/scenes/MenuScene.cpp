@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/ContentNames.h"
 #include "game/scenes/MenuStreet.h"
 #include "game/scenes/MissionsScreen.h"
 #include "game/scenes/SceneSound.h"
@@ -12,7 +13,7 @@ namespace game {
 
 void buildMenuScene(engine::World& world) {
     engine::SceneObject& camera = world.createObject("Main Camera");
-    camera.setTag("MainCamera");
+    camera.setTag(std::string(Tags::MainCamera));
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
     buildMenuStreet(world, camera);
@@ -22,7 +23,7 @@ void buildMenuScene(engine::World& world) {
     engine::SceneObject& menu = ui::fullPanel(world, "MenuPanel", canvas, {0, 0, 0, 0});
     ui::label(world, "Title", menu, {{0.5f, 0.5f}, {0, 700}, {1000, 220}}, "Lane Runner", 150);
     ui::button(world, "Play", menu, {{0.5f, 0.5f}, {0, -640}, {560, 200}}, "Play", {0.25f, 0.75f, 0.35f, 1},
-               [&world] { world.loadScene("main"); });
+               [&world] { world.loadScene(Scenes::Main.name); });
     buildMissionsScreen(world, canvas, menu);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/ContentNames.h"
 #include "game/runner/AnimationManager.h"
 #include "game/runner/Controller.h"
 #include "game/runner/DesktopSwipeKeys.h"
@@ -53,7 +54,7 @@ engine::SceneObject& planeModel(engine::World& world, engine::SceneObject& runne
 
 engine::SceneObject& buildRunner(engine::World& world, const glm::vec3& feet) {
     engine::SceneObject& runner = world.createObject("Player");
-    runner.setTag("Player");
+    runner.setTag(std::string(Tags::Player));
     runner.transform().setPosition(feet + glm::vec3(0, kFeetBelowOrigin, 0));
 
     // The keys go first, so a key's direction is taken by the Controller in the same frame.

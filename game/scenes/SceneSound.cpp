@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/World.h"
+#include "game/ContentNames.h"
 #include "game/services/AudiosManager.h"
 
 namespace game {
@@ -10,15 +11,15 @@ namespace game {
 namespace {
 
 struct GroupSpec {
-    const char* name;
+    std::string_view name;
     float volume;
 };
 
 // "Cop" is fifth: it plays the fifth group's clip, so here that is its own siren. Coins come often,
 // so they are the softest.
 constexpr GroupSpec kGroups[] = {
-    {"Swipe", 0.7f}, {"Jump", 0.8f},  {"Hit", 1.0f},  {"Zomb", 0.9f}, {"Cop", 0.8f},
-    {"Coin", 0.5f},  {"Power", 0.9f}, {"Item", 0.8f}, {"Life", 0.9f}, {"Push", 0.8f},
+    {Sounds::Swipe, 0.7f}, {Sounds::Jump, 0.8f},  {Sounds::Hit, 1.0f},  {Sounds::Zomb, 0.9f}, {Sounds::Cop, 0.8f},
+    {Sounds::Coin, 0.5f},  {Sounds::Power, 0.9f}, {Sounds::Item, 0.8f}, {Sounds::Life, 0.9f}, {Sounds::Push, 0.8f},
 };
 constexpr float kMusicVolume = 0.45f;
 
@@ -29,7 +30,7 @@ AudiosManager& buildSceneSound(engine::World& world, bool isMainMenu) {
     engine::SceneObject& object = world.createObject("AudiosManager");
 
     auto& music = object.addComponent<engine::SoundSource>();
-    music.clip = audio ? audio->loadSound("Music") : nullptr;
+    music.clip = audio ? audio->loadSound(Sounds::Music) : nullptr;
     music.loop = true;
     music.volume = kMusicVolume;
     music.playWhenEnabled = true;
@@ -38,7 +39,7 @@ AudiosManager& buildSceneSound(engine::World& world, bool isMainMenu) {
     manager.isMainMenu = isMainMenu;
     manager.sourcebg = &music;
     for (const GroupSpec& g : kGroups) {
-        manager.musicClips.push_back({audio ? audio->loadSound(g.name) : nullptr, g.name, g.volume});
+        manager.musicClips.push_back({audio ? audio->loadSound(g.name) : nullptr, std::string(g.name), g.volume});
     }
     if (!isMainMenu) {
         // Free for scene sounds of their own (the chaser, the hazards); silent until given a clip.

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/ContentNames.h"
 #include "game/scenes/Blocks.h"
 
 #include <string>
@@ -43,8 +44,8 @@ void buildStraightTrack(engine::World& world) {
     const float length = StraightTrack::kEndZ - StraightTrack::kStartZ;
     const float middle = (StraightTrack::kEndZ + StraightTrack::kStartZ) / 2;
     collider(world, "Ground", "Untagged", {0, -0.5f, middle}, {7, 1, length});
-    collider(world, "Floor", "Floor", {-StraightTrack::kWallX, 1, middle}, {0.5f, 2, length});
-    collider(world, "Floor", "Floor", {StraightTrack::kWallX, 1, middle}, {0.5f, 2, length});
+    collider(world, "Floor", std::string(Tags::Floor), {-StraightTrack::kWallX, 1, middle}, {0.5f, 2, length});
+    collider(world, "Floor", std::string(Tags::Floor), {StraightTrack::kWallX, 1, middle}, {0.5f, 2, length});
     // Drawn in short tiles: the world bends per vertex, so a long box would stay straight.
     for (float z = StraightTrack::kStartZ; z < StraightTrack::kEndZ; z += kTileLength) {
         const float centre = z + kTileLength / 2;
@@ -62,10 +63,11 @@ void buildStraightTrack(engine::World& world) {
     int n = 0;
     for (const glm::vec2& o : StraightTrack::obstacles()) {
         const glm::vec3 centre{o.x, kObstacleSize.y / 2, o.y + kObstacleSize.z / 2};
-        blocks::solid(world, "Obstacle" + std::to_string(n++), "Obstracles", centre, kObstacleSize, kBarrier);
+        blocks::solid(world, "Obstacle" + std::to_string(n++), std::string(Tags::Obstracles), centre, kObstacleSize,
+                      kBarrier);
     }
     // Slightly raised over the ground, so the down ray meets it first.
-    blocks::solid(world, "Lava", "Lava", {-2, -0.03f, StraightTrack::kLavaZ + 3}, {2, 0.1f, 6}, kLava);
+    blocks::solid(world, "Lava", std::string(Tags::Lava), {-2, -0.03f, StraightTrack::kLavaZ + 3}, {2, 0.1f, 6}, kLava);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
+#include "game/ContentNames.h"
 #include "game/scenes/Blocks.h"
 #include "game/scenes/RigClips.h"
 #include "game/track/ZombieController.h"
@@ -85,7 +86,7 @@ engine::SceneObject& buildZombie(engine::World& world) {
     engine::SceneObject& zombie = world.createObject("Zombie");
     auto& animation = zombie.addComponent<engine::Animation>();
     animation.addClips(rigClips(world, "zombie"));
-    animation.defaultClip = "ZombieRun";
+    animation.defaultClip = std::string(Clips::ZombieRun);
     auto& chaser = zombie.addComponent<ZombieController>();
 
     // A little smaller than the runner, hunched: the camera looks over it at the runner.

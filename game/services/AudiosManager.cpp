@@ -4,6 +4,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/ContentNames.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
@@ -72,7 +73,7 @@ int AudiosManager::FindSound(std::string_view name) const {
 
 void AudiosManager::PlayingSound(std::string_view name) {
     if (gated()) return;
-    if (name == "Cop") return playCop();
+    if (name == Sounds::Cop) return playCop();
     const auto index = static_cast<std::size_t>(FindSound(name));
     if (index == musicClips.size()) {
         log().error("AudiosManager: no sound group named \"" + std::string(name) + "\"");
@@ -80,13 +81,13 @@ void AudiosManager::PlayingSound(std::string_view name) {
     }
     engine::Audio* audio = world().system<engine::Audio>();
     if (!audio) return;
-    const engine::SceneObject* camera = world().findWithTag("MainCamera");
+    const engine::SceneObject* camera = world().findWithTag(Tags::MainCamera);
     const glm::vec3 at = camera ? camera->transform().position() : transform().position();
     audio->playClipAtPoint(musicClips[index].audioClip, at, musicClips[index].volume);
 }
 
 void AudiosManager::playCop() {
-    const auto named = static_cast<std::size_t>(FindSound("Cop"));
+    const auto named = static_cast<std::size_t>(FindSound(Sounds::Cop));
     if (named == musicClips.size() || musicClips.size() <= kCopGroup) {
         log().error("AudiosManager: no sound group named \"Cop\" or fewer than five groups");
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/physics/Collider.h"
+#include "game/ContentNames.h"
 #include "game/runner/CameraShake.h"
 #include "game/runner/Controller.h"
 
@@ -17,9 +18,9 @@ void AnimPl::onCreate() {
 }
 
 void AnimPl::onTriggerEnter(engine::Collider& other) {
-    if (!_ani || !other.object().compareTag("Player")) return;
+    if (!_ani || !other.object().compareTag(Tags::Player)) return;
     _ani->play();
-    if (_ani->isPlaying("Mamont")) invoke("ShakeCam", kShakeDelay);
+    if (_ani->isPlaying(Clips::Mamont)) invoke("ShakeCam", kShakeDelay);
 }
 
 void AnimPl::onFrame() {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/ContentNames.h"
 #include "game/runner/Controller.h"
 #include "game/runner/Lerp.h"
 #include "game/services/AudiosManager.h"
@@ -18,7 +19,7 @@ constexpr float kLowestFollowedY = -1;
 } // namespace
 
 void ZombieController::onCreate() {
-    target = world().findWithTag("Player");
+    target = world().findWithTag(Tags::Player);
     anim = getComponent<engine::Animation>();
     itStart = true;
     registerOperation("itPlay", [this] { itPlay(); });
@@ -42,7 +43,7 @@ void ZombieController::chooseMode() {
         showBody(true);
         startPos.z = kChaseZ;
         if (!audioZ && !itStart) {
-            if (AudiosManager::instance) AudiosManager::instance->PlayingSound("Zomb");
+            if (AudiosManager::instance) AudiosManager::instance->PlayingSound(Sounds::Zomb);
             audioZ = true;
         }
     } else {

@@ -1,0 +1,11 @@
+// The automation script's parser, line reader included.
+#include "app/Script.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    lanerunner::parseScript(std::string(reinterpret_cast<const char*>(data), size));
+    return 0;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Every name the game's code and content share, in one place: object tags, sound names, scenes
+// (name and build index) and animation clips. A name here must match the content that carries it
+// (a tag set by a scene builder, a file in content/sounds, a clip in content/rigs); the pickups'
+// kinds are listed with their models (game/scenes/PickupModels.h).
+#include <string_view>
+
+namespace game {
+
+namespace Tags {
+
+inline constexpr std::string_view Player = "Player";         // the runner
+inline constexpr std::string_view MainCamera = "MainCamera"; // the scene's camera
+inline constexpr std::string_view Obstracles = "Obstracles"; // obstacles: a hit from the front kills (spelled so)
+inline constexpr std::string_view Lava = "Lava";             // lava patches under the lanes
+inline constexpr std::string_view Floor = "Floor";           // the walls along the street's edges
+inline constexpr std::string_view Coin = "Coin";
+inline constexpr std::string_view Magnet = "Magnet";
+inline constexpr std::string_view Fly = "Fly"; // the flying carpet
+inline constexpr std::string_view Plane = "Plane";
+inline constexpr std::string_view Potato = "Potato"; // a spare life
+inline constexpr std::string_view GoldPack = "GoldPack";
+
+} // namespace Tags
+
+// Sound groups of a scene's AudiosManager: content/sounds/<name>.wav (or .ogg).
+namespace Sounds {
+
+inline constexpr std::string_view Swipe = "Swipe";
+inline constexpr std::string_view Jump = "Jump";
+inline constexpr std::string_view Hit = "Hit";
+inline constexpr std::string_view Zomb = "Zomb"; // the chaser appears
+inline constexpr std::string_view Cop = "Cop";   // plays the fifth group's clip
+inline constexpr std::string_view Coin = "Coin";
+inline constexpr std::string_view Power = "Power";
+inline constexpr std::string_view Item = "Item";
+inline constexpr std::string_view Life = "Life";
+inline constexpr std::string_view Push = "Push";
+inline constexpr std::string_view Music = "Music"; // the looping background
+
+} // namespace Sounds
+
+struct SceneName {
+    std::string_view name;
+    int buildIndex;
+};
+
+namespace Scenes {
+
+inline constexpr SceneName Menu{"menu", 0};
+inline constexpr SceneName Main{"main", 1}; // the run; a restart reloads it by index
+
+} // namespace Scenes
+
+// Clips of the rigs in content/rigs.
+namespace Clips {
+
+inline constexpr std::string_view Mamont = "Mamont";       // mammoth.json: the charging beast
+inline constexpr std::string_view ZombieRun = "ZombieRun"; // zombie.json
+inline constexpr std::string_view Spin = "Spin";           // coin.json
+
+} // namespace Clips
+
+} // namespace game
