@@ -1,9 +1,9 @@
 // The companion that slows an object's default clip and stops it once the runner is dead.
+#include "game/runner/SetAnimationSpeed.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "game/run/RunStateFields.h"
 #include "game/runner/Controller.h"
-#include "game/runner/SetAnimationSpeed.h"
 
 #include <gtest/gtest.h>
 
