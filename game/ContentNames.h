@@ -18,6 +18,8 @@ inline constexpr std::string_view Coin = "Coin";
 inline constexpr std::string_view Magnet = "Magnet";
 inline constexpr std::string_view Fly = "Fly"; // the flying carpet
 inline constexpr std::string_view Plane = "Plane";
+inline constexpr std::string_view Bots = "Bots";     // the double jump
+inline constexpr std::string_view Star = "Star";     // double coins
 inline constexpr std::string_view Potato = "Potato"; // a spare life
 inline constexpr std::string_view GoldPack = "GoldPack";
 

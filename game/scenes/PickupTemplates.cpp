@@ -118,6 +118,10 @@ void definePickupTemplates(engine::World& world) {
     for (std::string_view kind : kPickupKinds) {
         world.defineTemplate(std::string(kind), [kind](engine::SceneObject& root) { pickup(root, kind); });
     }
+    world.defineTemplate("ItemSlot", [](engine::SceneObject& root) {
+        const int pick = root.world().random().range(static_cast<int>(kItemKindCount));
+        pickup(root, kPickupKinds[kFirstItemKind + static_cast<std::size_t>(pick)]);
+    });
     world.defineTemplate("CoinDie", [](engine::SceneObject& root) {
         sparks(root, {1, 0.85f, 0.2f, 1}, {1, 0.95f, 0.5f, 0.5f});
     });
