@@ -4,6 +4,7 @@
 #include "game/runner/CameraShake.h"
 #include "game/runner/Controller.h"
 #include "game/scenes/MamontHazard.h"
+#include "game/track/GeneratedTrack.h"
 #include "game/track/ShaderSeting.h"
 #include "tests/game/scenes/RunView.h"
 
@@ -74,9 +75,9 @@ TEST(HazardsLook, TheZombieRunsRightBehindTheRunnerWhoStaysInSight) {
     EXPECT_GT(view.share(0.3f, 0.4f, 0.7f, 0.75f, runnerShirt), 0.03f) << "the runner, over its head";
 }
 
-TEST(HazardsLook, TheBeastChargesAcrossAheadAndShakesTheCamera) {
-    RunView view;
-    clearTrack(view);
+TEST(HazardsLook, TheBeastChargesAcrossTheStreetAheadAndShakesTheCamera) {
+    RunView view(buildGeneratedTrack); // the run starts on two floor segments: nothing in the way
+    view.frames(1);
     Controller::zombieFollow = false;
     runUndrawn(view, 60);
     const float before = view.share(0.2f, 0.15f, 0.8f, 0.5f, fur);
