@@ -27,7 +27,7 @@ namespace game {
 namespace {
 
 // Pickups float at about knee height, where the runner's capsule passes through them.
-constexpr glm::vec3 kTouchCentre{0, 0.6f, 0};
+constexpr glm::vec3 kTouchCentre{0, kPickupMiddleHeight, 0};
 constexpr float kTouchRadius = 0.5f;
 
 const engine::ClipList& coinClips(const engine::World& world) {

@@ -18,6 +18,9 @@ class World;
 
 namespace game {
 
+// The pickups' trigger volume and model are centred this far above their object's position.
+inline constexpr float kPickupMiddleHeight = 0.6f;
+
 void definePickupTemplates(engine::World& world);
 
 // The material of the item effect, whose picture the pickup collector sets before each effect.
