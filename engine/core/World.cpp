@@ -442,7 +442,7 @@ void World::refuseSecondSystem(const std::type_info& type) {
     char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     const std::string name = status == 0 && readable ? readable : type.name();
     std::free(readable);
-    throw std::logic_error("the world already has a " + name + " system; add each system once");
+    throw std::logic_error("a second " + name + " system was added to the world; each system is added once");
 }
 
 // --- routines and delayed calls ---
