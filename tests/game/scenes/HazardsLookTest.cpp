@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "game/runner/CameraShake.h"
 #include "game/runner/Controller.h"
+#include "game/scenes/Blocks.h"
 #include "game/scenes/MamontHazard.h"
 #include "game/track/GeneratedTrack.h"
 #include "game/track/ShaderSeting.h"
@@ -73,6 +74,20 @@ TEST(HazardsLook, TheZombieRunsRightBehindTheRunnerWhoStaysInSight) {
     view.keep("zombie.png");
     EXPECT_GT(view.share(0.3f, 0.5f, 0.7f, 0.9f, zombieSkin), 0.04f) << "the zombie";
     EXPECT_GT(view.share(0.3f, 0.4f, 0.7f, 0.75f, runnerShirt), 0.03f) << "the runner, over its head";
+}
+
+TEST(HazardsLook, TheZombieStepsInOverTheFallenRunner) {
+    RunView view;
+    view.frames(1);
+    const glm::vec3 runner = view.world->findWithTag("Player")->transform().position();
+    blocks::solid(*view.world, "TestBlock", "Obstracles", {0, 0.6f, runner.z + 3}, {1.6f, 1.2f, 0.8f},
+                  {0.9f, 0.2f, 0.15f, 1});
+    runUndrawn(view, 60);
+    ASSERT_TRUE(Controller::iDie);
+    view.world->findByName("Canvas")->setActive(false); // the game-over screen would cover it
+    runUndrawn(view, 20);
+    view.keep("zombie_attack.png");
+    EXPECT_GT(view.share(0.3f, 0.4f, 0.7f, 0.9f, zombieSkin), 0.03f) << "the zombie";
 }
 
 TEST(HazardsLook, TheBeastChargesAcrossTheStreetAheadAndShakesTheCamera) {
