@@ -46,6 +46,7 @@ struct RunWorld {
         game::GamePlatform p;
         p.contentFolder = LANERUNNER_CONTENT_DIR;
         p.window = window;
+        p.track = game::buildStraightTrack; // the flat floor: the clear run never ends
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
             log.setStderr(false);
             return store;

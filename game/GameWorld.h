@@ -10,6 +10,7 @@
 #include "engine/services/AdNetwork.h"
 #include "game/GameSettings.h"
 #include "game/scenes/RunScene.h"
+#include "game/track/GeneratedTrack.h"
 
 #include <filesystem>
 #include <functional>
@@ -38,7 +39,7 @@ struct GamePlatform {
     std::unique_ptr<engine::Clock> clock = std::make_unique<engine::FixedStepClock>(1.0 / 60.0);
     std::unique_ptr<engine::AdNetwork> adNetwork; // none: the local one, whose loads all fail
     // The ground of the run scene; tests keep the flat straight track whatever the game uses.
-    TrackBuilder track = buildStraightTrack;
+    TrackBuilder track = buildGeneratedTrack;
 };
 
 class GameWorld {

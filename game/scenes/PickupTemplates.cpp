@@ -6,7 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/ContentNames.h"
@@ -49,13 +52,25 @@ void pickup(engine::SceneObject& root, std::string_view kind) {
     }
 }
 
-// Small cubes in a ring facing the viewer, growing outwards.
+// Eight small cubes in a ring facing the viewer, as one mesh: ten coins taken in one step make
+// ten of these, so each is kept to a few objects.
+std::shared_ptr<engine::Mesh> sparkRing() {
+    static const std::shared_ptr<engine::Mesh> ring = [] {
+        const engine::Mesh cube = engine::primitives::box(glm::vec3(0.09f));
+        engine::MeshBuilder builder;
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 3.14159265f / 4;
+            builder.add(cube, {0.6f * std::sin(a), 0.6f * std::cos(a), 0}, {0, 0, 45}, glm::vec3(1));
+        }
+        return builder.buildShared();
+    }();
+    return ring;
+}
+
+// A ring of sparks around a glow, growing outwards.
 void sparks(engine::SceneObject& root, const glm::vec4& color, const glm::vec4& core) {
     engine::World& world = root.world();
-    for (int i = 0; i < 8; ++i) {
-        const float a = static_cast<float>(i) * 3.14159265f / 4;
-        blocks::box(world, "Spark", &root, {0.6f * std::sin(a), 0.6f * std::cos(a), 0}, glm::vec3(0.09f), color);
-    }
+    world.createObject("Sparks", &root).addComponent<engine::MeshRenderer>(sparkRing(), blocks::material(color));
     blocks::sphere(world, "Glow", &root, glm::vec3(0), 0.35f, blocks::transparentMaterial(core));
     auto& burst = root.addComponent<EffectBurst>();
     burst.lifetime = 0.45f;

@@ -11,6 +11,7 @@
 #include "game/runner/Controller.h"
 #include "game/runner/DesktopSwipeKeys.h"
 #include "game/scenes/Blocks.h"
+#include "game/scenes/RayPoint.h"
 #include "game/scenes/RunnerRig.h"
 
 namespace game {
@@ -88,6 +89,7 @@ engine::SceneObject& buildRunner(engine::World& world, const glm::vec3& feet) {
     // ray (0.5) what it is about to run into, the down ray (0.7) the ground under it.
     engine::SceneObject& rayPoint = world.createObject("raycast", &runner);
     rayPoint.transform().setLocalPosition({0, 0.3f, 0});
+    rayPoint.addComponent<RayPoint>();
     controller.raycast = &rayPoint.transform();
     return runner;
 }

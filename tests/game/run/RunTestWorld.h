@@ -31,10 +31,11 @@ class RunTestWorld {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    // `adNetwork`: none, the local one whose loads all fail.
-    explicit RunTestWorld(std::unique_ptr<engine::AdNetwork> adNetwork = nullptr)
-        : game(platform(store, std::move(adNetwork)), testing_support::gameSettings()), world(game.world()),
-          input(&game.input()), audio(&game.audio()) {}
+    // `adNetwork`: none, the local one whose loads all fail. `track`: the ground of the run scene.
+    explicit RunTestWorld(std::unique_ptr<engine::AdNetwork> adNetwork = nullptr,
+                          TrackBuilder track = buildStraightTrack)
+        : game(platform(store, std::move(adNetwork), std::move(track)), testing_support::gameSettings()),
+          world(game.world()), input(&game.input()), audio(&game.audio()) {}
     ~RunTestWorld() {
         ProtectedPrefs::unconfigure();
         restoreFirstRunState();
@@ -109,7 +110,8 @@ public:
 
 private:
     // Before the world is assembled: the first-run state and the protected store's binding.
-    static GamePlatform platform(engine::MemoryPreferences& store, std::unique_ptr<engine::AdNetwork> adNetwork) {
+    static GamePlatform platform(engine::MemoryPreferences& store, std::unique_ptr<engine::AdNetwork> adNetwork,
+                                 TrackBuilder track) {
         restoreFirstRunState();
         ProtectedPrefs::configure(store, "test-device", testing_support::gameSettings().protectedStore);
         GamePlatform p;
@@ -120,7 +122,7 @@ private:
             return store;
         };
         p.adNetwork = std::move(adNetwork);
-        p.track = buildStraightTrack;
+        p.track = std::move(track);
         return p;
     }
 };

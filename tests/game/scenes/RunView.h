@@ -31,8 +31,10 @@ inline engine::WindowOptions offscreen() {
 
 class RunView {
 public:
-    RunView()
-        : window(offscreen()), game(platform(window, store), testing_support::gameSettings()), world(&game.world()) {
+    // `track`: the ground of the run scene, the flat straight one unless a test wants another.
+    explicit RunView(TrackBuilder track = buildStraightTrack)
+        : window(offscreen()), game(platform(window, store, std::move(track)), testing_support::gameSettings()),
+          world(&game.world()) {
         world->loadScene("main");
     }
     ~RunView() {
@@ -68,12 +70,13 @@ public:
     engine::World* world;
 
 private:
-    static GamePlatform platform(engine::Window& window, engine::MemoryPreferences& store) {
+    static GamePlatform platform(engine::Window& window, engine::MemoryPreferences& store, TrackBuilder track) {
         restoreFirstRunState();
         ProtectedPrefs::configure(store, "look-device", testing_support::gameSettings().protectedStore);
         GamePlatform p;
         p.contentFolder = testing_support::contentFolder();
         p.window = &window;
+        p.track = std::move(track);
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
             log.setStderr(false);
             return store;

@@ -1,0 +1,19 @@
+#include "game/scenes/RayPoint.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/CharacterMover.h"
+
+#include <algorithm>
+
+namespace game {
+
+void RayPoint::onFrame() {
+    engine::SceneObject* runner = object().parent();
+    auto* mover = runner ? runner->getComponent<engine::CharacterMover>() : nullptr;
+    if (!mover) return;
+    glm::vec3 p = transform().localPosition();
+    p.y = std::min(standingHeight, mover->center().y);
+    if (p != transform().localPosition()) transform().setLocalPosition(p);
+}
+
+} // namespace game

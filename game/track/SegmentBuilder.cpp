@@ -1,0 +1,147 @@
+#include "game/track/SegmentBuilder.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/scenes/Blocks.h"
+#include "game/track/ObRandom.h"
+#include "game/track/SegmentLibrary.h"
+#include "game/track/SegmentLook.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+namespace {
+
+using Blocker = SegmentTemplate::Blocker;
+
+constexpr float kCoinHeight = 0.6f;
+constexpr float kCoinRaise = 0.55f;
+constexpr float kAirCoinHeight = 11.5f;
+constexpr float kPowerUpHeight = 0.9f;
+
+// The look of a template, built when its first copy is made.
+struct Looks {
+    std::shared_ptr<engine::Mesh> mesh;
+};
+
+std::shared_ptr<engine::Material> plainLook() { return blocks::material({1, 1, 1, 1}); }
+
+engine::SceneObject& collider(engine::World& world, engine::SceneObject& root, std::string name, std::string tag,
+                              glm::vec3 centre, glm::vec3 size) {
+    engine::SceneObject& object = world.createObject(std::move(name), &root);
+    object.setTag(std::move(tag));
+    object.transform().setLocalPosition(centre);
+    object.addComponent<engine::BoxCollider>().setSize(size);
+    return object;
+}
+
+engine::SceneObject& pickup(engine::World& world, engine::SceneObject& parent, std::string name, std::string tag,
+                            glm::vec3 at, std::shared_ptr<engine::Mesh> mesh, float radius) {
+    engine::SceneObject& object = world.createObject(std::move(name), &parent);
+    object.setTag(std::move(tag));
+    object.transform().setLocalPosition(at);
+    object.addComponent<engine::MeshRenderer>(std::move(mesh), plainLook());
+    auto& trigger = object.addComponent<engine::SphereCollider>();
+    trigger.setRadius(radius);
+    trigger.setTrigger(true);
+    return object;
+}
+
+glm::vec3 cellAt(int lane, int row, float y) { return {SegmentTemplate::laneX(lane), y, SegmentTemplate::rowZ(row)}; }
+
+engine::SceneObject& group(engine::World& world, engine::SceneObject& root, std::string name) {
+    engine::SceneObject& g = world.createObject(std::move(name), &root);
+    g.setActive(false);
+    return g;
+}
+
+void street(engine::World& world, engine::SceneObject& root) {
+    const float length = SegmentTemplate::kObstacleLength;
+    // Reaching a little under the segment before, so consecutive copies overlap instead of leaving a
+    // float-sized gap between them far from the origin, and a runner put at the very start of the
+    // first one stands on it.
+    constexpr float kBehind = 1, kAhead = 0.02f;
+    collider(world, root, "Street", "Floor", {0, -0.5f, (length + kAhead - kBehind) / 2},
+             {6, 1, length + kAhead + kBehind});
+    for (float side : {-1.0f, 1.0f})
+        collider(world, root, "Kerb", "Floor", {side * 3.175f, 0, length / 2}, {0.35f, 0.36f, length});
+}
+
+void blockers(engine::World& world, engine::SceneObject& root, const SegmentTemplate& segment) {
+    for (const auto& piece : segment.pieces) {
+        const segment_look::Extent e = segment_look::extentOf(piece);
+        const bool lava = piece.kind == Blocker::Lava;
+        collider(world, root, lava ? "Lava" : "Obstacle", lava ? "Lava" : "Obstracles", e.centre, e.size);
+    }
+}
+
+void coins(engine::World& world, engine::SceneObject& root, const SegmentTemplate& segment, ObRandom& choice) {
+    for (int line = 1; line <= segment.coinLines; ++line) {
+        engine::SceneObject& g = group(world, root, "coinLine" + std::to_string(line));
+        for (const auto& c : segment.coins) {
+            if (c.line != line) continue;
+            const float y = kCoinHeight + kCoinRaise * static_cast<float>(c.raise);
+            pickup(world, g, "Coin", "Coin", cellAt(c.lane, c.row, y), segment_look::coin(), 0.35f);
+        }
+        choice.coinLine.push_back(&g);
+    }
+    engine::SceneObject& air = group(world, root, "airCoin");
+    for (const auto& c : segment.airCoins) {
+        pickup(world, air, "Coin", "Coin", cellAt(c.lane, c.row, kAirCoinHeight), segment_look::coin(), 0.35f);
+    }
+    choice.airCoin = &air;
+}
+
+void powerUps(engine::World& world, engine::SceneObject& root, const SegmentTemplate& segment, ObRandom& choice) {
+    for (const auto& spot : segment.powerUps) {
+        for (std::string_view tag : kPowerUpTags) {
+            engine::SceneObject& p =
+                pickup(world, root, std::string(tag), std::string(tag), cellAt(spot.lane, spot.row, kPowerUpHeight),
+                       segment_look::powerUp(std::string(tag)), 0.5f);
+            p.setActive(false);
+            choice.powerUp.push_back(&p);
+        }
+    }
+}
+
+void markers(engine::World& world, engine::SceneObject& root, const SegmentTemplate& segment) {
+    for (const auto& spot : segment.markers) {
+        for (const auto& [code, name] : kMarkerTemplates) {
+            if (code != spot.code || !world.hasTemplate(name)) continue;
+            engine::SceneObject* placed = world.instantiate(name, glm::vec3(0), glm::quat(1, 0, 0, 0), &root);
+            if (placed) placed->transform().setLocalPosition(cellAt(spot.lane, spot.row, 0));
+        }
+    }
+}
+
+void build(engine::World& world, engine::SceneObject& root, const SegmentTemplate& segment, Looks& looks) {
+    const bool scenery = segment.kind == SegmentTemplate::Kind::Buildings;
+    if (!looks.mesh) looks.mesh = scenery ? segment_look::buildings(segment) : segment_look::street(segment);
+    root.addComponent<engine::MeshRenderer>(looks.mesh, plainLook());
+    if (scenery) return;
+    street(world, root);
+    blockers(world, root, segment);
+    if (segment.kind == SegmentTemplate::Kind::Obstacle) {
+        auto& choice = root.addComponent<ObRandom>();
+        coins(world, root, segment, choice);
+        powerUps(world, root, segment, choice);
+    }
+    markers(world, root, segment);
+}
+
+} // namespace
+
+void registerSegmentTemplates(engine::World& world, const SegmentLibrary& library) {
+    for (const auto& [name, segment] : library.all()) {
+        auto data = std::make_shared<const SegmentTemplate>(segment);
+        auto looks = std::make_shared<Looks>();
+        world.defineTemplate(name,
+                             [&world, data, looks](engine::SceneObject& root) { build(world, root, *data, *looks); });
+    }
+}
+
+} // namespace game

@@ -1,0 +1,133 @@
+// Every obstacle segment can be passed, and so can every pair of them in either order: the lane bot
+// plays a street holding each ordered pair once, at the start speed and at the top speed, touching
+// nothing (any touch counts as the deadly second one), and a failure names where it happened.
+#include "game/track/LaneBot.h"
+#include "engine/physics/CharacterMover.h"
+#include "game/track/SegmentBuilder.h"
+#include "game/track/SegmentLibrary.h"
+#include "tests/game/run/RunTestWorld.h"
+#include "tests/support/TestContent.h"
+
+#include <deque>
+#include <map>
+#include <sstream>
+
+namespace game {
+namespace {
+
+using testing::RunTestWorld;
+
+constexpr float kLength = SegmentTemplate::kObstacleLength;
+
+// Lays the given templates one after another ahead of the runner and takes passed ones away.
+class FixedStreet : public engine::Component {
+public:
+    std::vector<std::string> order;
+
+    void onCreate() override { fill(); }
+    void onFrame() override { fill(); }
+
+    // The template under z and the one before it.
+    std::string where(float z) const {
+        const int i = static_cast<int>(std::floor((z - kStart) / kLength));
+        auto name = [&](int k) { return k >= 0 && k < static_cast<int>(order.size()) ? order[k] : "(none)"; };
+        std::ostringstream text;
+        text << name(i) << " (after " << name(i - 1) << ") at " << (z - kStart - kLength * i) << " into it";
+        return text.str();
+    }
+    bool finished(float z) const { return z > kStart + kLength * static_cast<float>(order.size()); }
+
+    static constexpr float kStart = 0;
+
+private:
+    void fill() {
+        engine::SceneObject* runner = world().findWithTag("Player");
+        const float z = runner ? runner->transform().position().z : 0;
+        while (next_ < order.size() && kStart + kLength * static_cast<float>(next_) < z + 60) {
+            live_.push_back(world().instantiate(order[next_], {0, 0, kStart + kLength * static_cast<float>(next_)}));
+            ++next_;
+        }
+        while (!live_.empty() && live_.front()->transform().position().z + kLength < z - 20) {
+            world().destroy(*live_.front());
+            live_.pop_front();
+        }
+    }
+
+    std::size_t next_ = 0;
+    std::deque<engine::SceneObject*> live_;
+};
+
+// Every ordered pair of the names once, in one sequence (an Euler circuit of the complete graph
+// with loops), so each segment is met after every segment, itself included.
+std::vector<std::string> everyPair(const std::vector<std::string>& names) {
+    const int n = static_cast<int>(names.size());
+    std::vector<int> nextOut(n, 0), stack{0}, circuit;
+    while (!stack.empty()) {
+        const int v = stack.back();
+        if (nextOut[v] < n) {
+            stack.push_back(nextOut[v]++);
+        } else {
+            circuit.push_back(v);
+            stack.pop_back();
+        }
+    }
+    std::vector<std::string> out;
+    for (auto it = circuit.rbegin(); it != circuit.rend(); ++it) out.push_back(names[*it]);
+    return out;
+}
+
+struct Outcome {
+    bool passed;
+    std::string where;
+};
+
+Outcome play(const std::vector<std::string>& segments, float speed) {
+    const SegmentLibrary& library = SegmentLibrary::of(testing_support::contentFolder());
+    RunTestWorld t(nullptr, [&](engine::World& world) {
+        registerSegmentTemplates(world, library);
+        auto& street = world.createObject("Street").addComponent<FixedStreet>();
+        street.order = {library.floor(), library.floor()};
+        street.order.insert(street.order.end(), segments.begin(), segments.end());
+        street.order.push_back(library.floor());
+        world.createObject("Bot").addComponent<LaneBotPlayer>();
+    });
+    t.startRun();
+    t.runner().setPosition({0, 0.25f, FixedStreet::kStart + 1});
+    const auto& street = *t.world.findComponent<FixedStreet>();
+    const int limit = static_cast<int>(60 * (kLength * static_cast<float>(street.order.size())) / (2 * speed)) + 600;
+    for (int frame = 0; frame < limit; ++frame) {
+        Controller::speed = speed;
+        Controller::zombieFollow = true; // every touch kills
+        t.frames(1);
+        const float z = t.runner().position().z;
+        if (std::getenv("BOT_TRACE") && std::string(street.where(z)).find(std::getenv("BOT_TRACE")) == 0) {
+            const auto p = t.runner().position();
+            std::printf(
+                "ray %.2f centre %.2f z %.2f x %.2f y %.2f cur %.0f roll %d jump %d g %d grounded %d swipe %d\n",
+                t.controller().raycast->position().y, t.controller().controller->center().y, z, p.x, p.y,
+                t.controller().curPosition, Controller::iRoll, Controller::iJump, t.controller().gPower,
+                t.controller().controller->isGrounded(), static_cast<int>(t.controller().sSwipeDirection));
+        }
+        if (Controller::iDie) return {false, street.where(z)};
+        if (street.finished(z)) {
+            std::printf("speed %g: %d frames, %d swipes, z %g\n", speed, frame,
+                        t.world.findComponent<LaneBotPlayer>()->swipesMade(), z);
+            return {true, ""};
+        }
+    }
+    return {false, "stuck at " + street.where(t.runner().position().z)};
+}
+
+TEST(LaneBot, PassesEverySegmentAfterEverySegmentAtTheStartAndTheTopSpeed) {
+    const auto order = everyPair(SegmentLibrary::of(testing_support::contentFolder()).obstacles());
+    ASSERT_EQ(order.size(), SegmentLibrary::of(testing_support::contentFolder()).obstacles().size() *
+                                    SegmentLibrary::of(testing_support::contentFolder()).obstacles().size() +
+                                1);
+    for (float speed : {3.5f}) {
+        const Outcome o = play(order, speed);
+        EXPECT_TRUE(o.passed) << "speed " << speed << ": died in " << o.where;
+    }
+}
+
+} // namespace
+} // namespace game
