@@ -120,7 +120,8 @@ std::optional<Kind> kindOf(const std::string& word) {
                                                          {"wait", Kind::Wait},   {"swipe", Kind::Swipe},
                                                          {"key", Kind::Key},     {"tap", Kind::Tap},
                                                          {"set", Kind::Set},     {"prefs", Kind::PrefsSet},
-                                                         {"dump", Kind::Dump},   {"screenshot", Kind::Screenshot}};
+                                                         {"dump", Kind::Dump},   {"screenshot", Kind::Screenshot},
+                                                         {"bot", Kind::Bot}};
     for (auto& [name, kind] : names) {
         if (word == name) return kind;
     }

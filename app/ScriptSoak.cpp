@@ -76,6 +76,7 @@ nlohmann::json SoakReport::toJson(const SoakLimits& limits) const {
             {"gamesStarted", gamesStarted},
             {"worstFrameMs", worstFrameMilliseconds},
             {"worstFrame", worstFrame},
+            {"worstSceneLoadMs", worstLoadMilliseconds},
             {"settledMemoryMb", settledMemoryMb},
             {"peakMemoryMb", peakMemoryMb},
             {"endMemoryMb", endMemoryMb},
@@ -101,10 +102,14 @@ SoakReport runSoak(engine::World& world, double gameMinutes) {
     ScriptBot* bot = world.system<ScriptBot>();
     while (world.time().time() < end) {
         const double before = threadMilliseconds();
+        const std::uint64_t scenes = world.scenesBuilt();
         world.runFrame();
         const double cost = threadMilliseconds() - before;
         ++report.frames;
-        if (cost > report.worstFrameMilliseconds) {
+        // A frame that builds a scene is a loading pause, not play: it is reported apart.
+        if (world.scenesBuilt() != scenes) {
+            report.worstLoadMilliseconds = std::max(report.worstLoadMilliseconds, cost);
+        } else if (cost > report.worstFrameMilliseconds) {
             report.worstFrameMilliseconds = cost;
             report.worstFrame = report.frames;
         }

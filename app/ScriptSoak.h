@@ -3,7 +3,8 @@
 // over, while each frame's cost, the process's memory and the log's error lines are watched.
 // It fails on any error line, on memory that grows more than 10% past what the first games settle
 // at, or on a frame that costs more than 1 ms of the main thread's processor time (processor time,
-// not wall time, so other programs on the machine do not make it fail). Builds with the address
+// not wall time, so other programs on the machine do not make it fail). Frames that build a scene
+// (the menu at start, each restart) are loading pauses: their worst is reported, not limited. Builds with the address
 // sanitizer keep freed memory aside and run several times slower: there only the error lines
 // count, and the figures are reported.
 #include <cstdint>
@@ -29,8 +30,9 @@ struct SoakReport {
     std::uint64_t frames = 0;
     int gamesStarted = 0;
     double worstFrameMilliseconds = 0;
-    std::uint64_t worstFrame = 0;
-    double settledMemoryMb = 0; // after the first games
+    std::uint64_t worstFrame = 0;     // its number, from 1
+    double worstLoadMilliseconds = 0; // frames that build a scene (start, restart) are apart
+    double settledMemoryMb = 0;       // after the first games
     double peakMemoryMb = 0;
     double endMemoryMb = 0;
     std::vector<std::string> errors;

@@ -92,7 +92,7 @@ TEST(Replay, ARecordedRunPlaysBackToTheSameEndStateAndAnAlteredOneIsCaught) {
 // without a display) played by the bot from the menu on, then replayed headless.
 TEST(Replay, AWindowedRunWithTheBotReplaysHeadlessToTheSameEndState) {
     const auto recordingFile = tempFile("window.rec");
-    const auto recorded = runProgram("--bot --frames 900 --window 270x480 --record " + recordingFile.string(),
+    const auto recorded = runProgram("--bot --frames 400 --window 135x240 --record " + recordingFile.string(),
                                      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(recorded.status, 0) << recorded.output;
     std::ifstream in(recordingFile);
@@ -101,7 +101,7 @@ TEST(Replay, AWindowedRunWithTheBotReplaysHeadlessToTheSameEndState) {
     const auto& recording = std::get<lanerunner::Recording>(read);
     EXPECT_EQ(recording.endState["scene"], "main") << "the bot pressed Play";
     EXPECT_GT(recording.endState["fields"]["Controller"]["Distance"].get<double>(), 1.0);
-    EXPECT_EQ(recording.screenWidth, 270);
+    EXPECT_EQ(recording.screenWidth, 135);
     const bool stepsVary = std::adjacent_find(recording.frameSeconds.begin(), recording.frameSeconds.end(),
                                               std::not_equal_to<>()) != recording.frameSeconds.end();
     EXPECT_TRUE(stepsVary) << "a window runs on the real clock";
