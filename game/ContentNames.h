@@ -18,6 +18,8 @@ inline constexpr std::string_view Coin = "Coin";
 inline constexpr std::string_view Magnet = "Magnet";
 inline constexpr std::string_view Fly = "Fly"; // the flying carpet
 inline constexpr std::string_view Plane = "Plane";
+inline constexpr std::string_view Bots = "Bots";     // the double jump
+inline constexpr std::string_view Star = "Star";     // double coins
 inline constexpr std::string_view Potato = "Potato"; // a spare life
 inline constexpr std::string_view GoldPack = "GoldPack";
 
@@ -58,6 +60,33 @@ namespace Clips {
 inline constexpr std::string_view Mamont = "Mamont";       // mammoth.json: the charging beast
 inline constexpr std::string_view ZombieRun = "ZombieRun"; // zombie.json
 inline constexpr std::string_view Spin = "Spin";           // coin.json
+
+// runner.json: one clip per animation state, named after it.
+namespace Runner {
+
+inline constexpr std::string_view Idle = "Idle";
+inline constexpr std::string_view Idle2 = "Idle2";
+inline constexpr std::string_view Select = "Select";
+inline constexpr std::string_view Run = "Run";
+inline constexpr std::string_view TurnLeft = "TurnLeft";
+inline constexpr std::string_view TurnRight = "TurnRight";
+inline constexpr std::string_view Roll = "Roll";
+inline constexpr std::string_view JumpStart = "JumpStart";
+inline constexpr std::string_view JumpStart2 = "JumpStart2";
+inline constexpr std::string_view JumpLoop = "JumpLoop";
+inline constexpr std::string_view JumpEnd = "JumpEnd";
+inline constexpr std::string_view Die = "Die";
+inline constexpr std::string_view Lava = "Lava";
+inline constexpr std::string_view FlyUp = "FlyUp";
+inline constexpr std::string_view Fly = "Fly";
+inline constexpr std::string_view FlyLeft = "FlyLeft";
+inline constexpr std::string_view FlyRight = "FlyRight";
+inline constexpr std::string_view PlaneUp = "PlaneUp";
+inline constexpr std::string_view Plane = "Plane";
+inline constexpr std::string_view PlaneLeft = "PlaneLeft";
+inline constexpr std::string_view PlaneRight = "PlaneRight";
+
+} // namespace Runner
 
 } // namespace Clips
 

@@ -158,16 +158,16 @@ bool itemAbsorb::takePowerUp(engine::SceneObject& touched, std::string_view tag)
         flyPickup();
     } else if (tag == Tags::Plane) {
         planePickup();
-    } else if (tag == "Bots") {
+    } else if (tag == Tags::Bots) {
         createEffect(preftapDie, kEffectOffset, false);
         doubleJumpPickup();
-    } else if (tag == "Star") {
+    } else if (tag == Tags::Star) {
         createEffect(prefdoubleDie, kEffectOffset, false);
         doubleCoinsPickup();
     } else {
         return false;
     }
-    playSound("Power");
+    playSound(Sounds::Power);
     world().destroy(touched);
     return true;
 }
@@ -192,7 +192,7 @@ bool itemAbsorb::takeItemLifeOrBag(engine::SceneObject& touched, std::string_vie
 void itemAbsorb::takeItem(engine::SceneObject& touched, const TexturePtr& icon, int id, int itemAbsorb::*count) {
     const Mission& mission = *MissionTable::byId(id);
     createItemEffect(icon);
-    playSound("Item");
+    playSound(Sounds::Item);
     const int before = ProtectedPrefs::GetInt(mission.counterKey, 0);
     if (count) this->*count = before;
     ProtectedPrefs::SetInt(mission.counterKey, before + 1);
@@ -205,7 +205,7 @@ void itemAbsorb::takeItem(engine::SceneObject& touched, const TexturePtr& icon, 
 
 void itemAbsorb::takeLife(engine::SceneObject& touched) {
     createItemEffect(lifeEffectIco);
-    playSound("Life");
+    playSound(Sounds::Life);
     const int before = ProtectedPrefs::GetInt(StorageKeys::Potatos, 0);
     potatoCount = before;
     ProtectedPrefs::SetInt(StorageKeys::Potatos, before + 1);
@@ -311,7 +311,7 @@ engine::Routine itemAbsorb::GetAchievement(int id) {
         infoImage->setEnabled(infoImage->sprite != nullptr);
     }
     if (infoWindow) infoWindow->setActive(true);
-    playSound("Push");
+    playSound(Sounds::Push);
     co_await engine::WaitSeconds{kPopupSeconds};
     if (infoWindow) infoWindow->setActive(false);
 }

@@ -19,6 +19,9 @@ inline constexpr std::array<std::string_view, 31> kPickupKinds = {
     "Duck",   "Egg",   "Firewood", "Key",      "Kirpa",   "Mallet", "Meat",  "Motyka", "Rub1", "Rub2", "Rub3",
     "Shovel", "Arbuz", "Potato",   "GoldPack", "Magnet",  "Fly",    "Plane", "Bots",   "Star"};
 
+// The 23 collectible items are kPickupKinds[kFirstItemKind] onwards.
+inline constexpr std::size_t kFirstItemKind = 1, kItemKindCount = 23;
+
 // The shared mesh of a kind; nullptr for any other tag.
 std::shared_ptr<engine::Mesh> pickupMesh(std::string_view kind);
 

@@ -27,7 +27,7 @@ namespace game {
 namespace {
 
 // Pickups float at about knee height, where the runner's capsule passes through them.
-constexpr glm::vec3 kTouchCentre{0, 0.6f, 0};
+constexpr glm::vec3 kTouchCentre{0, kPickupMiddleHeight, 0};
 constexpr float kTouchRadius = 0.5f;
 
 const engine::ClipList& coinClips(const engine::World& world) {
@@ -118,6 +118,10 @@ void definePickupTemplates(engine::World& world) {
     for (std::string_view kind : kPickupKinds) {
         world.defineTemplate(std::string(kind), [kind](engine::SceneObject& root) { pickup(root, kind); });
     }
+    world.defineTemplate("ItemSlot", [](engine::SceneObject& root) {
+        const int pick = root.world().random().range(static_cast<int>(kItemKindCount));
+        pickup(root, kPickupKinds[kFirstItemKind + static_cast<std::size_t>(pick)]);
+    });
     world.defineTemplate("CoinDie", [](engine::SceneObject& root) {
         sparks(root, {1, 0.85f, 0.2f, 1}, {1, 0.95f, 0.5f, 0.5f});
     });

@@ -4,6 +4,8 @@
 //   see PickupModels.h): the tagged object with its trigger volume and, on a child "Model", the
 //   model; it stands on the ground at its position. The coin carries its spinning clip "Spin"
 //   (content/rigs/coin.json) as its animation's default clip, which CoinRotation starts.
+// - "ItemSlot": one of the 23 collectible items, picked at random (the world's generator) for
+//   each copy: what a segment's item place holds.
 // - the effects "CoinDie", "TapDie", "DoubleDie", "MagnetDie" (sparks) and "ItemEffect" (the
 //   picked item's picture, through itemEffectMaterial()), each removing itself after a moment;
 // - "PowerUpEntry", the HUD entry of a power-up: a strip with an "Icon2" picture and an "Icon" bar.
@@ -15,6 +17,9 @@ class World;
 } // namespace engine
 
 namespace game {
+
+// The pickups' trigger volume and model are centred this far above their object's position.
+inline constexpr float kPickupMiddleHeight = 0.6f;
 
 void definePickupTemplates(engine::World& world);
 

@@ -6,6 +6,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/ContentNames.h"
 #include "game/runner/AnimationManager.h"
 #include "game/scenes/Blocks.h"
 #include "game/scenes/RigClips.h"
@@ -107,30 +108,31 @@ AnimationManager& addRunnerAnimation(engine::SceneObject& runner, bool isMenu) {
     manager.isMenu = isMenu;
     // Each state plays the clip of its own name; the legs of the run clip turn at half the run speed
     // (1.75 at the start of a run), so a stride reads at a glance.
-    const std::pair<AnimationSet AnimationManager::*, const char*> sets[] = {
-        {&AnimationManager::idleAnimation, "Idle"},
-        {&AnimationManager::idleAnimation2, "Idle2"},
-        {&AnimationManager::selectAnimation, "Select"},
-        {&AnimationManager::runAnimation, "Run"},
-        {&AnimationManager::turnLeftAnimation, "TurnLeft"},
-        {&AnimationManager::turnRightAnimation, "TurnRight"},
-        {&AnimationManager::rollAnimation, "Roll"},
-        {&AnimationManager::jumpStartAnimation, "JumpStart"},
-        {&AnimationManager::jumpStartAnimation2, "JumpStart2"},
-        {&AnimationManager::jumpLoopAnimation, "JumpLoop"},
-        {&AnimationManager::jumpEndAnimation, "JumpEnd"},
-        {&AnimationManager::flyAnimation, "Fly"},
-        {&AnimationManager::flyUpAnimation, "FlyUp"},
-        {&AnimationManager::flyLeftAnimation, "FlyLeft"},
-        {&AnimationManager::flyRightAnimation, "FlyRight"},
-        {&AnimationManager::planeAnimation, "Plane"},
-        {&AnimationManager::planeUpAnimation, "PlaneUp"},
-        {&AnimationManager::planeLeftAnimation, "PlaneLeft"},
-        {&AnimationManager::planeRightAnimation, "PlaneRight"},
-        {&AnimationManager::lavaAnimation, "Lava"},
-        {&AnimationManager::dieAnimation, "Die"},
+    namespace clips = Clips::Runner;
+    const std::pair<AnimationSet AnimationManager::*, std::string_view> sets[] = {
+        {&AnimationManager::idleAnimation, clips::Idle},
+        {&AnimationManager::idleAnimation2, clips::Idle2},
+        {&AnimationManager::selectAnimation, clips::Select},
+        {&AnimationManager::runAnimation, clips::Run},
+        {&AnimationManager::turnLeftAnimation, clips::TurnLeft},
+        {&AnimationManager::turnRightAnimation, clips::TurnRight},
+        {&AnimationManager::rollAnimation, clips::Roll},
+        {&AnimationManager::jumpStartAnimation, clips::JumpStart},
+        {&AnimationManager::jumpStartAnimation2, clips::JumpStart2},
+        {&AnimationManager::jumpLoopAnimation, clips::JumpLoop},
+        {&AnimationManager::jumpEndAnimation, clips::JumpEnd},
+        {&AnimationManager::flyAnimation, clips::Fly},
+        {&AnimationManager::flyUpAnimation, clips::FlyUp},
+        {&AnimationManager::flyLeftAnimation, clips::FlyLeft},
+        {&AnimationManager::flyRightAnimation, clips::FlyRight},
+        {&AnimationManager::planeAnimation, clips::Plane},
+        {&AnimationManager::planeUpAnimation, clips::PlaneUp},
+        {&AnimationManager::planeLeftAnimation, clips::PlaneLeft},
+        {&AnimationManager::planeRightAnimation, clips::PlaneRight},
+        {&AnimationManager::lavaAnimation, clips::Lava},
+        {&AnimationManager::dieAnimation, clips::Die},
     };
-    for (const auto& [field, clip] : sets) manager.*field = {clip, 1};
+    for (const auto& [field, clip] : sets) manager.*field = {std::string(clip), 1};
     manager.runAnimation.speedAnimation = 0.5f;
     return manager;
 }

@@ -92,7 +92,9 @@ private:
     bool blocks(const Thing& t) const {
         if (t.kind == Kind::Tall) return true;
         if (grounded_) return t.kind == Kind::High && staleRoll();
-        return gap(t) < 0.25f * v_ + 2 && !clearsInFlight(t);
+        // Met before the runner has landed and had time to jump or roll again.
+        const float ready = t.kind == Kind::High ? 0.1f * v_ + 0.8f : 0.13f * v_ + 0.65f;
+        return gap(t) < v_ * secondsToLand() + ready && !clearsInFlight(t);
     }
 
     // Height the feet must keep above the street to get over a thing.
@@ -110,6 +112,12 @@ private:
     float feetAfter(float seconds) const {
         const float g = controller_.gravity * static_cast<float>(controller_.gPower);
         return feet_ - ground_ + controller_.moveDirection.y * seconds - 0.5f * g * seconds * seconds;
+    }
+
+    float secondsToLand() const {
+        float t = 0;
+        while (t < 1.5f && feetAfter(t) > 0) t += 0.01f;
+        return t;
     }
 
     bool clearsInFlight(const Thing& t) const {
@@ -130,13 +138,15 @@ private:
     // aside is safer than a long flight.
     float score(int lane) const {
         const float horizon = 0.5f * v_ + 6;
-        float clear = std::min(tallGap(lane), horizon);
+        const float blockedAt = exitBefore(lane, tallGap(lane));
+        // A lane that must be left again is worth less than one that goes on.
+        float clear = blockedAt < horizon ? blockedAt - 3 - 0.2f * v_ : horizon;
         // A block soon after a jump or roll is a trap: busy with that, the runner cannot get out. So
         // is a bar soon after a jump (no rolling in the air) and a jump soon after a bar.
         const Thing* previous = nullptr;
         for (const Thing& t : things_) {
             if (t.lane != lane || blocks(t) || gap(t) >= clear) continue;
-            if (!previous && clear - gap(t) < 0.4f * v_ + 2) clear = gap(t);
+            if (!previous && blockedAt < horizon && clear - gap(t) < 0.4f * v_ + 2) clear = gap(t);
             if (previous && tooClose(*previous, t)) {
                 clear = std::min(clear, gap(*previous));
                 break;
@@ -145,9 +155,34 @@ private:
         }
         float cost = 0;
         for (const Thing& t : things_) {
-            if (t.lane == lane && !blocks(t) && gap(t) < clear) cost += 1.5f + 0.12f * v_;
+            if (t.lane != lane || blocks(t) || gap(t) >= clear) continue;
+            cost += 1.5f + 0.12f * v_;
+            // A jump ends a roll in progress, and the next roll then waits for its time to run out.
+            if (t.kind != Kind::High && Controller::rollTime > 0) cost += 0.3f * v_;
         }
         return clear - cost;
+    }
+
+    // Free over [from, to] ahead (gaps from the runner's front).
+    bool freeOver(int lane, float from, float to) const {
+        for (const Thing& t : things_) {
+            if (t.lane == lane && gap(t) < to && t.farZ - front() > from) return false;
+        }
+        return true;
+    }
+
+    // How far a lane blocked at `block` is worth following: to the last point where the runner can
+    // still step into a neighbouring lane before the block (a lane with no way out is a dead end).
+    float exitBefore(int lane, float block) const {
+        if (block == kInfinity) return block;
+        // Out of the block's way takes a twelfth of a second; meanwhile the new lane must be open.
+        const float aside = 0.08f * v_ + 1;
+        for (float at = block - aside; at > 0; at -= 0.5f) {
+            for (int next : {lane - 1, lane + 1}) {
+                if (next >= 0 && next <= 2 && freeOver(next, at - 0.4f, at + aside + 0.5f)) return at + aside;
+            }
+        }
+        return 0;
     }
 
     bool tooClose(const Thing& first, const Thing& second) const {
@@ -169,11 +204,16 @@ private:
 
     SwipeDirection laneMove() const {
         const int lane = targetLane();
-        float best = score(lane) + 0.5f;
+        // Hold to the choice made unless another lane is clearly better, and never turn back in the
+        // middle of a slide: either way the runner would dither between lanes.
+        float best = score(lane) + 2;
+        const float sliding = controller_.curPosition - p_.x;
         int to = lane;
         for (int step : {-1, 1}) {
             const int next = lane + step, beyond = next + step;
             if (next < 0 || next > 2 || !canEnter(next)) continue;
+            const bool trapped = tallGap(lane) < 0.15f * v_ + 2;
+            if (std::abs(sliding) > 0.5f && (sliding > 0) != (step > 0) && !trapped) continue;
             float s = score(next);
             // Through the neighbour to the far lane, when the neighbour stays open long enough.
             if (beyond >= 0 && beyond <= 2 && tallGap(next) > 0.3f * v_ + 3) s = std::max(s, score(beyond) - 1);

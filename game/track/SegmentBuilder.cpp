@@ -5,6 +5,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/scenes/Blocks.h"
+#include "game/scenes/PickupTemplates.h"
 #include "game/track/ObRandom.h"
 #include "game/track/SegmentLibrary.h"
 #include "game/track/SegmentLook.h"
@@ -51,6 +52,16 @@ engine::SceneObject& pickup(engine::World& world, engine::SceneObject& parent, s
     return object;
 }
 
+// A copy of the pickup template of that tag (game/scenes/PickupTemplates.h: the model, its clip and
+// its trigger volume), standing so that its middle is at `at`; the plain mesh when there is none.
+engine::SceneObject& pickupCopy(engine::World& world, engine::SceneObject& parent, std::string_view tag, glm::vec3 at,
+                                std::shared_ptr<engine::Mesh> fallback, float radius) {
+    if (!world.hasTemplate(tag)) return pickup(world, parent, std::string(tag), std::string(tag), at, fallback, radius);
+    engine::SceneObject* made = world.instantiate(tag, glm::vec3(0), glm::quat(1, 0, 0, 0), &parent);
+    made->transform().setLocalPosition(at - glm::vec3(0, kPickupMiddleHeight, 0));
+    return *made;
+}
+
 glm::vec3 cellAt(int lane, int row, float y) { return {SegmentTemplate::laneX(lane), y, SegmentTemplate::rowZ(row)}; }
 
 engine::SceneObject& group(engine::World& world, engine::SceneObject& root, std::string name) {
@@ -85,13 +96,13 @@ void coins(engine::World& world, engine::SceneObject& root, const SegmentTemplat
         for (const auto& c : segment.coins) {
             if (c.line != line) continue;
             const float y = kCoinHeight + kCoinRaise * static_cast<float>(c.raise);
-            pickup(world, g, "Coin", "Coin", cellAt(c.lane, c.row, y), segment_look::coin(), 0.35f);
+            pickupCopy(world, g, "Coin", cellAt(c.lane, c.row, y), segment_look::coin(), 0.35f);
         }
         choice.coinLine.push_back(&g);
     }
     engine::SceneObject& air = group(world, root, "airCoin");
     for (const auto& c : segment.airCoins) {
-        pickup(world, air, "Coin", "Coin", cellAt(c.lane, c.row, kAirCoinHeight), segment_look::coin(), 0.35f);
+        pickupCopy(world, air, "Coin", cellAt(c.lane, c.row, kAirCoinHeight), segment_look::coin(), 0.35f);
     }
     choice.airCoin = &air;
 }
@@ -99,9 +110,8 @@ void coins(engine::World& world, engine::SceneObject& root, const SegmentTemplat
 void powerUps(engine::World& world, engine::SceneObject& root, const SegmentTemplate& segment, ObRandom& choice) {
     for (const auto& spot : segment.powerUps) {
         for (std::string_view tag : kPowerUpTags) {
-            engine::SceneObject& p =
-                pickup(world, root, std::string(tag), std::string(tag), cellAt(spot.lane, spot.row, kPowerUpHeight),
-                       segment_look::powerUp(std::string(tag)), 0.5f);
+            engine::SceneObject& p = pickupCopy(world, root, tag, cellAt(spot.lane, spot.row, kPowerUpHeight),
+                                                segment_look::powerUp(std::string(tag)), 0.5f);
             p.setActive(false);
             choice.powerUp.push_back(&p);
         }

@@ -1,5 +1,6 @@
 // The power-ups picked up in a headless run: activate or extend, their HUD entries in order of
 // activation with bars that empty before the power-up ends, and the end of each entry.
+#include "game/scenes/PickupScreens.h"
 #include "tests/game/pickups/PickupRun.h"
 
 namespace game {
@@ -97,6 +98,32 @@ TEST(PowerUps, APlaneDuringThePlaneChangesNothingAndAFlyExtendsByTheFlyTime) {
     EXPECT_NEAR(Controller::cF, cF + 2 * PickupRun::kFrame - Controller::flyTime, 0.001f);
     EXPECT_EQ(t.entries(), std::vector<std::string>{"kPanel"});
     EXPECT_EQ(t.fill(t.absorb().kIco), 1);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST(PickupScreensState, ScriptsSeeTheEntriesInOrderWithTheirBarsThePopupAndTheClassWideFields) {
+    testing::PickupRun t;
+    EXPECT_EQ(findRunStateField("itemAbsorb.doubleCoin")->get(), false);
+    t.touch("Star");
+    t.touch("Bots");
+    t.touch("GoldPack");
+    const nlohmann::json state = pickupScreensState(t.world);
+    ASSERT_EQ(state["pwList"].size(), 2u);
+    EXPECT_EQ(state["pwList"][0]["name"], "sPanel");
+    EXPECT_EQ(state["pwList"][1]["name"], "bPanel");
+    EXPECT_GT(state["pwList"][0]["fill"].get<float>(), 0.9f);
+    EXPECT_EQ(state["infoWindow"], (nlohmann::json{{"shown", true}, {"text", "YAHOO-H!\n BAG +150 GOLD."}}));
+    EXPECT_EQ(findRunStateField("itemAbsorb.doubleCoin")->get(), true);
+    EXPECT_GT(findRunStateField("itemAbsorb.cointimer")->get().get<float>(), 0);
+
+    t.world.loadScene("menu");
+    t.frames(1);
+    EXPECT_TRUE(pickupScreensState(t.world).is_null()) << "no run, no section";
 }
 
 } // namespace

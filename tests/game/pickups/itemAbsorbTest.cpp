@@ -4,6 +4,8 @@
 #include "game/pickups/MissionTable.h"
 #include "tests/game/pickups/PickupRun.h"
 
+#include <set>
+
 namespace game {
 namespace {
 
@@ -139,6 +141,28 @@ TEST(itemAbsorb, ItemEffectsRideWithTheRunnerShowingTheItemAndGoAway) {
     t.seconds(1);
     EXPECT_FALSE(t.find("ItemEffect"));
     EXPECT_FALSE(t.find("CoinDie"));
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST(ItemSlot, HoldsOneOfTheItemsWhichTheCollectorCounts) {
+    testing::PickupRun t;
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) {
+        engine::SceneObject* slot = t.world.instantiate("ItemSlot");
+        const Mission* mission = MissionTable::byItemTag(slot->tag());
+        ASSERT_TRUE(mission) << slot->tag() << " is no item";
+        seen.insert(slot->tag());
+        t.world.destroy(*slot);
+    }
+    EXPECT_EQ(seen.size(), 23u) << "every item turns up";
+    auto slot = t.touch("ItemSlot");
+    EXPECT_FALSE(slot);
+    EXPECT_EQ(testing::PickupRun::count(t.sounds(), "Item"), 1);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "engine/render/Renderer.h"
 #include "game/runner/CameraShake.h"
 #include "game/runner/Controller.h"
+#include "game/scenes/Blocks.h"
 #include "game/scenes/MamontHazard.h"
+#include "game/track/GeneratedTrack.h"
 #include "game/track/ShaderSeting.h"
 #include "tests/game/scenes/RunView.h"
 
@@ -74,9 +76,23 @@ TEST(HazardsLook, TheZombieRunsRightBehindTheRunnerWhoStaysInSight) {
     EXPECT_GT(view.share(0.3f, 0.4f, 0.7f, 0.75f, runnerShirt), 0.03f) << "the runner, over its head";
 }
 
-TEST(HazardsLook, TheBeastChargesAcrossAheadAndShakesTheCamera) {
+TEST(HazardsLook, TheZombieStepsInOverTheFallenRunner) {
     RunView view;
-    clearTrack(view);
+    view.frames(1);
+    const glm::vec3 runner = view.world->findWithTag("Player")->transform().position();
+    blocks::solid(*view.world, "TestBlock", "Obstracles", {0, 0.6f, runner.z + 3}, {1.6f, 1.2f, 0.8f},
+                  {0.9f, 0.2f, 0.15f, 1});
+    runUndrawn(view, 60);
+    ASSERT_TRUE(Controller::iDie);
+    view.world->findByName("Canvas")->setActive(false); // the game-over screen would cover it
+    runUndrawn(view, 20);
+    view.keep("zombie_attack.png");
+    EXPECT_GT(view.share(0.3f, 0.4f, 0.7f, 0.9f, zombieSkin), 0.03f) << "the zombie";
+}
+
+TEST(HazardsLook, TheBeastChargesAcrossTheStreetAheadAndShakesTheCamera) {
+    RunView view(buildGeneratedTrack); // the run starts on two floor segments: nothing in the way
+    view.frames(1);
     Controller::zombieFollow = false;
     runUndrawn(view, 60);
     const float before = view.share(0.2f, 0.15f, 0.8f, 0.5f, fur);

@@ -1,6 +1,7 @@
 // Animated hazards in the run scene, headless: the runner entering the volume plays the hazard's
 // clip, the charging beast shakes the camera 0.85 s later, and a dead runner freezes it.
 #include "tests/game/run/RunTestWorld.h"
+#include "tests/game/track/TrackRun.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/ClipFile.h"
@@ -94,6 +95,23 @@ TEST(AnimPl, TheBeastCrossesTheWholeStreetOnceAndWaitsOffItBefore) {
     r.t.seconds(4);
     EXPECT_FALSE(r.animationOf(hazard).isPlaying());
     EXPECT_GT(beast.position().x, 10) << "across, and stays there";
+}
+
+// The segments that carry the beast have it at their near end, across the street: the runner meets
+// the trigger as the segment begins and sees the beast cross ahead.
+TEST(AnimPl, TheTrackPutsTheBeastAtTheNearEndOfItsSegments) {
+    testing::TrackRun t;
+    t.start();
+    for (const char* segment : {"hurdle-middle", "bar-left"}) {
+        engine::SceneObject* copy = t.world.instantiate(segment, {0, 0, 1000});
+        ASSERT_TRUE(copy) << segment;
+        engine::SceneObject* hazard = copy->findDescendant("Mamont");
+        ASSERT_TRUE(hazard) << segment;
+        ASSERT_TRUE(hazard->getComponent<AnimPl>()) << segment;
+        EXPECT_EQ(hazard->transform().localPosition().x, 0) << segment;
+        EXPECT_LT(hazard->transform().localPosition().z, 1.5f) << segment;
+        EXPECT_TRUE(hazard->getComponent<AnimPl>()->_ani) << segment;
+    }
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 // Every obstacle segment can be passed, and so can every pair of them in either order: the lane bot
-// plays a street holding each ordered pair once, at the start speed and at the top speed, touching
+// plays each ordered pair between floor segments, at the start speed and at the top speed, touching
 // nothing (any touch counts as the deadly second one), and a failure names where it happened.
 #include "game/track/LaneBot.h"
-#include "engine/physics/CharacterMover.h"
 #include "game/track/SegmentBuilder.h"
 #include "game/track/SegmentLibrary.h"
 #include "tests/game/run/RunTestWorld.h"
@@ -24,7 +23,12 @@ class FixedStreet : public engine::Component {
 public:
     std::vector<std::string> order;
 
-    void onCreate() override { fill(); }
+    void onCreate() override {
+        // The runner starts a little into the first segment, as on the generated track.
+        if (engine::SceneObject* runner = world().findWithTag("Player"))
+            runner->transform().setPosition({0, 0.25f, kStart + 1});
+        fill();
+    }
     void onFrame() override { fill(); }
 
     // The template under z and the one before it.
@@ -37,7 +41,7 @@ public:
     }
     bool finished(float z) const { return z > kStart + kLength * static_cast<float>(order.size()); }
 
-    static constexpr float kStart = 0;
+    static constexpr float kStart = -95000; // where the game runs
 
 private:
     void fill() {
@@ -92,7 +96,6 @@ Outcome play(const std::vector<std::string>& segments, float speed) {
         world.createObject("Bot").addComponent<LaneBotPlayer>();
     });
     t.startRun();
-    t.runner().setPosition({0, 0.25f, FixedStreet::kStart + 1});
     const auto& street = *t.world.findComponent<FixedStreet>();
     const int limit = static_cast<int>(60 * (kLength * static_cast<float>(street.order.size())) / (2 * speed)) + 600;
     for (int frame = 0; frame < limit; ++frame) {
@@ -100,33 +103,30 @@ Outcome play(const std::vector<std::string>& segments, float speed) {
         Controller::zombieFollow = true; // every touch kills
         t.frames(1);
         const float z = t.runner().position().z;
-        if (std::getenv("BOT_TRACE") && std::string(street.where(z)).find(std::getenv("BOT_TRACE")) == 0) {
-            const auto p = t.runner().position();
-            std::printf(
-                "ray %.2f centre %.2f z %.2f x %.2f y %.2f cur %.0f roll %d jump %d g %d grounded %d swipe %d\n",
-                t.controller().raycast->position().y, t.controller().controller->center().y, z, p.x, p.y,
-                t.controller().curPosition, Controller::iRoll, Controller::iJump, t.controller().gPower,
-                t.controller().controller->isGrounded(), static_cast<int>(t.controller().sSwipeDirection));
-        }
         if (Controller::iDie) return {false, street.where(z)};
-        if (street.finished(z)) {
-            std::printf("speed %g: %d frames, %d swipes, z %g\n", speed, frame,
-                        t.world.findComponent<LaneBotPlayer>()->swipesMade(), z);
-            return {true, ""};
-        }
+        if (street.finished(z)) return {true, ""};
     }
     return {false, "stuck at " + street.where(t.runner().position().z)};
 }
 
-TEST(LaneBot, PassesEverySegmentAfterEverySegmentAtTheStartAndTheTopSpeed) {
-    const auto order = everyPair(SegmentLibrary::of(testing_support::contentFolder()).obstacles());
-    ASSERT_EQ(order.size(), SegmentLibrary::of(testing_support::contentFolder()).obstacles().size() *
-                                    SegmentLibrary::of(testing_support::contentFolder()).obstacles().size() +
-                                1);
-    for (float speed : {3.5f}) {
-        const Outcome o = play(order, speed);
-        EXPECT_TRUE(o.passed) << "speed " << speed << ": died in " << o.where;
+TEST(LaneBot, PassesEveryPairOfSegmentsAtTheStartAndTheTopSpeed) {
+    const auto& names = SegmentLibrary::of(testing_support::contentFolder()).obstacles();
+    for (float speed : {3.5f, 30.0f}) {
+        for (const auto& first : names) {
+            for (const auto& second : names) {
+                const Outcome o = play({first, second}, speed);
+                EXPECT_TRUE(o.passed) << "speed " << speed << ": " << first << " then " << second << ": died in "
+                                      << o.where;
+            }
+        }
     }
+}
+
+// Also on one long street, where what the runner does in one pair carries into the next.
+TEST(LaneBot, PlaysALongStreetOfEveryPairAtTheStartSpeed) {
+    const auto order = everyPair(SegmentLibrary::of(testing_support::contentFolder()).obstacles());
+    const Outcome o = play(order, 3.5f);
+    EXPECT_TRUE(o.passed) << "died in " << o.where;
 }
 
 } // namespace
