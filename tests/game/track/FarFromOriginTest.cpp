@@ -70,9 +70,9 @@ engine::testing::Picture streetAt(float z) {
     auto look = std::make_shared<engine::Material>("lit");
     // Every offset a multiple of 1/64, so it is exact at both places.
     const std::pair<glm::vec3, glm::vec3> parts[] = {
-        {{0, -0.5f, 20}, {6, 1, 60}},       {{-2, 0.5f, 3.25f}, {1.625f, 1, 0.375f}},
+        {{0, -0.5f, 20}, {6, 1, 60}},          {{-2, 0.5f, 3.25f}, {1.625f, 1, 0.375f}},
         {{2, 1.25f, 9.5f}, {1.625f, 2.5f, 4}}, {{0, 0.875f, 14.75f}, {1.625f, 0.875f, 0.25f}},
-        {{-4.5f, 3, 12}, {3, 6, 16}},        {{4.5f, 2, 6}, {3, 4, 8}},
+        {{-4.5f, 3, 12}, {3, 6, 16}},          {{4.5f, 2, 6}, {3, 4, 8}},
     };
     for (const auto& [at, size] : parts) {
         auto& part = world.createObject("Part");
