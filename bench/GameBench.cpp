@@ -84,13 +84,25 @@ BENCHMARK(RunSceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportA
     glFinish();
 }
 
-// The same frame drawn by Mesa's software rasteriser at 540x960 with two threads, each frame waited
-// for as a window's present does: wall time per frame, and the renderer's counts of the last one.
-void RunSceneDrawnFrame(benchmark::State& state) {
+engine::WindowOptions offscreenPortrait() {
     setenv("LP_NUM_THREADS", "2", 0); // read when the context is made; an explicit setting wins
     engine::WindowOptions options;
     options.offscreen = true;
-    engine::Window window(options);
+    return options;
+}
+
+void countDrawing(benchmark::State& state, RunWorld& run) {
+    const engine::RenderStats& stats = run.game.renderer()->lastFrameStats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["instances"] = stats.instances;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+}
+
+// The run frame drawn by Mesa's software rasteriser at 540x960 with two threads, each frame waited
+// for as a window's present does: wall time and the process's CPU time (the rasteriser's threads
+// included) per frame, and the renderer's counts of the last one.
+void RunSceneDrawnFrame(benchmark::State& state) {
+    engine::Window window(offscreenPortrait());
     RunWorld run(&window);
     run.startClearRun();
     int frames = 0;
@@ -104,12 +116,22 @@ void RunSceneDrawnFrame(benchmark::State& state) {
         }
     }
     if (game::Controller::iDie) state.SkipWithError("the runner died");
-    const engine::RenderStats& stats = run.game.renderer()->lastFrameStats();
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["instances"] = stats.instances;
-    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    countDrawing(state, run);
 }
-BENCHMARK(RunSceneDrawnFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(RunSceneDrawnFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
+
+// The game-over screen over the stopped run, drawn the same way: it should cost no more than the run.
+void GameOverDrawnFrame(benchmark::State& state) {
+    engine::Window window(offscreenPortrait());
+    RunWorld run(&window);
+    run.startClearRun();
+    game::Controller::Distance = 120; // three stars
+    game::Controller::iDie = true;
+    for (int i = 0; i < 120; ++i) drawnFrame(run.world); // the panel comes up and settles
+    for (auto _ : state) drawnFrame(run.world);
+    countDrawing(state, run);
+}
+BENCHMARK(GameOverDrawnFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
 
 // 3600 frames of 1/60 s of running on the clear track. Reports the process's peak resident memory.
 void RunSceneOneMinute(benchmark::State& state) {

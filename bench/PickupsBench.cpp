@@ -13,6 +13,7 @@
 #include "game/run/RunStateFields.h"
 #include "game/run/StorageKeys.h"
 #include "game/runner/Controller.h"
+#include "game/scenes/StraightTrack.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +72,7 @@ struct PickupWorld {
         game::ProtectedPrefs::configure(store, "bench-device", settings().protectedStore);
         game::GamePlatform p;
         p.contentFolder = LANERUNNER_CONTENT_DIR;
+        p.track = game::buildStraightTrack; // the pickups are placed by hand on a clear street
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
             log.setStderr(false);
             return store;
@@ -109,7 +111,10 @@ void TenCoinsUnderTheMagnetInOnePhysicsStep(benchmark::State& state) {
         state.ResumeTiming();
         run.physicsStep();
         state.PauseTiming();
-        if (game::GameControll::coin != before + 10) state.SkipWithError("not every coin was taken");
+        if (game::GameControll::coin != before + 10) {
+            state.SkipWithError("not every coin was taken");
+            break;
+        }
         run.world.runFrame(); // the taken coins and their effects go
         state.ResumeTiming();
     }
@@ -128,7 +133,10 @@ void AnItemPickupWithItsStoreWrite(benchmark::State& state) {
         state.ResumeTiming();
         run.physicsStep();
         state.PauseTiming();
-        if (game::ProtectedPrefs::GetInt(game::StorageKeys::Cakes) != before + 1) state.SkipWithError("not counted");
+        if (game::ProtectedPrefs::GetInt(game::StorageKeys::Cakes) != before + 1) {
+            state.SkipWithError("not counted");
+            break;
+        }
         run.world.runFrame();
         state.ResumeTiming();
     }

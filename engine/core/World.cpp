@@ -125,6 +125,7 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
 
 void World::componentAttached(Component& component) {
     components_.push_back(&component);
+    ++componentsVersion_;
     pendingStart_.push_back(&component);
     if (batchDepth_ > 0) {
         pendingCreation_.push_back(&component);
@@ -246,7 +247,7 @@ void World::flushDestroyed() {
             if (object->lifeToken()->alive) finishDestroy(*object);
         }
         // Drop the dead: first the dispatch lists, then the owners that free them.
-        std::erase_if(components_, [](Component* c) { return !c->lifeToken()->alive; });
+        if (std::erase_if(components_, [](Component* c) { return !c->lifeToken()->alive; }) > 0) ++componentsVersion_;
         std::erase_if(pendingCreation_, [](Component* c) { return !c->lifeToken()->alive; });
         std::erase_if(pendingStart_, [](Component* c) { return !c->lifeToken()->alive; });
         for (auto& object : objects_) {

@@ -9,6 +9,7 @@
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -157,6 +159,16 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
+    // The components of each type asked for, in the order of components_, rebuilt after it changes:
+    // renderers and canvases are looked for every frame among thousands of components.
+    struct ComponentsOfType {
+        std::uint64_t version = 0;
+        std::vector<std::pair<Component*, void*>> found; // the component, and the same as the asked type
+    };
+    template <class T>
+    const std::vector<std::pair<Component*, void*>>& componentsOfType() const;
+    std::uint64_t componentsVersion_ = 1; // counts the changes of components_
+    mutable std::unordered_map<std::type_index, ComponentsOfType> componentsByType_;
     std::vector<Component*> pendingCreation_;
     std::vector<Component*> pendingStart_; // created or attached, not yet started
     int batchDepth_ = 0;
@@ -179,10 +191,23 @@ private:
 };
 
 template <class T>
+const std::vector<std::pair<Component*, void*>>& World::componentsOfType() const {
+    ComponentsOfType& cached = componentsByType_[std::type_index(typeid(T))];
+    if (cached.version != componentsVersion_) {
+        cached.found.clear();
+        for (Component* c : components_) {
+            if (auto* t = dynamic_cast<T*>(c)) cached.found.emplace_back(c, t);
+        }
+        cached.version = componentsVersion_;
+    }
+    return cached.found;
+}
+
+template <class T>
 T* World::findComponent(bool includeHidden) const {
-    for (Component* c : components_) {
+    for (auto [c, t] : componentsOfType<T>()) {
         if (c->isDestroying() || (!includeHidden && !c->object().activeInHierarchy())) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        return static_cast<T*>(t);
     }
     return nullptr;
 }
@@ -190,9 +215,9 @@ T* World::findComponent(bool includeHidden) const {
 template <class T>
 std::vector<T*> World::findComponents(bool includeHidden) const {
     std::vector<T*> found;
-    for (Component* c : components_) {
+    for (auto [c, t] : componentsOfType<T>()) {
         if (c->isDestroying() || (!includeHidden && !c->object().activeInHierarchy())) continue;
-        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        found.push_back(static_cast<T*>(t));
     }
     return found;
 }

@@ -17,6 +17,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace engine {
@@ -101,22 +102,36 @@ void Renderer::drawScene(World& world, const Camera* camera, glm::ivec2 size) {
 
 namespace {
 
-// How a material bends its geometry (see the curving shader); read once for a run of renderers
-// that share it.
-struct Bend {
+// How a material's geometry reaches the picture, read once for a run of renderers that share it:
+// the curving shader's bend, and the distance ahead beyond which its fog paints it in the sky's own
+// colour, so that it cannot be told from the sky (nor can anything it hides, being further still).
+struct MaterialView {
     const Material* material = nullptr;
     glm::vec2 offset{0.0f};
     float distance = 0.0f;
+    float lostInFog = std::numeric_limits<float>::infinity();
+
+    MaterialView() = default;
+    MaterialView(const Material& m, const Camera& camera) : material(&m) {
+        offset = glm::vec2(m.getVector("_QOffset"));
+        distance = m.getFloat("_Dist");
+        if (m.shader() != "curved") return;
+        const glm::vec4 fog = m.getColor("_Color", glm::vec4(0.0f));
+        const glm::vec3 skyDifference = glm::abs(glm::vec3(fog) - glm::vec3(camera.clearColor));
+        const bool skyColoured = std::max({skyDifference.r, skyDifference.g, skyDifference.b}) < 0.5f / 255.0f;
+        if (fog.a >= 1.0f && skyColoured && camera.fogEnd > camera.fogStart) lostInFog = camera.fogEnd;
+    }
 };
 
 // Whether a mesh drawn with `model` (relative to the camera) may reach the picture.
-bool mayShow(const Mesh& mesh, const glm::mat4& model, const glm::mat3& view, const Bend& bend,
+bool mayShow(const Mesh& mesh, const glm::mat4& model, const glm::mat3& view, const MaterialView& seen,
              const ViewVolume& volume) {
     const BoundingSphere& local = mesh.bounds();
     const float scale = std::max(
         {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
     const BoundingSphere inView{view * glm::vec3(model * glm::vec4(local.center, 1.0f)), local.radius * scale};
-    return volume.mayShow(ViewVolume::bend(inView, bend.offset, bend.distance));
+    if (-inView.center.z - inView.radius > seen.lostInFog) return false;
+    return volume.mayShow(ViewVolume::bend(inView, seen.offset, seen.distance));
 }
 
 } // namespace
@@ -126,7 +141,7 @@ void Renderer::collect(World& world, const Camera& camera, const glm::mat4& proj
     const glm::vec3 cameraPosition = camera.transform().position();
     const glm::mat3 view(camera.rotationOnlyView());
     const ViewVolume volume(projection);
-    Bend bend;
+    MaterialView seen;
     for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
         if (!r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty()) continue;
         const ShaderProgram* shader =
@@ -134,10 +149,8 @@ void Renderer::collect(World& world, const Camera& camera, const glm::mat4& proj
         if (!shader) continue;
         glm::mat4 model = r->transform().localToWorldMatrix();
         model[3] -= glm::vec4(cameraPosition, 0.0f);
-        if (bend.material != r->material.get()) {
-            bend = {r->material.get(), glm::vec2(r->material->getVector("_QOffset")), r->material->getFloat("_Dist")};
-        }
-        if (culling_ && !mayShow(*r->mesh, model, view, bend, volume)) {
+        if (seen.material != r->material.get()) seen = MaterialView(*r->material, camera);
+        if (culling_ && !mayShow(*r->mesh, model, view, seen, volume)) {
             ++stats_.culled;
             continue;
         }

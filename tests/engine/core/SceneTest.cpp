@@ -193,5 +193,25 @@ TEST(Finding, ComponentsInTheSceneAndInChildrenHonourHiding) {
     EXPECT_EQ(world.findByName("hidden", true), &hidden);
 }
 
+TEST(Finding, ComponentsFoundFollowAdditionsAndDestructionBetweenLookups) {
+    World world;
+    SceneObject& first = world.createObject("first");
+    first.addComponent<Marker>();
+    ASSERT_EQ(world.findComponents<Marker>().size(), 1u);
+    EXPECT_EQ(world.findComponent<Other>(), nullptr);
+
+    SceneObject& second = world.createObject("second");
+    Marker& added = second.addComponent<Marker>();
+    Other& other = second.addComponent<Other>();
+    EXPECT_EQ(world.findComponents<Marker>(), (std::vector<Marker*>{first.getComponent<Marker>(), &added}));
+    EXPECT_EQ(world.findComponent<Other>(), &other);
+
+    world.destroy(first);
+    world.runFrame();
+    EXPECT_EQ(world.findComponents<Marker>(), std::vector<Marker*>{&added});
+    world.createObject("third").addComponent<Marker>();
+    EXPECT_EQ(world.findComponents<Marker>().size(), 2u) << "found after the dead were dropped";
+}
+
 } // namespace
 } // namespace engine

@@ -120,36 +120,49 @@ TEST(Renderer, CurvedShaderFadesToItsColourBetweenTheCameraFogDistances) {
 
 TEST(Renderer, WhatTheCameraCannotSeeIsCulledWhatTheBendBringsIntoViewIsNot) {
     // The camera looks along +z from kFarAway with a 60 degree view: at 40 ahead it shows x within
-    // +-23. A "_Dist" of 20 moves geometry 40 ahead by four times "_QOffset".
+    // +-23. A "_Dist" of 20 moves geometry 40 ahead by four times "_QOffset". The fog is complete
+    // from 60 ahead; a box of side 4 at 70 lies wholly beyond it.
+    const glm::vec4 noFog(0.0f), skyFog(glm::vec3(kSky), 1.0f), greyFog(0.5f, 0.5f, 0.5f, 1.0f);
     struct Case {
         const char* what;
         glm::vec3 offset; // from the camera
         glm::vec2 bend;
+        glm::vec4 fog; // "_Color"
         bool drawn;
     } cases[] = {
-        {"ahead", {0, 0, 40}, {0, 0}, true},
-        {"behind", {0, 0, -10}, {0, 0}, false},
-        {"far to the side", {34, 0, 40}, {0, 0}, false},
-        {"beyond the far plane", {0, 0, 450}, {0, 0}, false},
-        {"bent into view from the side", {34, 0, 40}, {-4, 0}, true},
-        {"bent into view from below", {0, -30, 40}, {0, 4}, true},
-        {"bent out of view", {0, 0, 40}, {10, 0}, false},
+        {"ahead", {0, 0, 40}, {0, 0}, noFog, true},
+        {"behind", {0, 0, -10}, {0, 0}, noFog, false},
+        {"far to the side", {34, 0, 40}, {0, 0}, noFog, false},
+        {"beyond the far plane", {0, 0, 450}, {0, 0}, noFog, false},
+        {"bent into view from the side", {34, 0, 40}, {-4, 0}, noFog, true},
+        {"bent into view from below", {0, -30, 40}, {0, 4}, noFog, true},
+        {"bent out of view", {0, 0, 40}, {10, 0}, noFog, false},
+        {"beyond the fog, which is the sky's colour", {0, 0, 70}, {0, 0}, skyFog, false},
+        {"beyond the fog of another colour", {0, 0, 70}, {0, 0}, greyFog, true},
+        {"in the sky-coloured fog", {0, 0, 50}, {0, 0}, skyFog, true},
     };
     for (const Case& c : cases) {
         OffscreenView view(64, 64);
         auto& world = *view.world;
-        addCamera(world);
+        auto& camera = addCamera(world);
+        camera.fogStart = 20.0f;
+        camera.fogEnd = 60.0f;
         auto curved = std::make_shared<Material>("curved");
         curved->setFloat("_Dist", 20.0f);
         curved->setVector("_QOffset", glm::vec4(c.bend, 0, 0));
+        curved->setColor("_Color", c.fog);
         addBox(world, coloured(engine::primitives::box(), {1, 0, 0, 1}), curved, kFarAway + c.offset)
             .transform()
             .setLocalScale(glm::vec3(4.0f));
         const Picture p = view.frame();
         EXPECT_EQ(view.renderer->lastFrameStats().instances, c.drawn ? 1 : 0) << c.what;
         EXPECT_EQ(view.renderer->lastFrameStats().culled, c.drawn ? 0 : 1) << c.what;
+        int notSky = 0;
+        for (int y = 0; y < p.height; ++y) {
+            for (int x = 0; x < p.width; ++x) notSky += glm::distance(rgb(p.at(x, y)), glm::vec3(kSky)) > 0.02f;
+        }
         if (c.drawn) {
-            EXPECT_GE(centreOf(p, reddish).x, 0.0f) << c.what << ": drawn, so it should show";
+            EXPECT_GT(notSky, 0) << c.what << ": drawn, so it should show";
         }
     }
 }

@@ -1,9 +1,13 @@
 // What a player sees of the run scene, drawn offscreen: the runner in the lower middle with the
 // track ahead under the sky and the HUD on top; the game-over screen over the middle at the end.
+#include "engine/render/Renderer.h"
 #include "game/runner/Controller.h"
 #include "tests/game/scenes/RunView.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
 
 namespace game {
 namespace {
@@ -37,6 +41,31 @@ TEST(RunSceneLook, GameOverScreenCoversTheMiddleAfterTheRunnerDies) {
     EXPECT_GT(view.share(0.2f, 0.35f, 0.8f, 0.45f, gameOverPanel), 0.6f);
     EXPECT_GT(view.share(0.15f, 0.18f, 0.85f, 0.27f, white), 0.05f) << "the title";
     EXPECT_GT(view.share(0.2f, 0.27f, 0.8f, 0.37f, gold), 0.1f) << "three stars";
+}
+
+TEST(RunSceneLook, CullingChangesNoPixelRunningOrAtGameOver) {
+    RunView view;
+    for (const bool dead : {false, true}) {
+        view.frames(90);
+        if (dead) {
+            Controller::iDie = true;
+            view.frames(30);
+        }
+        // The same world drawn twice, with and without culling.
+        engine::Renderer& renderer = *view.game.renderer();
+        renderer.setCulling(false);
+        renderer.onRender(*view.world);
+        const std::vector<std::uint8_t> everything = view.window.readPixels();
+        renderer.setCulling(true);
+        renderer.onRender(*view.world);
+        EXPECT_GT(renderer.lastFrameStats().culled, renderer.lastFrameStats().instances) << "dead " << dead;
+        // Geometry lost in the sky-coloured fog is drawn one step of 255 off the cleared sky at most
+        // (the two round differently), so leaving it out may change a channel by one.
+        const std::vector<std::uint8_t> culled = view.window.readPixels();
+        int changed = 0;
+        for (std::size_t i = 0; i < culled.size(); ++i) changed += std::abs(culled[i] - everything[i]) > 1;
+        EXPECT_EQ(changed, 0) << "dead " << dead;
+    }
 }
 
 } // namespace

@@ -41,6 +41,9 @@ TEST(ignoreColl, OnlyTheShieldSwitchesObstaclesOffAndTheyStayOff) {
         GameControll::SaveMe = false;
         t.frames(3);
         EXPECT_FALSE(obstacle.activeSelf()) << "does not come back";
+        engine::SceneObject& after = obstacleAhead(t, 2.5f);
+        t.frames(3);
+        EXPECT_TRUE(after.activeSelf()) << "the shield is over: obstacles stay again";
     }
 }
 
