@@ -66,6 +66,11 @@ void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_option("--content", o.contentDir, "Folder of the game's content (default: the installed one)");
     app.add_option("--device-id", o.deviceId, "Device identifier that binds the saved data");
     app.add_option("--script", o.script, "Run an automation script (implies --headless)")->check(CLI::ExistingFile);
+    app.add_flag("--bot", o.bot, "The bot plays: runs, and Play and Restart on the menu and after a game over");
+    app.add_option("--soak", o.soak,
+                   "Soak run: the bot plays headless for this many game minutes; fails on error lines, "
+                   "memory growth or slow frames")
+        ->check(CLI::Range(0.01, 24.0 * 60));
     app.add_option("--record", o.record, "Write the run's inputs, frame steps and seed to this file");
     app.add_option("--replay", o.replay, "Play a recorded run again (implies --headless; then --script, if given)")
         ->check(CLI::ExistingFile);
@@ -76,11 +81,15 @@ std::optional<std::string> conflictOf(const ProgramOptions& o) {
     if (o.script && o.frames) return "--frames does not go with --script: the script says how many frames run";
     if (!o.headless && o.fixedDt) return "--fixed-dt needs --headless: a window runs on the real clock";
     if (o.headless && o.fullscreen) return "--fullscreen does not go with --headless";
+    if (o.soak && (o.script || o.replay || o.frames || o.screenshot || o.fixedDt)) {
+        return "--soak goes only with --data-dir, --device-id, --seed, --window and --record";
+    }
     if (o.replay) {
         if (o.record) return "--record does not go with --replay";
         if (o.frames) return "--frames does not go with --replay: the recording says how many frames run";
         if (o.fixedDt) return "--fixed-dt does not go with --replay: the recording holds every frame's step";
         if (o.seed != 0) return "--seed does not go with --replay: the recording holds the seed";
+        if (o.bot) return "--bot does not go with --replay: the recording holds when the bot played";
     }
     if (o.screenshot && !o.headless && !o.frames) {
         return "--screenshot in a window needs --frames, to know which frame to keep";
@@ -105,7 +114,7 @@ ParseResult parseCommandLine(int argc, char** argv) {
         std::cerr << "lanerunner: " << e.what() << "\n" << app.help();
         return {std::nullopt, 2};
     }
-    if (options.script || options.replay) options.headless = true;
+    if (options.script || options.replay || options.soak) options.headless = true;
     if (auto conflict = conflictOf(options)) {
         std::cerr << "lanerunner: " << *conflict << "\n" << app.help();
         return {std::nullopt, 2};

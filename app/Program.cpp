@@ -4,9 +4,11 @@
 #include "app/ContentSearch.h"
 #include "app/DemoScene.h"
 #include "app/PrefsCommand.h"
+#include "app/ScriptBot.h"
 #include "app/ScriptPictures.h"
 #include "app/ScriptRecording.h"
 #include "app/ScriptRunner.h"
+#include "app/ScriptSoak.h"
 #include "app/SettingsLoader.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/Audio.h"
@@ -79,8 +81,10 @@ int runScript(engine::World& world, ScriptPictures& pictures, const ProgramOptio
 std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStore>& store,
                                                const ProgramOptions& options, engine::Window* window,
                                                std::unique_ptr<engine::Clock> clock, engine::Audio::Output sound,
-                                               std::uint64_t seed) {
+                                               std::uint64_t seed,
+                                               std::unique_ptr<engine::AdNetwork> adNetwork = nullptr) {
     game::GamePlatform platform;
+    platform.adNetwork = std::move(adNetwork);
     platform.contentFolder = findContentFolder(options.contentDir);
     const game::GameSettings settings = loadSettings(settingsFileIn(platform.contentFolder));
     platform.window = window;
@@ -149,6 +153,21 @@ int replay(const Recording& recording, game::GameWorld& game) {
     return 1;
 }
 
+// Prints the soak's figures as one JSON line; 1 when it failed, with the reasons.
+int soak(engine::World& world, double gameMinutes) {
+    const SoakReport report = runSoak(world, gameMinutes);
+    const SoakLimits limits = soakLimitsOfThisBuild();
+    std::cout << report.toJson(limits).dump() << std::endl;
+    const auto failures = report.failures(limits);
+    for (const auto& failure : failures) std::cerr << "lanerunner: soak: " << failure << "\n";
+    return failures.empty() ? 0 : 1;
+}
+
+void startBot(engine::World& world, InputRecorder* recorder) {
+    ScriptRunner::bot(world).setOn(true);
+    if (recorder) recorder->command("bot on");
+}
+
 int runHeadless(const ProgramOptions& options) {
     std::optional<Recording> recording;
     if (options.replay) {
@@ -174,17 +193,20 @@ int runHeadless(const ProgramOptions& options) {
 
     ScriptPictures pictures(options.windowWidth, options.windowHeight); // outlives the world's renderer
     std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
-    auto game = assembleWorld(store, options, nullptr, std::move(clock), engine::Audio::Output::Silent, seed);
+    auto game = assembleWorld(store, options, nullptr, std::move(clock), engine::Audio::Output::Silent, seed,
+                              options.soak ? soakAdNetwork() : nullptr);
     engine::Input& input = game->input();
     input.setScreenSize(options.windowWidth, options.windowHeight);
     input.update(); // the size holds from the start, for a script's first swipe or dump too
     if (recorder) recorder->listenTo(input);
+    if (options.bot || options.soak) startBot(game->world(), recorder ? &*recorder : nullptr);
 
     int code = 0;
+    if (options.soak) code = soak(game->world(), *options.soak);
     if (recording) code = replay(*recording, *game);
     if (code == 0 && options.script)
         code = runScript(game->world(), pictures, options, recorder ? &*recorder : nullptr);
-    if (!recording && !options.script) {
+    if (!recording && !options.script && !options.soak) {
         const int frames = options.frames.value_or(600);
         for (int i = 0; i < frames; ++i) game->world().runFrame();
     }
@@ -208,6 +230,7 @@ int runWindowed(const ProgramOptions& options) {
                 game->input().update(); // the window's size, kept as the recording's screen
                 recorder->listenTo(game->input());
             }
+            if (options.bot) startBot(game->world(), recorder ? &*recorder : nullptr);
             return game;
         },
         [&](game::GameWorld& game) {

@@ -106,6 +106,10 @@ std::optional<std::string> checkArguments(ScriptCommand& c, const std::string& r
         if (w.empty()) return std::string("expected: screenshot FILE");
         c.words = {restFrom(raw, words, 1)};
         return std::nullopt;
+    case Kind::Bot:
+        if (auto e = want(1, "bot on|off")) return e;
+        if (!oneOf(w[0], {"on", "off"})) return "bot takes on or off, not " + w[0];
+        return std::nullopt;
     case Kind::Dump: return want(0, "dump");
     }
     return std::nullopt;
@@ -116,7 +120,8 @@ std::optional<Kind> kindOf(const std::string& word) {
                                                          {"wait", Kind::Wait},   {"swipe", Kind::Swipe},
                                                          {"key", Kind::Key},     {"tap", Kind::Tap},
                                                          {"set", Kind::Set},     {"prefs", Kind::PrefsSet},
-                                                         {"dump", Kind::Dump},   {"screenshot", Kind::Screenshot}};
+                                                         {"dump", Kind::Dump},   {"screenshot", Kind::Screenshot},
+                                                         {"bot", Kind::Bot}};
     for (auto& [name, kind] : names) {
         if (word == name) return kind;
     }

@@ -11,6 +11,7 @@
 //   set Class.field VALUE       set a class-wide field of the game
 //   prefs set KEY int|float|string VALUE   write the protected store
 //   screenshot FILE             write the current picture to a PNG file
+//   bot on|off                  the bot plays (app/ScriptBot.h), or stops
 //   dump                        one JSON line on stdout describing the game's state
 //   # ...                       a comment; blank lines are ignored
 //
@@ -25,7 +26,7 @@
 namespace lanerunner {
 
 struct ScriptCommand {
-    enum class Kind { Scene, Frames, Wait, Swipe, Key, Tap, Set, PrefsSet, Screenshot, Dump };
+    enum class Kind { Scene, Frames, Wait, Swipe, Key, Tap, Set, PrefsSet, Screenshot, Bot, Dump };
     Kind kind;
     int line;                       // 1-based line number in the file
     std::vector<std::string> words; // the arguments after the command word, as written

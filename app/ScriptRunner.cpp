@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/PlayedSoundsDump.h"
+#include "app/ScriptBot.h"
 #include "app/ScriptObjectNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
@@ -54,6 +55,11 @@ engine::SceneObject* tapTarget(const engine::World& world, const std::string& na
 
 } // namespace
 
+ScriptBot& ScriptRunner::bot(engine::World& world) {
+    if (auto* bot = world.system<ScriptBot>()) return *bot;
+    return world.addSystem<ScriptBot>();
+}
+
 ScriptRunner::ScriptRunner(engine::World& world, std::ostream& out, std::ostream& errors, double fixedStep)
     : world_(world), out_(out), errors_(errors), fixedStep_(fixedStep) {}
 
@@ -87,6 +93,7 @@ void ScriptRunner::tellObserver(const ScriptCommand& c) {
     if (!observer_) return;
     if (c.kind == Kind::Scene) observer_("scene " + c.words[0]);
     if (c.kind == Kind::Set) observer_("set " + c.words[0] + " " + c.words[1]);
+    if (c.kind == Kind::Bot) observer_("bot " + c.words[0]);
     if (c.kind == Kind::PrefsSet) observer_("prefs set " + c.words[0] + " " + c.words[1] + " " + c.words[2]);
 }
 
@@ -103,6 +110,7 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
     case Kind::Set: return set(c);
     case Kind::PrefsSet: return prefsSet(c);
     case Kind::Screenshot: return screenshot(c);
+    case Kind::Bot: bot(world_).setOn(c.words[0] == "on"); return true;
     case Kind::Dump: out_ << dump().dump() << std::endl; return true;
     }
     return true;

@@ -19,6 +19,8 @@ class World;
 
 namespace lanerunner {
 
+class ScriptBot;
+
 // A named value of the game that scripts may read (dump) and write (set).
 struct ScriptField {
     std::string name; // "Class.field"
@@ -50,6 +52,9 @@ public:
 
     // The state as one JSON object (what `dump` prints).
     nlohmann::json dump();
+
+    // The world's bot, added (off) when it has none.
+    static ScriptBot& bot(engine::World& world);
 
 private:
     bool runCommand(const ScriptCommand& command);

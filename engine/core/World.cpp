@@ -432,6 +432,7 @@ void World::switchScene(const std::string& name) {
     flushDestroyed();
     sceneName_ = scene.name;
     sceneIndex_ = scene.buildIndex;
+    ++scenesBuilt_;
     batch([&] { scene.build(*this); });
 }
 

@@ -83,6 +83,8 @@ public:
     std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
     const std::string& sceneName() const { return sceneName_; }
     int sceneBuildIndex() const { return sceneIndex_; }
+    // How many scenes have been built so far (a reload of the same scene counts too).
+    std::uint64_t scenesBuilt() const { return scenesBuilt_; }
     std::optional<std::string> sceneNameOf(int buildIndex) const;
     static constexpr int kAsyncLoadFrames = 6;
 
@@ -184,6 +186,7 @@ private:
     std::vector<SceneEntry> scenes_;
     std::optional<PendingLoad> pendingLoad_;
     std::string sceneName_;
+    std::uint64_t scenesBuilt_ = 0;
     int sceneIndex_ = -1;
 
     std::vector<std::unique_ptr<System>> systems_;

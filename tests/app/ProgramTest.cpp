@@ -137,6 +137,21 @@ TEST(Program, ScriptsPlayTheGameAndSeeItsRunState) {
     std::filesystem::remove(bad);
 }
 
+TEST(Program, TheBotPlaysFromTheMenuOnAndStopsWhenTold) {
+    const auto script = writeScript("lanerunner-bot", "bot on\nwait 12\ndump\nbot off\nwait 3\ndump\n");
+    Outcome o = run("--seed 8 --script " + script.string());
+    ASSERT_EQ(o.status, 0) << o.output;
+    std::istringstream lines(o.output);
+    std::vector<nlohmann::json> dumps;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.front() == '{') dumps.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["scene"], "main") << "the bot pressed Play";
+    EXPECT_GT(dumps[0]["fields"]["Controller"]["Distance"].get<double>(), 5.0);
+    std::filesystem::remove(script);
+}
+
 TEST(Program, HeadlessScreenIsPortraitUnlessAWindowSizeIsGiven) {
     const auto script = writeScript("lanerunner-screen", "dump\n");
     Outcome portrait = run("--script " + script.string());

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -85,6 +86,29 @@ TEST(Replay, ARecordedRunPlaysBackToTheSameEndStateAndAnAlteredOneIsCaught) {
               std::string::npos)
         << diverged.output;
     for (const auto& path : {script, dumpOnly, recordingFile, alteredFile}) std::filesystem::remove(path);
+}
+
+// A run in a window (SDL's offscreen video driver: a real window, event pump, renderer and clock,
+// without a display) played by the bot from the menu on, then replayed headless.
+TEST(Replay, AWindowedRunWithTheBotReplaysHeadlessToTheSameEndState) {
+    const auto recordingFile = tempFile("window.rec");
+    const auto recorded = runProgram("--bot --frames 400 --window 135x240 --record " + recordingFile.string(),
+                                     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    std::ifstream in(recordingFile);
+    auto read = lanerunner::Recording::read(in);
+    ASSERT_TRUE(std::holds_alternative<lanerunner::Recording>(read)) << std::get<std::string>(read);
+    const auto& recording = std::get<lanerunner::Recording>(read);
+    EXPECT_EQ(recording.endState["scene"], "main") << "the bot pressed Play";
+    EXPECT_GT(recording.endState["fields"]["Controller"]["Distance"].get<double>(), 1.0);
+    EXPECT_EQ(recording.screenWidth, 135);
+    const bool stepsVary = std::adjacent_find(recording.frameSeconds.begin(), recording.frameSeconds.end(),
+                                              std::not_equal_to<>()) != recording.frameSeconds.end();
+    EXPECT_TRUE(stepsVary) << "a window runs on the real clock";
+
+    const auto replayed = runProgram("--replay " + recordingFile.string());
+    EXPECT_EQ(replayed.status, 0) << replayed.output;
+    std::filesystem::remove(recordingFile);
 }
 
 TEST(Replay, RecordingsComeBackExactlyAndBadOnesAreRefused) {

@@ -21,10 +21,11 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
                               "dump\n"
                               "swipe up 40.5\n"
                               "prefs set\vName\tstring\vhello world \r\n"
-                              "screenshot shots/run 1.png\n");
+                              "screenshot shots/run 1.png\n"
+                              "bot on\n");
     ASSERT_TRUE(std::holds_alternative<Script>(parsed)) << std::get<ScriptError>(parsed).message;
     const auto& c = std::get<Script>(parsed).commands;
-    ASSERT_EQ(c.size(), 13u);
+    ASSERT_EQ(c.size(), 14u);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_EQ(c[1].count, 30);
     EXPECT_DOUBLE_EQ(c[2].seconds, 1.5);
@@ -36,6 +37,7 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[10].pixels, 40.5f);
     EXPECT_EQ(c[11].words, (std::vector<std::string>{"Name", "string", "hello world"})) << "one word splitter";
     EXPECT_EQ(c[12].words, (std::vector<std::string>{"shots/run 1.png"}));
+    EXPECT_EQ(c[13].kind, ScriptCommand::Kind::Bot);
 }
 
 TEST(Script, TheFirstBadLineIsReportedWithItsNumber) {
@@ -56,6 +58,7 @@ TEST(Script, TheFirstBadLineIsReportedWithItsNumber) {
         {"swipe left 0\n", 1, "swipe takes a length in pixels, not 0"},
         {"swipe left 10 20\n", 1, "expected: swipe up|down|left|right [PIXELS]"},
         {"screenshot\n", 1, "expected: screenshot FILE"},
+        {"bot maybe\n", 1, "bot takes on or off, not maybe"},
         {"tap\n", 1, "expected: tap OBJECT"},
         {"set speed 3\n", 1, "set takes Class.field, not speed"},
         {"prefs set Coins long 3\n", 1, "prefs set takes int, float or string, not long"},
