@@ -39,8 +39,11 @@ float edge(glm::vec2 a, glm::vec2 b, glm::vec2 p) { return (b.x - a.x) * (p.y - 
 
 void drawTriangle(Canvas& canvas, const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
     const glm::vec2 pa(a.p), pb(b.p), pc(c.p);
+    // The models are closed and wound counter-clockwise seen from outside, which on this picture
+    // (x right, y down) is a negative area: the others face away and are hidden anyway.
     const float area = edge(pa, pb, pc);
-    if (std::abs(area) < 1e-6f) return;
+    if (area > -1e-6f) return;
+    const float inverse = 1 / area;
     const int x0 = std::max(0, static_cast<int>(std::floor(std::min({pa.x, pb.x, pc.x}))));
     const int x1 = std::min(kDrawSize - 1, static_cast<int>(std::ceil(std::max({pa.x, pb.x, pc.x}))));
     const int y0 = std::max(0, static_cast<int>(std::floor(std::min({pa.y, pb.y, pc.y}))));
@@ -48,7 +51,7 @@ void drawTriangle(Canvas& canvas, const ScreenVertex& a, const ScreenVertex& b, 
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const float wa = edge(pb, pc, p) / area, wb = edge(pc, pa, p) / area, wc = edge(pa, pb, p) / area;
+            const float wa = edge(pb, pc, p) * inverse, wb = edge(pc, pa, p) * inverse, wc = edge(pa, pb, p) * inverse;
             if (wa < 0 || wb < 0 || wc < 0) continue;
             const float z = wa * a.p.z + wb * b.p.z + wc * c.p.z;
             const auto i = static_cast<std::size_t>(y * kDrawSize + x);

@@ -89,8 +89,9 @@ engine::SceneObject& buildZombie(engine::World& world) {
     animation.defaultClip = std::string(Clips::ZombieRun);
     auto& chaser = zombie.addComponent<ZombieController>();
 
-    // A little smaller than the runner, hunched: the camera looks over it at the runner.
-    constexpr float kScale = 0.9f;
+    // Well smaller than the runner and hunched: it runs between the camera and the runner, whose body
+    // must stay in sight over it.
+    constexpr float kScale = 0.72f;
     engine::SceneObject& model = world.createObject("meshZombie", &zombie);
     model.transform().setLocalScale(glm::vec3(kScale));
     model.transform().setLocalPosition({0, -0.25f * (1 - kScale), 0}); // the soles stay on the ground

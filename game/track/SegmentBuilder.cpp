@@ -10,6 +10,7 @@
 #include "game/track/SegmentLibrary.h"
 #include "game/track/SegmentLook.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,9 +65,23 @@ engine::SceneObject& pickupCopy(engine::World& world, engine::SceneObject& paren
 
 glm::vec3 cellAt(int lane, int row, float y) { return {SegmentTemplate::laneX(lane), y, SegmentTemplate::rowZ(row)}; }
 
-engine::SceneObject& group(engine::World& world, engine::SceneObject& root, std::string name) {
+// Makes what a hidden group holds the first time it is shown. A segment shows one coin line of
+// several, a power-up one time in three and its air coins only in flight, so most of what a
+// segment could hold is never made, and a replaced segment costs a few dozen objects, not a hundred.
+class FillWhenShown : public engine::Component {
+public:
+    explicit FillWhenShown(std::function<void(engine::SceneObject&)> fill) : fill_(std::move(fill)) {}
+    void onCreate() override { fill_(object()); }
+
+private:
+    std::function<void(engine::SceneObject&)> fill_;
+};
+
+engine::SceneObject& group(engine::World& world, engine::SceneObject& root, std::string name,
+                           std::function<void(engine::SceneObject&)> fill) {
     engine::SceneObject& g = world.createObject(std::move(name), &root);
     g.setActive(false);
+    g.addComponent<FillWhenShown>(std::move(fill));
     return g;
 }
 
@@ -76,10 +91,15 @@ void street(engine::World& world, engine::SceneObject& root) {
     // float-sized gap between them far from the origin, and a runner put at the very start of the
     // first one stands on it.
     constexpr float kBehind = 1, kAhead = 0.02f;
-    collider(world, root, "Street", "Floor", {0, -0.5f, (length + kAhead - kBehind) / 2},
-             {6, 1, length + kAhead + kBehind});
-    for (float side : {-1.0f, 1.0f})
-        collider(world, root, "Kerb", "Floor", {side * 3.175f, 0, length / 2}, {0.35f, 0.36f, length});
+    engine::SceneObject& street = world.createObject("Street", &root);
+    street.setTag("Floor");
+    auto box = [&](glm::vec3 centre, glm::vec3 size) {
+        auto& c = street.addComponent<engine::BoxCollider>();
+        c.setCenter(centre);
+        c.setSize(size);
+    };
+    box({0, -0.5f, (length + kAhead - kBehind) / 2}, {6, 1, length + kAhead + kBehind});
+    for (float side : {-1.0f, 1.0f}) box({side * 3.175f, 0, length / 2}, {0.35f, 0.36f, length}); // the kerbs
 }
 
 void blockers(engine::World& world, engine::SceneObject& root, const SegmentTemplate& segment) {
@@ -90,30 +110,33 @@ void blockers(engine::World& world, engine::SceneObject& root, const SegmentTemp
     }
 }
 
-void coins(engine::World& world, engine::SceneObject& root, const SegmentTemplate& segment, ObRandom& choice) {
-    for (int line = 1; line <= segment.coinLines; ++line) {
-        engine::SceneObject& g = group(world, root, "coinLine" + std::to_string(line));
-        for (const auto& c : segment.coins) {
-            if (c.line != line) continue;
-            const float y = kCoinHeight + kCoinRaise * static_cast<float>(c.raise);
-            pickupCopy(world, g, "Coin", cellAt(c.lane, c.row, y), segment_look::coin(), 0.35f);
+void coins(engine::World& world, engine::SceneObject& root, const std::shared_ptr<const SegmentTemplate>& segment,
+           ObRandom& choice) {
+    for (int line = 1; line <= segment->coinLines; ++line) {
+        choice.coinLine.push_back(
+            &group(world, root, "coinLine" + std::to_string(line), [&world, segment, line](auto& g) {
+                for (const auto& c : segment->coins) {
+                    if (c.line != line) continue;
+                    const float y = kCoinHeight + kCoinRaise * static_cast<float>(c.raise);
+                    pickupCopy(world, g, "Coin", cellAt(c.lane, c.row, y), segment_look::coin(), 0.35f);
+                }
+            }));
+    }
+    choice.airCoin = &group(world, root, "airCoin", [&world, segment](auto& air) {
+        for (const auto& c : segment->airCoins) {
+            pickupCopy(world, air, "Coin", cellAt(c.lane, c.row, kAirCoinHeight), segment_look::coin(), 0.35f);
         }
-        choice.coinLine.push_back(&g);
-    }
-    engine::SceneObject& air = group(world, root, "airCoin");
-    for (const auto& c : segment.airCoins) {
-        pickupCopy(world, air, "Coin", cellAt(c.lane, c.row, kAirCoinHeight), segment_look::coin(), 0.35f);
-    }
-    choice.airCoin = &air;
+    });
 }
 
+// Each power-up of a slot is a group named after it, holding the pickup once shown.
 void powerUps(engine::World& world, engine::SceneObject& root, const SegmentTemplate& segment, ObRandom& choice) {
     for (const auto& spot : segment.powerUps) {
+        const glm::vec3 at = cellAt(spot.lane, spot.row, kPowerUpHeight);
         for (std::string_view tag : kPowerUpTags) {
-            engine::SceneObject& p = pickupCopy(world, root, tag, cellAt(spot.lane, spot.row, kPowerUpHeight),
-                                                segment_look::powerUp(std::string(tag)), 0.5f);
-            p.setActive(false);
-            choice.powerUp.push_back(&p);
+            choice.powerUp.push_back(&group(world, root, std::string(tag), [&world, tag, at](auto& slot) {
+                pickupCopy(world, slot, tag, at, segment_look::powerUp(std::string(tag)), 0.5f);
+            }));
         }
     }
 }
@@ -128,7 +151,9 @@ void markers(engine::World& world, engine::SceneObject& root, const SegmentTempl
     }
 }
 
-void build(engine::World& world, engine::SceneObject& root, const SegmentTemplate& segment, Looks& looks) {
+void build(engine::World& world, engine::SceneObject& root, const std::shared_ptr<const SegmentTemplate>& data,
+           Looks& looks) {
+    const SegmentTemplate& segment = *data;
     const bool scenery = segment.kind == SegmentTemplate::Kind::Buildings;
     if (!looks.mesh) looks.mesh = scenery ? segment_look::buildings(segment) : segment_look::street(segment);
     root.addComponent<engine::MeshRenderer>(looks.mesh, plainLook());
@@ -137,7 +162,7 @@ void build(engine::World& world, engine::SceneObject& root, const SegmentTemplat
     blockers(world, root, segment);
     if (segment.kind == SegmentTemplate::Kind::Obstacle) {
         auto& choice = root.addComponent<ObRandom>();
-        coins(world, root, segment, choice);
+        coins(world, root, data, choice);
         powerUps(world, root, segment, choice);
     }
     markers(world, root, segment);
@@ -150,7 +175,7 @@ void registerSegmentTemplates(engine::World& world, const SegmentLibrary& librar
         auto data = std::make_shared<const SegmentTemplate>(segment);
         auto looks = std::make_shared<Looks>();
         world.defineTemplate(name,
-                             [&world, data, looks](engine::SceneObject& root) { build(world, root, *data, *looks); });
+                             [&world, data, looks](engine::SceneObject& root) { build(world, root, data, *looks); });
     }
 }
 

@@ -47,7 +47,7 @@ public:
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const int row = SegmentTemplate::kRows - 1 - static_cast<int>(i);
             number_ = rows_[i].line;
-            for (int lane = 0; lane < SegmentTemplate::kLanes; ++lane) cell(rows_[i].cells[lane], lane, row);
+            for (int lane = 0; lane < SegmentTemplate::kLanes; ++lane) cell(rows_[i].cells[lane], lane, row, true);
         }
         mergePieces();
         checkCoinLines(lastLine);
@@ -161,10 +161,12 @@ private:
             row.cells[lane++] = std::string(trim(content.substr(start, bar - start)));
         }
         if (lane != SegmentTemplate::kLanes) fail("a grid row has " + std::to_string(lane) + " lanes, not three");
+        // Checked here, so a fault names its own line; placed once the grid's length is known.
+        for (int l = 0; l < SegmentTemplate::kLanes; ++l) cell(row.cells[l], l, 0, false);
         rows_.push_back(std::move(row));
     }
 
-    void cell(const std::string& codes, int lane, int row) {
+    void cell(const std::string& codes, int lane, int row, bool keep) {
         if (codes.empty()) fail("an empty cell (write '.' for nothing)");
         if (codes == ".") return;
         bool blocked = false;
@@ -174,18 +176,17 @@ private:
                 if (blocked) fail("two blockers in one cell \"" + codes + "\"");
                 if (segment_.kind == SegmentTemplate::Kind::Floor) fail("the floor segment holds no blockers");
                 blocked = true;
-                grid_[lane][row] = *kind;
-                hasBlocker_[lane][row] = true;
+                if (keep) grid_[lane][row] = *kind, hasBlocker_[lane][row] = true;
             } else if (c >= '1' && c <= '9') {
                 int raise = 0;
                 while (i + 1 < codes.size() && codes[i + 1] == '^') ++raise, ++i;
-                segment_.coins.push_back({c - '0', lane, row, raise});
+                if (keep) segment_.coins.push_back({c - '0', lane, row, raise});
             } else if (c == '~') {
-                segment_.airCoins.push_back({0, lane, row, 0});
+                if (keep) segment_.airCoins.push_back({0, lane, row, 0});
             } else if (c == '*') {
-                segment_.powerUps.push_back({c, lane, row});
+                if (keep) segment_.powerUps.push_back({c, lane, row});
             } else if (c == 'i' || c == 'p' || c == 'g' || c == 'm') {
-                segment_.markers.push_back({c, lane, row});
+                if (keep) segment_.markers.push_back({c, lane, row});
             } else {
                 fail(std::string("unknown code '") + c + "' in cell \"" + codes + "\"");
             }

@@ -76,6 +76,19 @@ TEST(HazardsLook, TheZombieRunsRightBehindTheRunnerWhoStaysInSight) {
     EXPECT_GT(view.share(0.3f, 0.4f, 0.7f, 0.75f, runnerShirt), 0.03f) << "the runner, over its head";
 }
 
+// The chaser runs between the camera and the runner: it must leave most of the runner's body in sight,
+// or the player cannot see the runner jump or roll for the first seconds of every run.
+TEST(HazardsLook, TheChasingZombieHidesLittleOfTheRunner) {
+    RunView view;
+    runUndrawn(view, 90);
+    const float chased = view.share(0.2f, 0.3f, 0.8f, 0.9f, runnerShirt);
+    Controller::zombieFollow = false; // the chaser hides in the next frame
+    runUndrawn(view, 1);
+    const float alone = view.share(0.2f, 0.3f, 0.8f, 0.9f, runnerShirt);
+    ASSERT_GT(alone, 0.02f) << "the runner";
+    EXPECT_GT(chased, 0.85f * alone) << "the runner's shirt behind the zombie";
+}
+
 TEST(HazardsLook, TheZombieStepsInOverTheFallenRunner) {
     RunView view;
     view.frames(1);

@@ -156,7 +156,12 @@ TEST(ObRandom, OneCoinLineAlwaysAndAPowerUpOneTimeInThreeWhereThereAreSlots) {
             if (r->powerUp.empty()) continue;
             ++withSlots;
             shown += powerUps;
-            for (auto* p : r->powerUp) tags[p->tag()] += p->activeSelf() ? 1 : 0;
+            for (auto* p : r->powerUp) {
+                if (!p->activeSelf()) continue;
+                ++tags[p->name()];
+                ASSERT_EQ(p->children().size(), 1u) << "the pickup, made when shown";
+                EXPECT_EQ(p->children()[0]->tag(), p->name());
+            }
         }
     }
     ASSERT_GT(withSlots, 0);

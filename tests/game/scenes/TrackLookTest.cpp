@@ -1,0 +1,58 @@
+// What a player sees of the generated track, drawn offscreen: a street between houses and shops at
+// the start, still one after 30 s of play, and from flight height with the air coins ahead.
+#include "engine/render/Renderer.h"
+#include "game/runner/Controller.h"
+#include "game/track/GeneratedTrack.h"
+#include "game/track/LaneBot.h"
+#include "tests/game/scenes/RunView.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using testing::RunView;
+
+bool asphalt(glm::ivec3 p) { return std::abs(p.r - p.g) < 14 && std::abs(p.g - p.b) < 16 && p.r > 50 && p.r < 140; }
+bool sky(glm::ivec3 p) { return p.b > 180 && p.b > p.r + 40; }
+// Walls, roofs and shop fronts: colour that is neither the grey street nor the sky.
+bool building(glm::ivec3 p) { return !sky(p) && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 30; }
+bool gold(glm::ivec3 p) { return p.r > 200 && p.g > 150 && p.b < 90; }
+
+void runUndrawn(RunView& view, int frames) {
+    engine::Renderer* renderer = view.game.renderer();
+    renderer->setDrawing(false);
+    view.frames(frames - 1);
+    renderer->setDrawing(true);
+    view.frames(1);
+}
+
+void expectStreet(const RunView& view, const char* when) {
+    EXPECT_GT(view.share(0.35f, 0.8f, 0.65f, 0.95f, asphalt), 0.3f) << when << ": the street under the runner";
+    // The street bends away sideways, so the buildings are looked for along the whole width.
+    EXPECT_GT(view.share(0, 0.2f, 1, 0.45f, building), 0.2f) << when << ": buildings along the street";
+    EXPECT_GT(view.share(0, 0.1f, 1, 0.45f, sky), 0.05f) << when << ": sky above them";
+}
+
+TEST(TrackLook, AStreetBetweenBuildingsAtTheStartAndAfterHalfAMinuteAndFromTheAir) {
+    RunView view(buildGeneratedTrack);
+    view.frames(2);
+    view.world->createObject("Bot").addComponent<LaneBotPlayer>();
+    view.frames(1);
+    view.keep("track_start.png");
+    expectStreet(view, "start");
+
+    runUndrawn(view, 30 * 60);
+    view.keep("track_30s.png");
+    ASSERT_FALSE(Controller::iDie) << "the bot plays on";
+    expectStreet(view, "after 30 s");
+
+    Controller::iFly = true;
+    runUndrawn(view, 3 * 60);
+    view.keep("track_flying.png");
+    EXPECT_GT(view.share(0.3f, 0.2f, 0.7f, 0.6f, gold), 0.002f) << "air coins ahead";
+    EXPECT_GT(view.share(0.3f, 0.6f, 0.7f, 1, asphalt), 0.1f) << "the street below";
+}
+
+} // namespace
+} // namespace game
