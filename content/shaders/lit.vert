@@ -13,6 +13,7 @@ uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform vec4 _Color = vec4(1.0);
+uniform float u_dim = 1.0; // the picture's brightness under a black screen-wide veil drawn over it
 
 out vec4 v_color;
 #ifdef MAIN_TEXTURE
@@ -24,6 +25,7 @@ void main() {
     vec3 normal = normalize(mat3(a_model) * a_normal);
     float diffuse = max(dot(normal, -u_lightDirection), 0.0);
     v_color = vec4(a_color.rgb * (u_ambient + u_lightColor * diffuse), a_color.a) * _Color;
+    v_color.rgb *= u_dim;
 #ifdef MAIN_TEXTURE
     v_uv = a_uv;
 #endif

@@ -5,6 +5,7 @@ layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 
 uniform vec2 u_screenSize;
+uniform float u_dim = 1.0; // brightness under a black screen-wide veil drawn later
 
 out vec2 v_uv;
 out vec4 v_color;
@@ -12,5 +13,5 @@ out vec4 v_color;
 void main() {
     gl_Position = vec4(a_position / u_screenSize * 2.0 - 1.0, 0.0, 1.0);
     v_uv = a_uv;
-    v_color = a_color;
+    v_color = vec4(a_color.rgb * u_dim, a_color.a);
 }

@@ -4,6 +4,7 @@
 // it in that order, merging neighbouring runs that share texture and material into one draw call.
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -38,6 +39,15 @@ public:
                       std::uint32_t count, const glm::vec4& clip = glm::vec4(0, 0, -1, -1));
 
     const std::vector<OverlayVertex>& vertices() const { return vertices_; }
+
+    // A black, untextured, unclipped quad over the whole screen, drawn over what came before it to
+    // dim it: its first vertex and its alpha. Blending it costs a pass over every pixel; the
+    // renderer instead darkens what lies under it as it draws that (see Veil in Renderer.cpp).
+    struct Veil {
+        std::uint32_t firstVertex;
+        float alpha;
+    };
+    std::optional<Veil> findVeil(glm::ivec2 screenSize) const;
     const std::vector<OverlayRun>& runs() const { return runs_; }
 
 private:

@@ -7,6 +7,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -33,7 +34,7 @@ OverlayPass::~OverlayPass() {
 }
 
 int OverlayPass::draw(const OverlayBatch& batch, glm::ivec2 screenSize, const ProgramLookup& programs,
-                      const TextureLookup& textures) {
+                      const TextureLookup& textures, std::optional<OverlayBatch::Veil> veil) {
     if (batch.runs().empty()) return 0;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -49,7 +50,10 @@ int OverlayPass::draw(const OverlayBatch& batch, glm::ivec2 screenSize, const Pr
     const ShaderProgram* bound = nullptr;
     for (const OverlayRun& run : batch.runs()) {
         if (run.vertexCount == 0) continue;
-        const ShaderProgram* program = programs(run.material ? run.material->shader() : "overlay");
+        const Texture* texture =
+            run.texture ? run.texture : (run.material ? run.material->mainTexture().get() : nullptr);
+        // Plain colour, most of the pixels of panels and dimmed screens: no texture to read.
+        const ShaderProgram* program = programs(run.material ? run.material->shader() : "overlay", texture != nullptr);
         if (!program) continue;
         if (program != bound) {
             glUseProgram(program->handle());
@@ -59,9 +63,7 @@ int OverlayPass::draw(const OverlayBatch& batch, glm::ivec2 screenSize, const Pr
         }
         static const Material plain("overlay");
         program->applyMaterial(run.material ? *run.material : plain);
-        const Texture* texture =
-            run.texture ? run.texture : (run.material ? run.material->mainTexture().get() : nullptr);
-        glBindTexture(GL_TEXTURE_2D, textures(texture));
+        if (texture) glBindTexture(GL_TEXTURE_2D, textures(texture));
         if (run.clip.z >= 0.0f) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<GLint>(run.clip.x), static_cast<GLint>(run.clip.y), static_cast<GLsizei>(run.clip.z),
@@ -69,8 +71,18 @@ int OverlayPass::draw(const OverlayBatch& batch, glm::ivec2 screenSize, const Pr
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex), static_cast<GLsizei>(run.vertexCount));
-        ++calls;
+        // Before the veil, darkened by it; the veil itself not at all; after it, as they are.
+        const std::uint32_t end = run.firstVertex + run.vertexCount;
+        const std::uint32_t veilStart = veil ? veil->firstVertex : end;
+        const std::uint32_t veilEnd = veil ? veil->firstVertex + 6 : end;
+        const auto drawRange = [&](std::uint32_t from, std::uint32_t to, float dim) {
+            if (from >= to) return;
+            glUniform1f(program->location("u_dim"), dim);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(from), static_cast<GLsizei>(to - from));
+            ++calls;
+        };
+        drawRange(run.firstVertex, std::min(end, veilStart), veil ? 1.0f - veil->alpha : 1.0f);
+        drawRange(std::max(run.firstVertex, veilEnd), end, 1.0f);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

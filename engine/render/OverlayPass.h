@@ -1,20 +1,23 @@
 #pragma once
 // Draws an OverlayBatch over the 3D picture: pixels with a bottom-left origin, blended with straight
 // alpha, in the batch's order, one draw call per run. Renderer-internal; needs a current GL context.
+#include "engine/render/OverlayBatch.h"
+
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
 
-class OverlayBatch;
 class ShaderProgram;
 class Texture;
 
 class OverlayPass {
 public:
-    using ProgramLookup = std::function<const ShaderProgram*(const std::string& name)>;
+    // The shader's variant with or without a main texture (plain colour runs need no texture reads).
+    using ProgramLookup = std::function<const ShaderProgram*(const std::string& name, bool textured)>;
     using TextureLookup = std::function<unsigned(const Texture* texture)>; // null: plain white
 
     OverlayPass();
@@ -22,9 +25,11 @@ public:
     OverlayPass(const OverlayPass&) = delete;
     OverlayPass& operator=(const OverlayPass&) = delete;
 
-    // Returns the number of draw calls made.
+    // Returns the number of draw calls made. With a veil, the veil's quad is left out and what comes
+    // before it is darkened by the veil's alpha, as the veil would have done (the 3D picture under it
+    // is the caller's to darken).
     int draw(const OverlayBatch& batch, glm::ivec2 screenSize, const ProgramLookup& programs,
-             const TextureLookup& textures);
+             const TextureLookup& textures, std::optional<OverlayBatch::Veil> veil = std::nullopt);
 
 private:
     unsigned vertexArray_ = 0;

@@ -71,12 +71,15 @@ void Renderer::onRender(World& world) {
     gpu::collectGarbage();
     const glm::ivec2 size = window_.drawableSize();
     glViewport(0, 0, size.x, size.y);
-    drawScene(world, world.findComponent<Camera>(), size);
-
+    // The overlay is filled first: a veil over the whole screen darkens the 3D picture as it is drawn
+    // (per vertex, for nothing) instead of blending over every pixel afterwards.
     painters_.raise(overlay_, size);
+    const std::optional<OverlayBatch::Veil> veil = overlay_.findVeil(size);
+    sceneDim_ = veil ? 1.0f - veil->alpha : 1.0f;
+    drawScene(world, world.findComponent<Camera>(), size);
     stats_.drawCalls += overlayPass_->draw(
-        overlay_, size, [&](const std::string& name) { return program(name, true, world.log()); },
-        [&](const Texture* texture) { return textureHandle(texture); });
+        overlay_, size, [&](const std::string& name, bool textured) { return program(name, textured, world.log()); },
+        [&](const Texture* texture) { return textureHandle(texture); }, veil);
     overlay_.clear();
 }
 
@@ -92,7 +95,7 @@ void Renderer::drawScene(World& world, const Camera* camera, glm::ivec2 size) {
     }
     const glm::vec4 sky = camera ? camera->clearColor : glm::vec4(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
-    glClearColor(sky.r, sky.g, sky.b, sky.a);
+    glClearColor(sky.r * sceneDim_, sky.g * sceneDim_, sky.b * sceneDim_, sky.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera || size.x <= 0 || size.y <= 0) return;
     const glm::mat4 projection = camera->projection(static_cast<float>(size.x) / static_cast<float>(size.y));
@@ -177,6 +180,7 @@ void Renderer::bindFrameUniforms(const ShaderProgram& p, const Camera& camera, c
     glUniform3fv(p.location("u_lightColor"), 1, glm::value_ptr(lightColor));
     glUniform3fv(p.location("u_ambient"), 1, glm::value_ptr(ambientColor));
     glUniform2f(p.location("u_fogRange"), camera.fogStart, camera.fogEnd);
+    glUniform1f(p.location("u_dim"), sceneDim_);
 }
 
 void Renderer::drawItems(const Camera& camera, const glm::mat4& projection) {

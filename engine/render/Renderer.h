@@ -103,6 +103,7 @@ private:
     Event<OverlayBatch&, glm::ivec2> painters_;
     bool drawing_ = true;
     bool culling_ = true;
+    float sceneDim_ = 1.0f; // brightness of this frame's 3D picture under the overlay's veil
     RenderStats stats_;
 };
 

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 namespace {
 
 using engine::Material;
@@ -194,6 +197,76 @@ TEST(Renderer, OverlayInPixelsFromTheBottomLeftWithClipAndStraightAlpha) {
     }
     EXPECT_EQ(view.renderer->lastFrameStats().drawCalls, 2) << "neighbouring plain runs merge; the clip splits";
     EXPECT_TRUE(batch.runs().empty()) << "the batch is emptied after drawing";
+}
+
+TEST(Renderer, AScreenWideBlackVeilLooksAsIfBlendedOverEverythingBeforeIt) {
+    // The same picture with a veil the renderer folds into what lies under it, and with one of a
+    // colour too faint to see (not black, so blended as any other quad).
+    Picture pictures[2];
+    for (int i = 0; i < 2; ++i) {
+        OffscreenView view(64, 48);
+        auto& world = *view.world;
+        addCamera(world);
+        addBox(world, coloured(engine::primitives::box(), {1, 0, 0, 1}), std::make_shared<Material>("curved"),
+               kFarAway + glm::vec3(0, 0, 6));
+        addBox(world, coloured(engine::primitives::box(), {0, 1, 0, 1}), std::make_shared<Material>("lit"),
+               kFarAway + glm::vec3(-3, 0, 8));
+        auto& batch = view.renderer->overlay();
+        auto quad = [&](glm::vec2 from, glm::vec2 to, glm::vec4 colour) {
+            const glm::vec2 corners[4] = {from, {to.x, from.y}, to, {from.x, to.y}};
+            const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+            batch.addQuad(nullptr, nullptr, corners, uvs, colour);
+        };
+        quad({0, 0}, {16, 16}, {1, 1, 0, 1});                       // under the veil
+        quad({40, 0}, {56, 16}, {0, 0, 1, 0.5f});                   // blended, under the veil
+        quad({-5, -5}, {70, 60}, {i == 0 ? 0 : 1e-6f, 0, 0, 0.6f}); // the veil
+        quad({20, 30}, {30, 40}, {1, 1, 1, 1});                     // over it
+        EXPECT_EQ(batch.findVeil({64, 48}).has_value(), i == 0);
+        pictures[i] = view.frame();
+    }
+    int off = 0;
+    for (std::size_t i = 0; i < pictures[0].rgba.size(); ++i)
+        off += std::abs(pictures[0].rgba[i] - pictures[1].rgba[i]) > 1;
+    EXPECT_EQ(off, 0);
+    EXPECT_LT(rgb(pictures[0].at(8, 40)).r, 0.45f) << "the yellow quad is darkened";
+    EXPECT_GT(rgb(pictures[0].at(25, 12)).r, 0.95f) << "the white one over the veil is not";
+}
+
+TEST(Renderer, OnlyABlackUntexturedQuadOverTheWholeScreenIsAVeil) {
+    const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const glm::vec4 dim{0, 0, 0, 0.5f};
+    auto texture = engine::Texture::solid(0xffffffff);
+    struct Case {
+        const char* what;
+        glm::vec2 from, to;
+        glm::vec4 colour;
+        const engine::Texture* texture;
+        std::optional<float> alpha;
+    } cases[] = {
+        {"the screen", {0, 0}, {64, 48}, dim, nullptr, 0.5f},
+        {"beyond the screen", {-10, -10}, {80, 60}, dim, nullptr, 0.5f},
+        {"short of the top", {0, 0}, {64, 47}, dim, nullptr, std::nullopt},
+        {"grey", {0, 0}, {64, 48}, {0.1f, 0.1f, 0.1f, 0.5f}, nullptr, std::nullopt},
+        {"textured", {0, 0}, {64, 48}, dim, texture.get(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        engine::OverlayBatch batch;
+        const glm::vec2 corners[4] = {c.from, {c.to.x, c.from.y}, c.to, {c.from.x, c.to.y}};
+        batch.addQuad(c.texture, nullptr, corners, uvs, {1, 1, 1, 1}, glm::vec4(0, 0, -1, -1));
+        batch.addQuad(c.texture, nullptr, corners, uvs, c.colour);
+        const auto veil = batch.findVeil({64, 48});
+        EXPECT_EQ(veil.has_value(), c.alpha.has_value()) << c.what;
+        if (veil && c.alpha) {
+            EXPECT_EQ(veil->firstVertex, 6u) << c.what;
+            EXPECT_EQ(veil->alpha, *c.alpha) << c.what;
+        }
+    }
+    // Two triangles on the screen's corners that are not its two halves leave part of it open.
+    engine::OverlayBatch halves;
+    const engine::OverlayVertex lowerHalves[6] = {{{0, 0}, {}, dim},  {{64, 0}, {}, dim}, {{64, 48}, {}, dim},
+                                                  {{0, 48}, {}, dim}, {{0, 0}, {}, dim},  {{64, 0}, {}, dim}};
+    halves.addTriangles(nullptr, nullptr, lowerHalves, 6);
+    EXPECT_FALSE(halves.findVeil({64, 48}).has_value());
 }
 
 TEST(Renderer, ChangedTexturesAreUploadedAgainAlsoInALaterContext) {
