@@ -73,6 +73,14 @@ void asphalt(Sketch& s, float length) {
     static const engine::Mesh top = primitives::plane(1, 1, 3, 12);
     s.part(top, {0, 0, length / 2}, vec3(0), {2 * kStreetHalfWidth, 1, length}, kAsphalt);
     s.box({-kStreetHalfWidth, -0.5f, 0}, {kStreetHalfWidth, -0.01f, length}, kAsphalt);
+    // An apron under the end of the segment before, a little lower so that one covers it: a passed
+    // segment goes once the runner reaches its far end, while the camera behind still sees that ground.
+    constexpr float kApron = 8, kUnder = 0.004f;
+    s.box({-kStreetHalfWidth, -0.5f, -kApron}, {kStreetHalfWidth, -kUnder, 0}, kAsphalt);
+    for (float side : {-1.0f, 1.0f}) {
+        const float inner = side * kStreetHalfWidth, outer = side * (kStreetHalfWidth + kKerbWidth);
+        s.box({std::min(inner, outer), -0.5f, -kApron}, {std::max(inner, outer), kKerbHeight - kUnder, 0}, kKerb);
+    }
     // Dashes between the lanes, four to a segment, so the eye reads the speed.
     const float dash = length / 4;
     for (int i = 0; i < 4; ++i) {

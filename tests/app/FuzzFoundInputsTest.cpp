@@ -4,6 +4,7 @@
 #include "app/ScriptRecording.h"
 #include "app/SettingsLoader.h"
 #include "engine/anim/ClipFile.h"
+#include "game/track/SegmentTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,10 @@ TEST(FuzzFoundInputs, AreRefusedCleanly) {
         {"clips",
          [](const std::string& text) {
              return throwsRuntimeError([&] { engine::ClipFile::parse(text, "rigs/found.json"); });
+         }},
+        {"segments",
+         [](const std::string& text) {
+             return throwsRuntimeError([&] { game::parseSegment(text, "segments/found.seg", "found"); });
          }},
     };
     const auto root = std::filesystem::path(LANERUNNER_FIXTURES_DIR) / "fuzz";

@@ -2,6 +2,8 @@
 // track ahead under the sky and the HUD on top; the game-over screen over the middle at the end.
 #include "engine/render/Renderer.h"
 #include "game/runner/Controller.h"
+#include "game/track/GeneratedTrack.h"
+#include "game/track/Generation.h"
 #include "tests/game/scenes/RunView.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,33 @@ TEST(RunSceneLook, RunnerInTheLowerMiddleTrackAheadSkyAboveAndTheScoreOnTop) {
     EXPECT_LT(view.share(0.3f, 0.3f, 0.7f, 0.45f, sky), 0.2f) << "the track ahead";
     EXPECT_GT(view.share(0.6f, 0.02f, 0.98f, 0.07f, white), 0.05f) << "the distance label";
     EXPECT_FALSE(view.share(0.2f, 0.3f, 0.8f, 0.6f, gameOverPanel) > 0.8f);
+}
+
+// A passed segment goes once the runner reaches its far end, while the camera behind the runner still
+// looks at that ground: the street must not end under the camera there.
+TEST(RunSceneLook, TheStreetStillReachesUnderTheCameraJustAfterASegmentBehindIsGone) {
+    RunView view(buildGeneratedTrack);
+    view.frames(1);
+    Controller::zombieFollow = false; // nothing else at the bottom of the picture
+    auto* track = view.world->findComponent<Generation>();
+    engine::Renderer* renderer = view.game.renderer();
+    renderer->setDrawing(false);
+    // Well past the start, whose ground reaches further back; nothing in the runner's way.
+    int replaced = 0;
+    for (int frame = 0; frame < 3000 && replaced < 6; ++frame) {
+        for (auto* o : view.world->findAllWithTag("Obstracles")) view.world->destroy(*o);
+        for (auto* o : view.world->findAllWithTag("Lava")) view.world->destroy(*o);
+        const engine::Transform* oldest = track->obstracles.front();
+        view.frames(1);
+        if (track->obstracles.front() != oldest) ++replaced;
+    }
+    ASSERT_EQ(replaced, 6);
+    ASSERT_FALSE(Controller::iDie);
+    view.frames(2);
+    renderer->setDrawing(true);
+    view.frames(1);
+    view.keep("segment_gone.png");
+    EXPECT_LT(view.share(0, 0.8f, 1, 1, sky), 0.02f) << "sky under the street behind the runner";
 }
 
 TEST(RunSceneLook, GameOverScreenCoversTheMiddleAfterTheRunnerDies) {

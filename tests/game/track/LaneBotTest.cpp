@@ -39,7 +39,8 @@ public:
         text << name(i) << " (after " << name(i - 1) << ") at " << (z - kStart - kLength * i) << " into it";
         return text.str();
     }
-    bool finished(float z) const { return z > kStart + kLength * static_cast<float>(order.size()); }
+    // Past the last segment under test (the floor after it only leaves somewhere to land).
+    bool finished(float z) const { return z > kStart + kLength * static_cast<float>(order.size() - 1); }
 
     static constexpr float kStart = -95000; // where the game runs
 
@@ -90,7 +91,7 @@ Outcome play(const std::vector<std::string>& segments, float speed) {
     RunTestWorld t(nullptr, [&](engine::World& world) {
         registerSegmentTemplates(world, library);
         auto& street = world.createObject("Street").addComponent<FixedStreet>();
-        street.order = {library.floor(), library.floor()};
+        street.order = {library.floor()};
         street.order.insert(street.order.end(), segments.begin(), segments.end());
         street.order.push_back(library.floor());
         world.createObject("Bot").addComponent<LaneBotPlayer>();
