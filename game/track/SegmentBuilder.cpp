@@ -32,15 +32,6 @@ struct Looks {
 
 std::shared_ptr<engine::Material> plainLook() { return blocks::material({1, 1, 1, 1}); }
 
-engine::SceneObject& collider(engine::World& world, engine::SceneObject& root, std::string name, std::string tag,
-                              glm::vec3 centre, glm::vec3 size) {
-    engine::SceneObject& object = world.createObject(std::move(name), &root);
-    object.setTag(std::move(tag));
-    object.transform().setLocalPosition(centre);
-    object.addComponent<engine::BoxCollider>().setSize(size);
-    return object;
-}
-
 engine::SceneObject& pickup(engine::World& world, engine::SceneObject& parent, std::string name, std::string tag,
                             glm::vec3 at, std::shared_ptr<engine::Mesh> mesh, float radius) {
     engine::SceneObject& object = world.createObject(std::move(name), &parent);
@@ -102,11 +93,21 @@ void street(engine::World& world, engine::SceneObject& root) {
     for (float side : {-1.0f, 1.0f}) box({side * 3.175f, 0, length / 2}, {0.35f, 0.36f, length}); // the kerbs
 }
 
+// One object per tag holds all the segment's blockers of that tag, one box collider each: the rays
+// and the bot see each box, and a replaced segment has fewer objects to make and destroy.
 void blockers(engine::World& world, engine::SceneObject& root, const SegmentTemplate& segment) {
+    engine::SceneObject* holders[2] = {nullptr, nullptr};
     for (const auto& piece : segment.pieces) {
         const segment_look::Extent e = segment_look::extentOf(piece);
         const bool lava = piece.kind == Blocker::Lava;
-        collider(world, root, lava ? "Lava" : "Obstacle", lava ? "Lava" : "Obstracles", e.centre, e.size);
+        engine::SceneObject*& holder = holders[lava ? 1 : 0];
+        if (!holder) {
+            holder = &world.createObject(lava ? "Lava" : "Obstacles", &root);
+            holder->setTag(lava ? "Lava" : "Obstracles");
+        }
+        auto& box = holder->addComponent<engine::BoxCollider>();
+        box.setCenter(e.centre);
+        box.setSize(e.size);
     }
 }
 
