@@ -25,7 +25,7 @@ struct Block {
     glm::vec4 color;
 };
 
-struct PartSpec {
+struct RigPart {
     const char* name;
     const char* parent; // nullptr: the model itself
     glm::vec3 joint;    // rest position in the parent
@@ -36,8 +36,8 @@ constexpr glm::vec4 kEyes{0.12f, 0.12f, 0.16f, 1};
 
 // The joints sit where a person bends: the hips' pivot 0.7 above the feet, the shoulders and neck on
 // the torso, knees and elbows half-way down the limbs. Clips key the same numbers.
-std::vector<PartSpec> partsOf(const RunnerLook& look) {
-    std::vector<PartSpec> parts = {
+std::vector<RigPart> partsOf(const RunnerLook& look) {
+    std::vector<RigPart> parts = {
         {"Hips", "Model", {0, 0.70f, 0}, {{{0, 0, 0}, {0.40f, 0.16f, 0.24f}, look.trousers}}},
         {"Torso", "Hips", {0, 0.08f, 0}, {{{0, 0.23f, 0}, {0.50f, 0.46f, 0.28f}, look.shirt}}},
         {"Head",
@@ -62,7 +62,7 @@ constexpr LimbNames kRight{"RightUpperArm", "RightLowerArm", "RightHand",
                            "RightUpperLeg", "RightLowerLeg", "RightFoot"};
 
 // The character's left is -x (it faces +z).
-void addLimbs(std::vector<PartSpec>& parts, const RunnerLook& look, const LimbNames& n, float side) {
+void addLimbs(std::vector<RigPart>& parts, const RunnerLook& look, const LimbNames& n, float side) {
     parts.push_back(
         {n.upperArm, "Torso", {0.32f * side, 0.42f, 0}, {{{0, -0.13f, 0}, {0.14f, 0.28f, 0.16f}, look.shirt}}});
     parts.push_back({n.lowerArm, n.upperArm, {0, -0.27f, 0}, {{{0, -0.12f, 0}, {0.12f, 0.24f, 0.14f}, look.skin}}});
@@ -83,7 +83,7 @@ std::shared_ptr<engine::Mesh> partMesh(const std::vector<Block>& blocks) {
 
 engine::SceneObject& buildRunnerModel(engine::World& world, engine::SceneObject& parent, const glm::vec3& feet,
                                       const RunnerLook& look) {
-    std::vector<PartSpec> parts = partsOf(look);
+    std::vector<RigPart> parts = partsOf(look);
     addLimbs(parts, look, kLeft, -1);
     addLimbs(parts, look, kRight, 1);
 
@@ -91,11 +91,11 @@ engine::SceneObject& buildRunnerModel(engine::World& world, engine::SceneObject&
     model.transform().setLocalPosition(feet);
     const auto white = blocks::material({1, 1, 1, 1});
     std::map<std::string, engine::SceneObject*> built{{"Model", &model}};
-    for (const PartSpec& spec : parts) {
-        engine::SceneObject& part = world.createObject(spec.name, built.at(spec.parent));
-        part.transform().setLocalPosition(spec.joint);
-        part.addComponent<engine::MeshRenderer>(partMesh(spec.blocks), white);
-        built[spec.name] = &part;
+    for (const RigPart& rigPart : parts) {
+        engine::SceneObject& part = world.createObject(rigPart.name, built.at(rigPart.parent));
+        part.transform().setLocalPosition(rigPart.joint);
+        part.addComponent<engine::MeshRenderer>(partMesh(rigPart.blocks), white);
+        built[rigPart.name] = &part;
     }
     if (look.accessories) look.accessories(world, model);
     return model;
