@@ -449,7 +449,9 @@ engine::Routine Controller::laneChange(float direction) {
 engine::Routine Controller::Jump() {
     if (!iPlane && !iFly && jumpUsed <= 1 && !iJump) {
         gPower = 1;
+        // A jump ends a roll and its count, or the next roll would only go on counting, standing.
         iRoll = false;
+        rollTime = 0;
         if (grounded() && !doubleJump) {
             requestAnimation(AnimationHandle::JumpStart2);
             moveDirection.y = jumpHeight;

@@ -207,6 +207,25 @@ TEST(ControllerRoll, RollsOnTheGroundAndDropsFastInTheAir) {
     EXPECT_EQ(RunTestWorld::count(t.sounds(), "Swipe"), 1);
 }
 
+// A jump ends a roll and its count with it, so the next down swipe on the ground rolls afresh.
+TEST(ControllerRoll, AJumpOutOfARollLeavesTheNextRollWhole) {
+    RunTestWorld t;
+    t.startRun();
+    t.clearTrack();
+    Controller& c = t.controller();
+    t.seconds(0.5f);
+    t.swipeDown();
+    t.seconds(0.1f);
+    t.swipeUp();
+    t.seconds(1.2f); // up and landed again
+    ASSERT_FALSE(Controller::iJump);
+    EXPECT_EQ(Controller::rollTime, 0);
+    t.swipeDown();
+    EXPECT_TRUE(Controller::iRoll);
+    EXPECT_EQ(t.animation(), AnimationHandle::Roll);
+    EXPECT_EQ(c.controller->height(), 0) << "the runner rolls under what lies ahead";
+}
+
 TEST(ControllerDeath, FrontHitKillsUnlessShieldedAndIsNeverABump) {
     RunTestWorld t;
     t.startRun();

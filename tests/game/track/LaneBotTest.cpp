@@ -7,6 +7,7 @@
 #include "tests/game/run/RunTestWorld.h"
 #include "tests/support/TestContent.h"
 
+#include <cctype>
 #include <deque>
 #include <map>
 #include <sstream>
@@ -110,18 +111,42 @@ Outcome play(const std::vector<std::string>& segments, float speed) {
     return {false, "stuck at " + street.where(t.runner().position().z)};
 }
 
-TEST(LaneBot, PassesEveryPairOfSegmentsAtTheStartAndTheTopSpeed) {
-    const auto& names = SegmentLibrary::of(testing_support::contentFolder()).obstacles();
+// One test for each first segment and speed, so that the pairs run side by side.
+struct PairCase {
+    std::string first;
+    float speed;
+};
+
+std::vector<PairCase> pairCases() {
+    std::vector<PairCase> cases;
     for (float speed : {3.5f, 30.0f}) {
-        for (const auto& first : names) {
-            for (const auto& second : names) {
-                const Outcome o = play({first, second}, speed);
-                EXPECT_TRUE(o.passed) << "speed " << speed << ": " << first << " then " << second << ": died in "
-                                      << o.where;
-            }
+        for (const auto& first : SegmentLibrary::of(testing_support::contentFolder()).obstacles()) {
+            cases.push_back({first, speed});
         }
     }
+    return cases;
 }
+
+std::string pairCaseName(const ::testing::TestParamInfo<PairCase>& info) {
+    std::string name = info.param.first + (info.param.speed < 10 ? "_start" : "_top");
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
+class LaneBotPairs : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(LaneBotPairs, PassesTheSegmentBeforeEverySegment) {
+    const PairCase& c = GetParam();
+    for (const auto& second : SegmentLibrary::of(testing_support::contentFolder()).obstacles()) {
+        const Outcome o = play({c.first, second}, c.speed);
+        EXPECT_TRUE(o.passed) << "speed " << c.speed << ": " << c.first << " then " << second << ": died in "
+                              << o.where;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFirstSegment, LaneBotPairs, ::testing::ValuesIn(pairCases()), pairCaseName);
 
 // Also on one long street, where what the runner does in one pair carries into the next.
 TEST(LaneBot, PlaysALongStreetOfEveryPairAtTheStartSpeed) {
