@@ -6,10 +6,7 @@
 
 namespace game {
 
-void EffectBurst::onCreate() {
-    transform().setLocalScale(glm::vec3(startScale));
-    world().destroy(object(), lifetime);
-}
+void EffectBurst::onCreate() { transform().setLocalScale(glm::vec3(startScale)); }
 
 void EffectBurst::onFrame() {
     age_ += time().frameTime();

@@ -1,6 +1,6 @@
 #pragma once
 // A short effect: grows its object from `startScale` to `endScale` over `lifetime` seconds of scaled
-// time and then removes it, so effect templates clean up after themselves.
+// time. The effect templates pair it with a DestroyEffect of the same time, which removes the object.
 #include "engine/core/Component.h"
 
 namespace game {

@@ -17,6 +17,7 @@
 #include "game/scenes/EffectBurst.h"
 #include "game/scenes/PickupModels.h"
 #include "game/scenes/UiParts.h"
+#include "game/track/DestroyEffect.h"
 
 #include <cmath>
 #include <filesystem>
@@ -67,15 +68,21 @@ std::shared_ptr<engine::Mesh> sparkRing() {
     return ring;
 }
 
+// Grows the effect over its lifetime; DestroyEffect removes it at the end.
+void burst(engine::SceneObject& root, float lifetime, float startScale, float endScale) {
+    auto& grow = root.addComponent<EffectBurst>();
+    grow.lifetime = lifetime;
+    grow.startScale = startScale;
+    grow.endScale = endScale;
+    root.addComponent<DestroyEffect>().time = lifetime;
+}
+
 // A ring of sparks around a glow, growing outwards.
 void sparks(engine::SceneObject& root, const glm::vec4& color, const glm::vec4& core) {
     engine::World& world = root.world();
     world.createObject("Sparks", &root).addComponent<engine::MeshRenderer>(sparkRing(), blocks::material(color));
     blocks::sphere(world, "Glow", &root, glm::vec3(0), 0.35f, blocks::transparentMaterial(core));
-    auto& burst = root.addComponent<EffectBurst>();
-    burst.lifetime = 0.45f;
-    burst.startScale = 0.4f;
-    burst.endScale = 1.4f;
+    burst(root, 0.45f, 0.4f, 1.4f);
 }
 
 void itemEffect(engine::SceneObject& root) {
@@ -83,10 +90,7 @@ void itemEffect(engine::SceneObject& root) {
     engine::SceneObject& picture =
         blocks::box(world, "Picture", &root, glm::vec3(0), {1.1f, 1.1f, 0.02f}, {1, 1, 1, 1});
     picture.getComponent<engine::MeshRenderer>()->material = itemEffectMaterial();
-    auto& burst = root.addComponent<EffectBurst>();
-    burst.lifetime = 0.8f;
-    burst.startScale = 0.5f;
-    burst.endScale = 1.2f;
+    burst(root, 0.8f, 0.5f, 1.2f);
 }
 
 void powerUpEntry(engine::SceneObject& root) {
