@@ -178,8 +178,9 @@ private:
 
 std::shared_ptr<engine::Mesh> coin() {
     return Parts()
-        .disc({0, 0.6f, 0}, 0.7f, 0.1f, kGold)
-        .disc({0, 0.6f, 0}, 0.5f, 0.13f, kDarkGold)
+        // Twelve sides read as round at a coin's size, and a street shows dozens of coins at once.
+        .disc({0, 0.6f, 0}, 0.7f, 0.1f, kGold, 12)
+        .disc({0, 0.6f, 0}, 0.5f, 0.13f, kDarkGold, 12)
         .box({0, 0.6f, 0}, {0.08f, 0.3f, 0.16f}, kGold)
         .done();
 }

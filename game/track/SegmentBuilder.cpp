@@ -27,7 +27,7 @@ constexpr float kPowerUpHeight = 0.9f;
 
 // The look of a template, built when its first copy is made.
 struct Looks {
-    std::shared_ptr<engine::Mesh> mesh;
+    std::vector<std::shared_ptr<engine::Mesh>> meshes;
 };
 
 std::shared_ptr<engine::Material> plainLook() { return blocks::material({1, 1, 1, 1}); }
@@ -156,8 +156,8 @@ void build(engine::World& world, engine::SceneObject& root, const std::shared_pt
            Looks& looks) {
     const SegmentTemplate& segment = *data;
     const bool scenery = segment.kind == SegmentTemplate::Kind::Buildings;
-    if (!looks.mesh) looks.mesh = scenery ? segment_look::buildings(segment) : segment_look::street(segment);
-    root.addComponent<engine::MeshRenderer>(looks.mesh, plainLook());
+    if (looks.meshes.empty()) looks.meshes = scenery ? segment_look::buildings(segment) : segment_look::street(segment);
+    for (const auto& mesh : looks.meshes) root.addComponent<engine::MeshRenderer>(mesh, plainLook());
     if (scenery) return;
     street(world, root);
     blockers(world, root, segment);

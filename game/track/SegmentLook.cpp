@@ -5,7 +5,9 @@
 #include "engine/render/Primitives.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 namespace game::segment_look {
@@ -21,6 +23,7 @@ constexpr float kStreetHalfWidth = 3;
 constexpr float kKerbWidth = 0.35f;
 constexpr float kKerbHeight = 0.18f;
 constexpr float kPavementEnd = 6; // buildings stand beyond |x| = 6
+constexpr int kChunksPerSegment = 4;
 
 constexpr vec4 kAsphalt{0.33f, 0.34f, 0.37f, 1};
 constexpr vec4 kLaneMark{0.95f, 0.95f, 0.9f, 1};
@@ -37,23 +40,82 @@ constexpr vec4 kGlass{0.35f, 0.55f, 0.75f, 1};
 constexpr vec4 kGlassLit{0.95f, 0.88f, 0.55f, 1};
 constexpr vec4 kWood{0.45f, 0.28f, 0.15f, 1};
 
-// Boxes by their corners: most of a blocky model is axis-aligned.
+// Where the camera can be: above the ground and over the street, never beside it, and looking ahead
+// along the track. Faces that could only be seen from elsewhere (bottoms on the ground, walls turned
+// away from the street, the far ends of boxes, which face away from the camera) are left out.
+constexpr float kCameraReach = 3.5f;
+constexpr float kLowestFloorSeen = 0.2f;
+
+// A unit box with some of its faces left out, by a mask of the faces kept (+x, -x, +y, -y, +z, -z).
+const engine::Mesh& unitBox(unsigned faces) {
+    static const auto boxes = [] {
+        std::array<engine::Mesh, 64> all;
+        const engine::Mesh whole = primitives::box();
+        for (unsigned mask = 0; mask < all.size(); ++mask) {
+            for (unsigned face = 0; face < 6; ++face) {
+                if (!(mask & (1u << face))) continue;
+                const auto base = static_cast<std::uint32_t>(all[mask].vertices.size());
+                for (unsigned v = 0; v < 4; ++v) all[mask].vertices.push_back(whole.vertices[face * 4 + v]);
+                for (unsigned i = 0; i < 6; ++i)
+                    all[mask].indices.push_back(whole.indices[face * 6 + i] - face * 4 + base);
+            }
+        }
+        return all;
+    }();
+    return boxes[faces];
+}
+
+constexpr unsigned kPlusX = 1, kMinusX = 2, kMinusY = 8, kPlusZ = 16, kMinusZ = 32, kAllFaces = 63;
+
+unsigned facesSeen(vec3 lo, vec3 hi) {
+    unsigned faces = kAllFaces & ~kPlusZ;
+    if (hi.x > kCameraReach) faces &= ~kPlusX;
+    if (lo.x < -kCameraReach) faces &= ~kMinusX;
+    if (lo.y < kLowestFloorSeen) faces &= ~kMinusY;
+    return faces;
+}
+
+// Boxes by their corners: most of a blocky model is axis-aligned. With a chunk length, what is
+// sketched goes into one mesh per chunk of that length along z (boxes are cut at the chunk ends), so
+// culling drops the chunks behind the camera or lost in the fog; each chunk keeps the order of what
+// was sketched, so marks drawn on a surface after it still show on it.
 class Sketch {
 public:
+    explicit Sketch(float chunkLength = 0) : chunkLength_(chunkLength) {}
+    float chunkLength() const { return chunkLength_; }
+
     void box(vec3 from, vec3 to, vec4 colour) {
-        builder_.add(unitBox(), (from + to) * 0.5f, vec3(0), glm::abs(to - from), colour);
+        const vec3 lo = glm::min(from, to), hi = glm::max(from, to);
+        const unsigned faces = facesSeen(lo, hi);
+        if (chunkLength_ <= 0) return add(0, lo, hi, faces, colour);
+        constexpr float kTolerance = 1e-4f;
+        const int first = static_cast<int>(std::floor(lo.z / chunkLength_ + kTolerance));
+        const int last = std::max(first, static_cast<int>(std::ceil(hi.z / chunkLength_ - kTolerance)) - 1);
+        for (int chunk = first; chunk <= last; ++chunk) {
+            vec3 a = lo, b = hi;
+            unsigned kept = faces;
+            if (chunk > first) a.z = static_cast<float>(chunk) * chunkLength_, kept &= ~kMinusZ;
+            if (chunk < last) b.z = static_cast<float>(chunk + 1) * chunkLength_;
+            add(chunk, a, b, kept, colour);
+        }
     }
     void part(const engine::Mesh& mesh, vec3 at, vec3 euler, vec3 scale, vec4 colour) {
-        builder_.add(mesh, at, euler, scale, colour);
+        builders_[chunkOf(at.z)].add(mesh, at, euler, scale, colour);
     }
-    std::shared_ptr<engine::Mesh> done() const { return builder_.buildShared(); }
+    std::shared_ptr<engine::Mesh> done() const { return builders_.begin()->second.buildShared(); }
+    std::vector<std::shared_ptr<engine::Mesh>> chunks() const {
+        std::vector<std::shared_ptr<engine::Mesh>> meshes;
+        for (const auto& [chunk, builder] : builders_) meshes.push_back(builder.buildShared());
+        return meshes;
+    }
 
 private:
-    static const engine::Mesh& unitBox() {
-        static const engine::Mesh mesh = primitives::box();
-        return mesh;
+    int chunkOf(float z) const { return chunkLength_ > 0 ? static_cast<int>(std::floor(z / chunkLength_)) : 0; }
+    void add(int chunk, vec3 lo, vec3 hi, unsigned faces, vec4 colour) {
+        builders_[chunk].add(unitBox(faces), (lo + hi) * 0.5f, vec3(0), hi - lo, colour);
     }
-    engine::MeshBuilder builder_;
+    float chunkLength_;
+    std::map<int, engine::MeshBuilder> builders_;
 };
 
 const engine::Mesh& cylinderMesh() {
@@ -70,8 +132,13 @@ const engine::Mesh& sphereMesh() {
 
 void asphalt(Sketch& s, float length) {
     // Subdivided, so the world-bending shader curves it smoothly.
-    static const engine::Mesh top = primitives::plane(1, 1, 3, 12);
-    s.part(top, {0, 0, length / 2}, vec3(0), {2 * kStreetHalfWidth, 1, length}, kAsphalt);
+    // One piece per chunk, three rows each.
+    static const engine::Mesh top = primitives::plane(1, 1, 3, 3);
+    const float chunk = s.chunkLength();
+    for (float z = 0; z < length - 1e-3f; z += chunk) {
+        const float end = std::min(length, z + chunk);
+        s.part(top, {0, 0, (z + end) / 2}, vec3(0), {2 * kStreetHalfWidth, 1, end - z}, kAsphalt);
+    }
     s.box({-kStreetHalfWidth, -0.5f, 0}, {kStreetHalfWidth, -0.01f, length}, kAsphalt);
     // An apron under the end of the segment before, a little lower so that one covers it: a passed
     // segment goes once the runner reaches its far end, while the camera behind still sees that ground.
@@ -343,8 +410,8 @@ void apron(Sketch& s) {
     }
 }
 
-std::shared_ptr<engine::Mesh> street(const SegmentTemplate& segment) {
-    Sketch s;
+std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment) {
+    Sketch s(SegmentTemplate::kObstacleLength / kChunksPerSegment);
     asphalt(s, SegmentTemplate::kObstacleLength);
     if (segment.kind == SegmentTemplate::Kind::Floor) apron(s);
     int variant = 0;
@@ -357,11 +424,11 @@ std::shared_ptr<engine::Mesh> street(const SegmentTemplate& segment) {
         case Blocker::Lava: lavaPool(s, e); break;
         }
     }
-    return s.done();
+    return s.chunks();
 }
 
-std::shared_ptr<engine::Mesh> buildings(const SegmentTemplate& segment) {
-    Sketch s;
+std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment) {
+    Sketch s(SegmentTemplate::kBuildingLength / kChunksPerSegment);
     pavement(s, SegmentTemplate::kBuildingLength);
     float along[2] = {0, 0};
     for (const auto& b : segment.buildings) {
@@ -376,7 +443,7 @@ std::shared_ptr<engine::Mesh> buildings(const SegmentTemplate& segment) {
         }
         z += b.width;
     }
-    return s.done();
+    return s.chunks();
 }
 
 std::shared_ptr<engine::Mesh> coin() {

@@ -1,11 +1,13 @@
 #pragma once
-// The drawn look of segments, each one merged mesh per template (one draw for all its copies):
+// The drawn look of segments, merged meshes per template (one draw for all its copies of each), one
+// for every few metres along the segment so that what the camera cannot see is culled:
 // the street (asphalt, lane marks, kerbs) with the obstacles of an obstacle segment, and the
 // buildings with the pavement of a building segment. Coordinates are the segment's own: x across,
 // y up, z from the near end (0) to the far end.
 #include "game/track/SegmentTemplate.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Mesh;
@@ -13,8 +15,8 @@ class Mesh;
 
 namespace game::segment_look {
 
-std::shared_ptr<engine::Mesh> street(const SegmentTemplate& segment);
-std::shared_ptr<engine::Mesh> buildings(const SegmentTemplate& segment);
+std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment);
+std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment);
 // A single coin, standing upright and facing the runner.
 std::shared_ptr<engine::Mesh> coin();
 // A power-up pickup by its tag ("Magnet", "Fly", "Plane", "Bots", "Star").
