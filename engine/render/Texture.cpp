@@ -42,7 +42,25 @@ std::shared_ptr<Texture> Texture::solid(std::uint32_t rgba) {
     return std::make_shared<Texture>(1, 1, std::move(pixel), Filter::Nearest);
 }
 
+std::shared_ptr<Texture> Texture::drawnOnFirstUse(int width, int height,
+                                                  std::function<std::vector<std::uint8_t>()> draw) {
+    auto texture = std::make_shared<Texture>(width, height, std::vector<std::uint8_t>{});
+    texture->pixels_.clear();
+    texture->draw_ = std::move(draw);
+    return texture;
+}
+
+const std::vector<std::uint8_t>& Texture::pixels() const {
+    if (draw_) {
+        pixels_ = draw_();
+        draw_ = nullptr;
+        pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
+    }
+    return pixels_;
+}
+
 void Texture::updateRegion(int x, int y, int w, int h, const std::uint8_t* pixels) {
+    this->pixels(); // a picture not drawn yet is drawn before a region goes over it
     if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) {
         throw std::out_of_range("texture region outside the image");
     }

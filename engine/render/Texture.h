@@ -4,6 +4,7 @@
 // that alpha (glyph coverage, a quarter of the memory). Regions can be updated, as glyph atlases need.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ public:
     // Loads a PNG; throws std::runtime_error naming the file when it can't be read.
     static std::shared_ptr<Texture> loadPng(const std::filesystem::path& path);
     static std::shared_ptr<Texture> solid(std::uint32_t rgba);
+    // A picture whose pixels are drawn by `draw` when they are first read (an upload, a screenshot of
+    // it, a region update), so pictures made at start-up cost nothing until something shows them.
+    static std::shared_ptr<Texture> drawnOnFirstUse(int width, int height,
+                                                    std::function<std::vector<std::uint8_t>()> draw);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -37,7 +42,7 @@ public:
         wrap_ = wrap;
         ++version_;
     }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const;
     // Copies a w x h block in the texture's format into the image at (x, y), top-left origin;
     // marks it for upload.
     void updateRegion(int x, int y, int w, int h, const std::uint8_t* pixels);
@@ -53,7 +58,8 @@ public:
 private:
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::function<std::vector<std::uint8_t>()> draw_; // set until the pixels are first read
     Filter filter_;
     Format format_;
     Wrap wrap_ = Wrap::Clamp;

@@ -141,13 +141,16 @@ std::vector<std::uint8_t> finish(const Canvas& canvas) {
     return rgba;
 }
 
-std::shared_ptr<engine::Texture> draw(const engine::Mesh& mesh) {
-    Canvas canvas;
-    const std::vector<ScreenVertex> screen = project(mesh);
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        drawTriangle(canvas, screen[mesh.indices[i]], screen[mesh.indices[i + 1]], screen[mesh.indices[i + 2]]);
-    }
-    return std::make_shared<engine::Texture>(kIconSize, kIconSize, finish(canvas));
+// Drawn when first shown: a scene holds every picture, but most runs show a few of them.
+std::shared_ptr<engine::Texture> draw(std::shared_ptr<const engine::Mesh> mesh) {
+    return engine::Texture::drawnOnFirstUse(kIconSize, kIconSize, [mesh = std::move(mesh)] {
+        Canvas canvas;
+        const std::vector<ScreenVertex> screen = project(*mesh);
+        for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+            drawTriangle(canvas, screen[mesh->indices[i]], screen[mesh->indices[i + 1]], screen[mesh->indices[i + 2]]);
+        }
+        return finish(canvas);
+    });
 }
 
 } // namespace
@@ -157,7 +160,7 @@ std::shared_ptr<engine::Texture> pickupIcon(std::string_view kind) {
     if (auto it = made.find(kind); it != made.end()) return it->second;
     const std::shared_ptr<engine::Mesh> mesh = pickupMesh(kind);
     if (!mesh) return nullptr;
-    return made[std::string(kind)] = draw(*mesh);
+    return made[std::string(kind)] = draw(mesh);
 }
 
 std::shared_ptr<engine::Texture> timerBarPicture(const glm::vec4& color) {
