@@ -19,8 +19,8 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> script; // automation script; runs headless
     std::optional<std::filesystem::path> record; // the run's inputs are written there
     std::optional<std::filesystem::path> replay; // a recorded run played again; runs headless
-    bool bot = false;                            // the bot plays (app/ScriptBot.h)
-    std::optional<double> soak;                  // game minutes of a soak run (app/ScriptSoak.h); headless
+    bool bot = false;                            // the bot plays (app/BotPlayer.h)
+    std::optional<double> soak;                  // game minutes of a soak run (app/automation/Soak.h); headless
     // The window and pictures (app/WindowedRun.cpp).
     int windowWidth = 540; // portrait, as on a phone
     int windowHeight = 960;

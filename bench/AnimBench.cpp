@@ -3,8 +3,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/ContentFolder.h"
 #include "engine/core/World.h"
-#include "game/scenes/RigClips.h"
-#include "game/scenes/RunnerRig.h"
+#include "game/look/RigClips.h"
+#include "game/look/RunnerRig.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // Recorded runs given to --replay.
-#include "app/ScriptRecording.h"
+#include "app/automation/Recording.h"
 
 #include <cstddef>
 #include <cstdint>

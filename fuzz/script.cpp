@@ -1,5 +1,5 @@
 // The automation script's parser, line reader included.
-#include "app/Script.h"
+#include "app/automation/Script.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/ContentNames.h"
-#include "game/scenes/Blocks.h"
-#include "game/scenes/RigClips.h"
+#include "game/look/Blocks.h"
+#include "game/look/RigClips.h"
 #include "game/track/AnimPl.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/ContentNames.h"
-#include "game/scenes/MenuStreet.h"
-#include "game/scenes/MissionsScreen.h"
+#include "game/look/MenuStreet.h"
 #include "game/scenes/SceneSound.h"
-#include "game/scenes/UiParts.h"
+#include "game/screens/MissionsScreen.h"
+#include "game/screens/UiParts.h"
 
 namespace game {
 

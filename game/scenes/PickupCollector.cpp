@@ -2,10 +2,10 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/look/PickupIcons.h"
 #include "game/pickups/CoinRotation.h"
 #include "game/pickups/Magnet.h"
 #include "game/pickups/itemAbsorb.h"
-#include "game/scenes/PickupIcons.h"
 #include "game/scenes/PickupTemplates.h"
 
 namespace game {

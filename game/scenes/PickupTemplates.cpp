@@ -13,10 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/ContentNames.h"
-#include "game/scenes/Blocks.h"
-#include "game/scenes/EffectBurst.h"
-#include "game/scenes/PickupModels.h"
-#include "game/scenes/UiParts.h"
+#include "game/look/Blocks.h"
+#include "game/look/EffectBurst.h"
+#include "game/look/PickupModels.h"
+#include "game/screens/UiParts.h"
 #include "game/track/DestroyEffect.h"
 
 #include <cmath>

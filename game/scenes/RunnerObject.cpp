@@ -7,12 +7,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/ContentNames.h"
+#include "game/look/Blocks.h"
+#include "game/look/RunnerRig.h"
 #include "game/runner/AnimationManager.h"
 #include "game/runner/Controller.h"
 #include "game/runner/DesktopSwipeKeys.h"
-#include "game/scenes/Blocks.h"
 #include "game/scenes/RayPoint.h"
-#include "game/scenes/RunnerRig.h"
 
 namespace game {
 

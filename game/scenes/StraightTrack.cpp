@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/ContentNames.h"
-#include "game/scenes/Blocks.h"
+#include "game/look/Blocks.h"
 
 #include <string>
 

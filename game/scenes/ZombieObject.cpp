@@ -3,8 +3,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "game/ContentNames.h"
-#include "game/scenes/Blocks.h"
-#include "game/scenes/RigClips.h"
+#include "game/look/Blocks.h"
+#include "game/look/RigClips.h"
 #include "game/track/ZombieController.h"
 
 namespace game {

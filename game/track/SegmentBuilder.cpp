@@ -4,11 +4,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/scenes/Blocks.h"
+#include "game/look/Blocks.h"
+#include "game/look/SegmentLook.h"
 #include "game/scenes/PickupTemplates.h"
 #include "game/track/ObRandom.h"
 #include "game/track/SegmentLibrary.h"
-#include "game/track/SegmentLook.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 // Inputs the fuzz targets (fuzz/, tools/fuzz) found faults with, kept in tests/fixtures/fuzz/<target>/:
 // each must now be refused cleanly. The sanitizer build catches what a plain build would let by.
-#include "app/Script.h"
-#include "app/ScriptRecording.h"
 #include "app/SettingsLoader.h"
+#include "app/automation/Recording.h"
+#include "app/automation/Script.h"
 #include "engine/anim/ClipFile.h"
 #include "game/track/SegmentTemplate.h"
 

@@ -1,6 +1,6 @@
 // The power-ups picked up in a headless run: activate or extend, their HUD entries in order of
 // activation with bars that empty before the power-up ends, and the end of each entry.
-#include "game/scenes/PickupScreens.h"
+#include "game/screens/PickupScreens.h"
 #include "tests/game/pickups/PickupRun.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // The runner in the run scene, headless: swipes, lanes, jumps, rolls, speed, power-up modes, the
 // shield and every way to die.
-#include "game/scenes/Blocks.h"
+#include "game/look/Blocks.h"
 #include "game/scenes/StraightTrack.h"
 #include "tests/game/run/RunTestWorld.h"
 

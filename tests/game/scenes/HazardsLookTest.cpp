@@ -1,9 +1,9 @@
 // What a player sees of the run's camera, chaser, hazard and bending, drawn offscreen: the street
 // curving away mid-run, a shake, the zombie right behind the runner, and the beast charging across.
 #include "engine/render/Renderer.h"
+#include "game/look/Blocks.h"
 #include "game/runner/CameraShake.h"
 #include "game/runner/Controller.h"
-#include "game/scenes/Blocks.h"
 #include "game/scenes/MamontHazard.h"
 #include "game/track/GeneratedTrack.h"
 #include "game/track/ShaderSeting.h"

@@ -5,7 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "game/scenes/Blocks.h"
+#include "game/look/Blocks.h"
 #include "tests/engine/render/OffscreenView.h"
 #include "tests/game/track/TrackRun.h"
 

@@ -2,7 +2,7 @@
 // for good, also while it lies dead; without the shield nothing is.
 #include "tests/game/run/RunTestWorld.h"
 
-#include "game/scenes/Blocks.h"
+#include "game/look/Blocks.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/scenes/Blocks.h"
+#include "game/look/Blocks.h"
 #include "game/track/ShaderSeting.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "tests/game/run/RunTestWorld.h"
 
 #include "engine/anim/Animation.h"
-#include "game/scenes/Blocks.h"
+#include "game/look/Blocks.h"
 #include "game/track/ZombieController.h"
 
 namespace game {

@@ -1,0 +1,20 @@
+#include "app/automation/DumpSections.h"
+
+#include "app/automation/AnimationDump.h"
+#include "app/automation/CameraDump.h"
+#include "app/automation/TrackDump.h"
+#include "game/screens/PickupScreens.h"
+
+namespace lanerunner {
+
+const std::vector<DumpSection>& dumpSections() {
+    // One line per section: {"name", describeSomething},
+    static const std::vector<DumpSection> sections = {
+        {"animation", describeAnimation}, {"pickups", game::pickupScreensState},
+        {"camera", describeCamera},       {"zombie", describeZombie},
+        {"track", describeTrack},
+    };
+    return sections;
+}
+
+} // namespace lanerunner

@@ -1,0 +1,131 @@
+#include "app/automation/Soak.h"
+
+#include "app/automation/BotPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/services/AdNetwork.h"
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+namespace lanerunner {
+
+namespace {
+
+double threadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The resident set of this process, from /proc/self/status.
+double residentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+class LoadedAd : public engine::InterstitialAd {
+public:
+    std::string responseInfo() const override { return "soak stand-in"; }
+    void show() override {}
+};
+
+class AlwaysLoads : public engine::AdNetwork {
+public:
+    void loadInterstitial(const std::string&, const engine::AdRequest&, InterstitialDone done) override {
+        done(std::make_shared<LoadedAd>(), nullptr);
+    }
+};
+
+bool sanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> SoakReport::failures(const SoakLimits& limits) const {
+    std::vector<std::string> reasons;
+    for (const auto& e : errors) reasons.push_back("error line: " + e);
+    if (!limits.timingAndMemoryCount) return reasons;
+    if (worstFrameMilliseconds > limits.maxFrameMilliseconds) {
+        reasons.push_back("frame " + std::to_string(worstFrame) + " took " + std::to_string(worstFrameMilliseconds) +
+                          " ms");
+    }
+    if (memoryGrowth() > limits.maxMemoryGrowth) {
+        reasons.push_back("memory grew from " + std::to_string(settledMemoryMb) + " MB to " +
+                          std::to_string(endMemoryMb) + " MB");
+    }
+    return reasons;
+}
+
+nlohmann::json SoakReport::toJson(const SoakLimits& limits) const {
+    return {{"gameSeconds", gameSeconds},
+            {"frames", frames},
+            {"gamesStarted", gamesStarted},
+            {"worstFrameMs", worstFrameMilliseconds},
+            {"worstFrame", worstFrame},
+            {"worstSceneLoadMs", worstLoadMilliseconds},
+            {"settledMemoryMb", settledMemoryMb},
+            {"peakMemoryMb", peakMemoryMb},
+            {"endMemoryMb", endMemoryMb},
+            {"memoryGrowth", memoryGrowth()},
+            {"errors", errors},
+            {"limitsApplied", limits.timingAndMemoryCount},
+            {"passed", failures(limits).empty()}};
+}
+
+SoakLimits soakLimitsOfThisBuild() {
+    SoakLimits limits;
+    limits.timingAndMemoryCount = !sanitized();
+    return limits;
+}
+
+SoakReport runSoak(engine::World& world, double gameMinutes) {
+    engine::LogCapture capture(world.log());
+    SoakReport report;
+    const double end = gameMinutes * 60;
+    // Memory settles once the first games have loaded everything they load; a tenth of the run,
+    // at least half a game minute, is taken as the start.
+    const double settleAt = std::max(30.0, end / 10);
+    BotPlayer* bot = world.system<BotPlayer>();
+    while (world.time().time() < end) {
+        const double before = threadMilliseconds();
+        const std::uint64_t scenes = world.scenesBuilt();
+        world.runFrame();
+        const double cost = threadMilliseconds() - before;
+        ++report.frames;
+        // A frame that builds a scene is a loading pause, not play: it is reported apart.
+        if (world.scenesBuilt() != scenes) {
+            report.worstLoadMilliseconds = std::max(report.worstLoadMilliseconds, cost);
+        } else if (cost > report.worstFrameMilliseconds) {
+            report.worstFrameMilliseconds = cost;
+            report.worstFrame = report.frames;
+        }
+        if (report.frames % 600 == 0 || world.time().time() >= end) {
+            const double memory = residentMb();
+            report.peakMemoryMb = std::max(report.peakMemoryMb, memory);
+            if (report.settledMemoryMb == 0 && world.time().time() >= settleAt) report.settledMemoryMb = memory;
+            report.endMemoryMb = memory;
+        }
+    }
+    report.gameSeconds = world.time().time();
+    report.gamesStarted = bot ? bot->buttonsPressed() : 0;
+    report.errors = capture.errors;
+    return report;
+}
+
+std::unique_ptr<engine::AdNetwork> soakAdNetwork() { return std::make_unique<AlwaysLoads>(); }
+
+} // namespace lanerunner

@@ -1,0 +1,57 @@
+#include "game/screens/MissionsScreen.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/look/PickupIcons.h"
+#include "game/pickups/MissionTable.h"
+#include "game/pickups/MissionsList.h"
+#include "game/screens/UiParts.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr glm::vec4 kBackground{0.1f, 0.13f, 0.22f, 1};
+constexpr glm::vec4 kCell{0.18f, 0.22f, 0.34f, 1};
+constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
+constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};
+constexpr glm::vec2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kLeft{0, 0.5f};
+
+constexpr int kRowsPerColumn = 12;
+constexpr float kCellWidth = 500, kCellHeight = 110, kCellGap = 8;
+
+void missionCell(engine::World& world, engine::SceneObject& panel, MissionsList& list, int index,
+                 const MissionsList::LabelRow& row) {
+    const int column = index / kRowsPerColumn, line = index % kRowsPerColumn;
+    const glm::vec2 at{(column == 0 ? -1 : 1) * (kCellWidth + kCellGap) / 2,
+                       -190 - static_cast<float>(line) * (kCellHeight + kCellGap)};
+    const std::string name = row.name;
+    engine::SceneObject& cell = ui::panel(world, name + "Cell", panel, {kTop, at, {kCellWidth, kCellHeight}}, kCell);
+    engine::Image& picture = ui::image(world, name + "Icon", cell, {kLeft, {10, 0}, {96, 96}}, {1, 1, 1, 1});
+    const Mission& mission = *MissionTable::byId(row.achievementId);
+    picture.sprite = engine::UiSprite::fromTexture(pickupIcon(mission.itemTag));
+    engine::TextLabel& label = ui::label(world, name, cell, {kLeft, {134, 0}, {350, 100}}, "", 54, -1);
+    list.*row.label = &label;
+}
+
+} // namespace
+
+void buildMissionsScreen(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& menu) {
+    engine::SceneObject& panel = ui::fullPanel(world, "achivementPanel", canvas, kBackground);
+    auto& list = panel.addComponent<MissionsList>();
+    ui::label(world, "MissionsTitle", panel, {kTop, {0, -40}, {1000, 140}}, "Missions", 104);
+    int index = 0;
+    for (const MissionsList::LabelRow& row : MissionsList::labelRows()) missionCell(world, panel, list, index++, row);
+    ui::button(world, "CloseMissions", panel, {{0.5f, 0}, {0, 50}, {520, 130}}, "Back", kGrey,
+               [&panel] { panel.setActive(false); });
+    panel.setActive(false);
+
+    ui::button(world, "Missions", menu, {kCentre, {0, -850}, {460, 140}}, "Missions", kGreen,
+               [&panel] { panel.setActive(true); });
+}
+
+} // namespace game

@@ -1,0 +1,89 @@
+#include "game/screens/PickupScreens.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/StackLayout.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSprite.h"
+#include "game/look/PickupIcons.h"
+#include "game/pickups/itemAbsorb.h"
+#include "game/run/GameControll.h"
+#include "game/screens/UiParts.h"
+
+namespace game {
+
+namespace {
+
+constexpr glm::vec2 kTopLeft{0, 1}, kTop{0.5f, 1};
+
+engine::SceneObject& powerUpList(engine::World& world, engine::SceneObject& parent) {
+    engine::SceneObject& list = world.createObject("pwList", &parent);
+    auto& rect = list.addComponent<engine::UiRect>();
+    rect.setAnchors(kTopLeft, kTopLeft);
+    rect.pivot = kTopLeft;
+    rect.anchoredPosition = {40, -260};
+    rect.size = {420, 520};
+    auto& stack = list.addComponent<engine::StackLayout>();
+    stack.spacing = 14;
+    return list;
+}
+
+void popup(engine::World& world, engine::SceneObject& canvas, itemAbsorb& absorb) {
+    engine::SceneObject& window =
+        ui::panel(world, "infoWindow", canvas, {{0.5f, 0.5f}, {0, 300}, {960, 300}}, {0.1f, 0.12f, 0.2f, 0.9f});
+    window.getComponent<engine::Image>()->catchesPointer = false;
+    ui::image(world, "infoFrame", window, {{0.5f, 0.5f}, {0, 0}, {920, 280}}, {1, 0.8f, 0.2f, 0.25f});
+    absorb.infoImage = &ui::image(world, "infoImage", window, {{0, 0.5f}, {30, 0}, {240, 240}}, {1, 1, 1, 1});
+    absorb.infoImage->preserveAspect = true;
+    absorb.infoText = &ui::label(world, "infoText", window, {{1, 0.5f}, {-24, 0}, {660, 260}}, "", 50, -1);
+    absorb.infoText->color = {1, 0.9f, 0.4f, 1};
+    absorb.infoWindow = &window;
+    window.setActive(false);
+}
+
+} // namespace
+
+// The run controller's coin and life symbols show the coin and the life as they are on the track.
+void hudSymbols(engine::World& world) {
+    const std::pair<const char*, const char*> symbols[] = {{"CoinIcon", "Coin"}, {"LifeIcon", "Potato"}};
+    for (const auto& [name, kind] : symbols) {
+        engine::SceneObject* holder = world.findByName(name, true);
+        auto* image = holder ? holder->getComponent<engine::Image>() : nullptr;
+        if (!image) continue;
+        image->sprite = engine::UiSprite::fromTexture(pickupIcon(kind));
+        image->color = {1, 1, 1, 1};
+        image->preserveAspect = true;
+    }
+}
+
+void buildPickupScreens(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
+    auto* absorb = world.findComponent<itemAbsorb>(true);
+    if (!absorb) return;
+    hudSymbols(world);
+    absorb->pwList = &powerUpList(world, run.powerPanel ? *run.powerPanel : canvas);
+    popup(world, canvas, *absorb);
+}
+
+nlohmann::json pickupScreensState(const engine::World& world) {
+    auto* absorb = world.findComponent<itemAbsorb>(true);
+    if (!absorb) return nullptr;
+    nlohmann::json state = nlohmann::json::object();
+    nlohmann::json entries = nlohmann::json::array();
+    if (absorb->pwList) {
+        for (engine::SceneObject* entry : absorb->pwList->children()) {
+            if (entry->isDestroying()) continue;
+            engine::SceneObject* bar = entry->findChild("Icon");
+            auto* image = bar ? bar->getComponent<engine::Image>() : nullptr;
+            entries.push_back({{"name", entry->name()}, {"fill", image ? image->fillAmount() : 0.0f}});
+        }
+    }
+    state["pwList"] = entries;
+    if (absorb->infoWindow) {
+        state["infoWindow"] = {{"shown", absorb->infoWindow->activeInHierarchy()},
+                               {"text", absorb->infoText ? absorb->infoText->text() : std::string()}};
+    }
+    return state;
+}
+
+} // namespace game

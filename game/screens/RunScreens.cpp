@@ -1,0 +1,113 @@
+#include "game/screens/RunScreens.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/look/StarPicture.h"
+#include "game/run/GameControll.h"
+#include "game/screens/PickupScreens.h"
+#include "game/screens/UiParts.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+using ui::Place;
+
+constexpr glm::vec4 kDim{0, 0, 0, 0.55f};
+constexpr glm::vec4 kPanel{0.12f, 0.14f, 0.2f, 0.92f};
+constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};
+constexpr glm::vec4 kBlue{0.25f, 0.5f, 0.9f, 1};
+constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
+constexpr glm::vec4 kGold{1, 0.82f, 0.15f, 1};
+constexpr glm::vec4 kLife{0.95f, 0.55f, 0.25f, 1};
+
+constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f};
+
+void buildHud(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
+    engine::SceneObject& hud = ui::fullPanel(world, "MainMenuPanel", canvas);
+    run.MainMenuPanel = &hud;
+    ui::image(world, "CoinIcon", hud, {kTopLeft, {40, -40}, {90, 90}}, kGold);
+    run.coine = &ui::label(world, "coine", hud, {kTopLeft, {150, -40}, {400, 90}}, "0", 72, -1);
+    ui::image(world, "LifeIcon", hud, {kTopLeft, {40, -150}, {90, 90}}, kLife);
+    run.potatoCount = &ui::label(world, "potatoCount", hud, {kTopLeft, {150, -150}, {400, 90}}, "0", 72, -1);
+    run.distance = &ui::label(world, "distance", hud, {kTopRight, {-40, -40}, {640, 90}}, "00000000", 72, 1);
+    run.powerPanel = &ui::fullPanel(world, "powerPanel", canvas);
+}
+
+// Outside the HUD, which hides on death, and over the revive offer: pausing during the offer
+// freezes its countdown. The game-over screen covers it.
+engine::Button& buildPauseButton(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
+    return ui::button(world, "isPause", canvas, {kTop, {0, -40}, {130, 130}}, "II", kGrey, [&run] { run.isPause(); });
+}
+
+engine::SceneObject& buildPausePanel(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
+    engine::SceneObject& pause = ui::fullPanel(world, "PausePanel", canvas, kDim);
+    engine::SceneObject& box = ui::panel(world, "PauseBox", pause, {kCentre, {0, 0}, {760, 900}}, kPanel);
+    ui::label(world, "PauseTitle", box, {kTop, {0, -60}, {700, 120}}, "Paused", 96);
+    ui::button(world, "isContinue", box, {kCentre, {0, 130}, {560, 150}}, "Continue", kGreen, [&run, &pause] {
+        run.isContinue();
+        pause.setActive(false);
+    });
+    ui::button(world, "isRestart", box, {kCentre, {0, -50}, {560, 150}}, "Restart", kBlue, [&run] { run.isRestart(); });
+    ui::button(world, "isMainMenu", box, {kCentre, {0, -230}, {560, 150}}, "Menu", kGrey, [&run] { run.isMainMenu(); });
+    pause.setActive(false);
+    return pause;
+}
+
+void buildReviveOffer(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
+    engine::SceneObject& offer = ui::fullPanel(world, "SaveLifePanel", canvas, kDim);
+    run.SaveLifePanel = &offer;
+    ui::label(world, "ReviveTitle", offer, {kCentre, {0, 330}, {900, 140}}, "Revive?", 110);
+    engine::Button& revive =
+        ui::button(world, "saveButton", offer, {kCentre, {0, 0}, {420, 420}}, "", kGreen, [&run] { run.SaveLife(); });
+    auto* countdown = revive.object().getComponent<engine::Image>();
+    countdown->drawMode = engine::Image::DrawMode::Filled;
+    countdown->fillMethod = engine::Image::FillMethod::Radial360;
+    ui::label(world, "ReviveCaption", revive.object(), {kCentre, {0, 0}, {420, 200}}, "1 life", 80);
+    run.saveButton = &revive.object();
+    offer.setActive(false);
+}
+
+void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
+    engine::SceneObject& over = ui::fullPanel(world, "GameOverPanel", canvas, kDim);
+    run.GameOverPanel = &over;
+    engine::SceneObject& box = ui::panel(world, "GameOverBox", over, {kCentre, {0, 0}, {860, 1300}}, kPanel);
+    ui::label(world, "GameOverTitle", box, {kTop, {0, -50}, {800, 130}}, "Game Over", 110);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "starsRate" + std::to_string(i);
+        engine::Image& star =
+            ui::image(world, name, box, {kTop, {(i - 1) * 190.0f, -220.0f - (i == 1 ? 0 : 30)}, {150, 150}}, kGold);
+        star.sprite = starSprite();
+        star.object().setActive(false);
+        run.starsRate[static_cast<std::size_t>(i)] = &star.object();
+    }
+    ui::label(world, "ScoreCaption", box, {kCentre, {-200, 170}, {380, 100}}, "Score", 64, -1);
+    run.goScore = &ui::label(world, "goScore", box, {kCentre, {180, 170}, {420, 100}}, "0", 72, 1);
+    ui::label(world, "BestCaption", box, {kCentre, {-200, 50}, {380, 100}}, "Best", 64, -1);
+    run.goBScore = &ui::label(world, "goBScore", box, {kCentre, {180, 50}, {420, 100}}, "0", 72, 1);
+    ui::label(world, "CoinCaption", box, {kCentre, {-200, -70}, {380, 100}}, "Coins", 64, -1);
+    run.goCoin = &ui::label(world, "goCoin", box, {kCentre, {180, -70}, {420, 100}}, "0", 72, 1);
+    ui::button(world, "isRestart", box, {kCentre, {0, -280}, {600, 150}}, "Restart", kGreen,
+               [&run] { run.isRestart(); });
+    ui::button(world, "isMainMenu", box, {kCentre, {0, -460}, {600, 150}}, "Menu", kGrey, [&run] { run.isMainMenu(); });
+    over.setActive(false);
+}
+
+} // namespace
+
+void buildRunScreens(engine::World& world, GameControll& run) {
+    engine::SceneObject& canvas = ui::canvas(world, "Canvas");
+    buildHud(world, canvas, run);
+    buildReviveOffer(world, canvas, run);
+    engine::Button& pauseButton = buildPauseButton(world, canvas, run);
+    buildGameOver(world, canvas, run);
+    buildPickupScreens(world, canvas, run);
+    engine::SceneObject& pausePanel = buildPausePanel(world, canvas, run); // last: drawn on top
+    pauseButton.clicked.add([&pausePanel] { pausePanel.setActive(true); });
+}
+
+} // namespace game

@@ -1,0 +1,161 @@
+// Same input, same run: seeded scripted runs, and recordings played back headless.
+#include "app/automation/Recording.h"
+#include "tests/app/RunProgram.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using testing_support::runProgram;
+
+std::filesystem::path tempFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("lanerunner-replay-" + std::to_string(getpid()) + "-" + name);
+}
+
+std::filesystem::path writeFile(const std::string& name, const std::string& text) {
+    const auto path = tempFile(name);
+    std::ofstream(path) << text;
+    return path;
+}
+
+nlohmann::json lastJsonLine(const std::string& output) {
+    std::istringstream lines(output);
+    nlohmann::json last;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.front() == '{') last = nlohmann::json::parse(line);
+    }
+    return last;
+}
+
+// Lane changes, a jump and a roll, with time for the track to go by.
+const char* kPlay = "scene main\nframes 20\nswipe left\nframes 40\nswipe up\nwait 1.5\nswipe right 200\n"
+                    "key Down tap\nwait 3\nset Controller.speed 9\nswipe right\nwait 2\ndump\n";
+
+TEST(Replay, ASeededScriptedRunGivesTheSameDumpTwice) {
+    const auto script = writeFile("play.txt", kPlay);
+    const auto first = runProgram("--seed 11 --script " + script.string());
+    const auto second = runProgram("--seed 11 --script " + script.string());
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_EQ(second.status, 0) << second.output;
+    const auto a = lastJsonLine(first.output), b = lastJsonLine(second.output);
+    EXPECT_GT(a["frame"].get<int>(), 400);
+    EXPECT_EQ(a, b) << "differing: " << ::testing::PrintToString(lanerunner::differingKeys(a, b));
+    std::filesystem::remove(script);
+}
+
+TEST(Replay, ARecordedRunPlaysBackToTheSameEndStateAndAnAlteredOneIsCaught) {
+    const auto script = writeFile("play.txt", kPlay);
+    const auto dumpOnly = writeFile("dump.txt", "dump\n");
+    const auto recordingFile = tempFile("run.rec");
+    const auto recorded = runProgram("--seed 5 --record " + recordingFile.string() + " --script " + script.string());
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    const auto replayed = runProgram("--replay " + recordingFile.string() + " --script " + dumpOnly.string());
+    ASSERT_EQ(replayed.status, 0) << replayed.output;
+    auto a = lastJsonLine(recorded.output), b = lastJsonLine(replayed.output);
+    a.erase("sounds"); // those since the last dump, which the replay has not had
+    b.erase("sounds");
+    EXPECT_EQ(a, b) << "differing: " << ::testing::PrintToString(lanerunner::differingKeys(a, b));
+
+    // Without the last lane change the replay ends elsewhere, and says so.
+    std::ifstream in(recordingFile);
+    auto read = lanerunner::Recording::read(in);
+    ASSERT_TRUE(std::holds_alternative<lanerunner::Recording>(read)) << std::get<std::string>(read);
+    auto altered = std::get<lanerunner::Recording>(read);
+    auto& events = altered.events;
+    auto lastPress = std::find_if(events.rbegin(), events.rend(), [](const auto& e) {
+        return e.command.empty() && e.event.type == engine::InputEvent::Type::PointerDown;
+    });
+    ASSERT_NE(lastPress, events.rend());
+    events.erase(std::prev(lastPress.base()), events.end());
+    const auto alteredFile = tempFile("altered.rec");
+    {
+        std::ofstream out(alteredFile);
+        altered.write(out);
+    }
+    const auto diverged = runProgram("--replay " + alteredFile.string());
+    EXPECT_EQ(diverged.status, 1) << diverged.output;
+    EXPECT_NE(diverged.output.find("lanerunner: the replay ends in another state than the recorded run:"),
+              std::string::npos)
+        << diverged.output;
+    for (const auto& path : {script, dumpOnly, recordingFile, alteredFile}) std::filesystem::remove(path);
+}
+
+// A run in a window (SDL's offscreen video driver: a real window, event pump, renderer and clock,
+// without a display) played by the bot from the menu on, then replayed headless.
+TEST(Replay, AWindowedRunWithTheBotReplaysHeadlessToTheSameEndState) {
+    const auto recordingFile = tempFile("window.rec");
+    const auto recorded = runProgram("--bot --frames 400 --window 135x240 --record " + recordingFile.string(),
+                                     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    std::ifstream in(recordingFile);
+    auto read = lanerunner::Recording::read(in);
+    ASSERT_TRUE(std::holds_alternative<lanerunner::Recording>(read)) << std::get<std::string>(read);
+    const auto& recording = std::get<lanerunner::Recording>(read);
+    EXPECT_EQ(recording.endState["scene"], "main") << "the bot pressed Play";
+    EXPECT_GT(recording.endState["fields"]["Controller"]["Distance"].get<double>(), 1.0);
+    EXPECT_EQ(recording.screenWidth, 135);
+    const bool stepsVary = std::adjacent_find(recording.frameSeconds.begin(), recording.frameSeconds.end(),
+                                              std::not_equal_to<>()) != recording.frameSeconds.end();
+    EXPECT_TRUE(stepsVary) << "a window runs on the real clock";
+
+    const auto replayed = runProgram("--replay " + recordingFile.string());
+    EXPECT_EQ(replayed.status, 0) << replayed.output;
+    std::filesystem::remove(recordingFile);
+}
+
+TEST(Replay, RecordingsComeBackExactlyAndBadOnesAreRefused) {
+    lanerunner::Recording recording;
+    recording.seed = 99;
+    recording.screenWidth = 300;
+    recording.screenHeight = 500;
+    recording.frameSeconds = {1.0 / 60, 0.0173, 1.0 / 3};
+    recording.events.push_back({0, {.type = engine::InputEvent::Type::KeyDown, .key = "Left Shift"}, ""});
+    recording.events.push_back({1, {}, "prefs set Name string two  words"});
+    recording.events.push_back(
+        {2, {.type = engine::InputEvent::Type::TouchMove, .x = 0.1f, .y = 7.3f, .finger = 4}, ""});
+    recording.endState = {{"scene", "main"}};
+    std::stringstream text;
+    recording.write(text);
+    auto read = lanerunner::Recording::read(text);
+    ASSERT_TRUE(std::holds_alternative<lanerunner::Recording>(read)) << std::get<std::string>(read);
+    const auto& back = std::get<lanerunner::Recording>(read);
+    EXPECT_EQ(back.seed, 99u);
+    EXPECT_EQ(back.screenWidth, 300);
+    EXPECT_EQ(back.frameSeconds, recording.frameSeconds) << "steps come back to the last bit";
+    ASSERT_EQ(back.events.size(), 3u);
+    EXPECT_EQ(back.events[0].event.key, "Left Shift");
+    EXPECT_EQ(back.events[1].command, "prefs set Name string two  words");
+    EXPECT_EQ(back.events[2].event.x, 0.1f);
+    EXPECT_EQ(back.events[2].event.finger, 4);
+    EXPECT_EQ(back.endState, recording.endState);
+
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"", "not a Lane Runner recording"},
+        {"lanerunner-recording 1\nframe 0.1\n", "the recording has no seed"},
+        {"lanerunner-recording 1\nseed 1\nframe -1\n", "line 3: expected: frame SECONDS"},
+        {"lanerunner-recording 1\nseed 1\nframe nan\n", "line 3: expected: frame SECONDS"},
+        {"lanerunner-recording 1\nseed 1\nevent 0 Jump 0 0 0 0 0\n", "line 3: malformed event"},
+        {"lanerunner-recording 1\nseed 1\nscreen 0 10\n", "line 3: expected: screen WIDTH HEIGHT"},
+        {"lanerunner-recording 1\nseed 1\nend {\n", "line 3: malformed end"},
+        {"lanerunner-recording 1\nseed 1\nwarp 3\n", "line 3: unknown record warp"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        auto result = lanerunner::Recording::read(in);
+        ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.text;
+        EXPECT_EQ(std::get<std::string>(result), c.error) << c.text;
+    }
+}
+
+} // namespace
