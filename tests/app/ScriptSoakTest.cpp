@@ -14,8 +14,8 @@ using lanerunner::SoakLimits;
 using lanerunner::SoakReport;
 
 struct Frames {
-    std::uint64_t usual;     // frames at 0.3 ms
-    std::uint64_t dear;      // frames at `dearCost`
+    std::uint64_t usual; // frames at 0.3 ms
+    std::uint64_t dear;  // frames at `dearCost`
     double dearCost;
 };
 
@@ -36,11 +36,11 @@ TEST(Soak, FramesAreJudgedByTheirPercentileAndAnyOneFrameByAWholeFrameTime) {
         double percentile; // the 99.99th, in ms
         bool passes;
     } cases[] = {
-        {{kDay - 1, 1, 3.2}, 0.3, true},   // one frame stretched by a busy machine failed a day's soak
+        {{kDay - 1, 1, 3.2}, 0.3, true},     // one frame stretched by a busy machine failed a day's soak
         {{kDay - 518, 518, 2.4}, 0.3, true}, // 518 of 5,184,000: still within one in ten thousand
         {{kDay - 519, 519, 2.4}, 2.4, false},
-        {{kDay - 1, 1, 20}, 0.3, false},   // a frame dearer than a 60 Hz frame is a fault by itself
-        {{3599, 1, 1.5}, 1.5, false},      // a minute's soak has too few frames to leave one out
+        {{kDay - 1, 1, 20}, 0.3, false}, // a frame dearer than a 60 Hz frame is a fault by itself
+        {{3599, 1, 1.5}, 1.5, false},    // a minute's soak has too few frames to leave one out
         {{10'000, 0, 0}, 0.3, true},
         {{0, 0, 0}, 0, true},
     };
