@@ -151,7 +151,12 @@ std::variant<Recording, std::string> Recording::read(std::istream& in) {
         const std::string where = "line " + std::to_string(number) + ": ";
         if (!recording.endState.is_null() && !word.empty()) return where + "a record after the end";
         if (word == "seed") {
-            if (!(words >> recording.seed)) return where + "expected: seed NUMBER";
+            // Decimal digits only: a stream would take "-1" as the largest seed and "0x10" as 0.
+            std::string text;
+            if (!(words >> text) ||
+                !parseWhole<std::uint64_t>(text, recording.seed, 0, std::numeric_limits<std::uint64_t>::max())) {
+                return where + "expected: seed NUMBER";
+            }
             seeded = true;
         } else if (word == "screen") {
             if (!(words >> recording.screenWidth >> recording.screenHeight) || recording.screenWidth < 1 ||
@@ -173,7 +178,11 @@ std::variant<Recording, std::string> Recording::read(std::istream& in) {
         } else if (word == "command") {
             Event command;
             command.line = number;
-            if (!(words >> command.framesStarted)) return where + "expected: command FRAMES LINE";
+            std::string frames;
+            if (!(words >> frames) || !parseWhole<std::uint64_t>(frames, command.framesStarted, 0,
+                                                                 std::numeric_limits<std::uint64_t>::max())) {
+                return where + "expected: command FRAMES LINE";
+            }
             std::getline(words >> std::ws, command.command);
             if (command.command.empty()) return where + "expected: command FRAMES LINE";
             if (auto fault = commandFault(command.command)) return where + *fault;

@@ -226,6 +226,9 @@ TEST(Replay, RecordingsComeBackExactlyAndBadOnesAreRefused) {
         {"lanerunner-recording 1\nseed 1\nscreen 0 10\n", "line 3: expected: screen WIDTH HEIGHT"},
         {"lanerunner-recording 1\nseed 1\nend {\n", "line 3: malformed end"},
         {"lanerunner-recording 1\nseed 1\nwarp 3\n", "line 3: unknown record warp"},
+        {"lanerunner-recording 1\nseed -1\n", "line 2: expected: seed NUMBER"},
+        {"lanerunner-recording 1\nseed 0x10\n", "line 2: expected: seed NUMBER"},
+        {"lanerunner-recording 1\nseed 1\ncommand -1 scene main\n", "line 3: expected: command FRAMES LINE"},
         // Cut short at a line end: nothing could check the replay.
         {"lanerunner-recording 1\nseed 1\nframe 0x1p-6\n", "line 3: the recording stops before its end state (cut "
                                                            "short?)"},
