@@ -27,7 +27,8 @@ std::string rangeText(T low, T high) {
     return plainNumber(low) + " to " + plainNumber(high);
 }
 
-// A whole number from `low` to `high`, with the flag's range in the refusal.
+// A decimal whole number from `low` to `high`, with the flag's range in the refusal. The text is
+// given on in plain form, as the option's own conversion would read "010" as octal 8.
 template <class T>
 CLI::Validator wholeNumberIn(T low, T high) {
     return CLI::Validator(
@@ -35,7 +36,10 @@ CLI::Validator wholeNumberIn(T low, T high) {
             T value{};
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
             const bool whole = error == std::errc() && end == text.data() + text.size();
-            if (whole && value >= low && value <= high) return {};
+            if (whole && value >= low && value <= high) {
+                text = std::to_string(value);
+                return {};
+            }
             return "must be a whole number from " + rangeText(low, high) + ", not " + text;
         },
         "INT " + rangeText(low, high));
@@ -58,9 +62,9 @@ CLI::Validator decimalIn(double low, double high, const std::string& unit, const
 void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_flag("--headless", o.headless, "Run without a window, sound or real clock");
     app.add_option("--frames", o.frames, "Number of frames to run, then exit")
-        ->check(wholeNumberIn(1, std::numeric_limits<int>::max()));
+        ->transform(wholeNumberIn(1, std::numeric_limits<int>::max()));
     app.add_option("--seed", o.seed, "Seed of the random generator (0: from the clock)")
-        ->check(wholeNumberIn<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
+        ->transform(wholeNumberIn<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
     app.add_option("--fixed-dt", o.fixedDt, "Fixed frame step in seconds")
         ->check(decimalIn(1e-4, engine::Time::kMaxFrameSeconds, "seconds", "SECONDS"));
     app.add_option("--data-dir", o.dataDir, "Folder of the saved data and the log");

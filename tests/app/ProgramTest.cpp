@@ -134,6 +134,23 @@ TEST(Program, OutOfRangeFlagsAreRefusedWithTheirRange) {
     }
 }
 
+// Leading zeros are decimal: "010" is ten, not octal eight.
+TEST(Program, WholeNumbersWithLeadingZerosAreDecimal) {
+    const auto recording = std::filesystem::temp_directory_path() / ("lanerunner-zeros-" + std::to_string(getpid()));
+    Outcome o = run("--headless --frames 010 --seed 010 --record " + recording.string());
+    ASSERT_EQ(o.status, 0) << o.output;
+    std::ifstream in(recording);
+    int frames = 0;
+    std::string seed;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("frame ", 0) == 0) ++frames;
+        if (line.rfind("seed ", 0) == 0) seed = line;
+    }
+    EXPECT_EQ(frames, 10);
+    EXPECT_EQ(seed, "seed 10");
+    std::filesystem::remove(recording);
+}
+
 TEST(Program, HelpExitsZero) {
     Outcome o = run("--help");
     EXPECT_EQ(o.status, 0);
