@@ -27,7 +27,8 @@ std::string rangeText(T low, T high) {
     return plainNumber(low) + " to " + plainNumber(high);
 }
 
-// A whole number from `low` to `high`, with the flag's range in the refusal.
+// A decimal whole number from `low` to `high`, with the flag's range in the refusal. The text is
+// given on in plain form, as the option's own conversion would read "010" as octal 8.
 template <class T>
 CLI::Validator wholeNumberIn(T low, T high) {
     return CLI::Validator(
@@ -35,33 +36,37 @@ CLI::Validator wholeNumberIn(T low, T high) {
             T value{};
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
             const bool whole = error == std::errc() && end == text.data() + text.size();
-            if (whole && value >= low && value <= high) return {};
+            if (whole && value >= low && value <= high) {
+                text = std::to_string(value);
+                return {};
+            }
             return "must be a whole number from " + rangeText(low, high) + ", not " + text;
         },
         "INT " + rangeText(low, high));
 }
 
-// A finite number of seconds from `low` to `high` (NaN would pass any comparison-only check).
-CLI::Validator secondsIn(double low, double high) {
+// A finite decimal number from `low` to `high`, with the flag's range in the refusal. NaN would pass
+// any comparison-only check, and hexadecimal ("0x10") is no decimal number here.
+CLI::Validator decimalIn(double low, double high, const std::string& unit, const std::string& typeName) {
     return CLI::Validator(
-        [low, high](std::string& text) -> std::string {
+        [low, high, unit](std::string& text) -> std::string {
             double value = 0;
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
             const bool number = error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
             if (number && value >= low && value <= high) return {};
-            return "must be a number of seconds from " + rangeText(low, high) + ", not " + text;
+            return "must be a number of " + unit + " from " + rangeText(low, high) + ", not " + text;
         },
-        "SECONDS " + rangeText(low, high));
+        typeName + " " + rangeText(low, high));
 }
 
 void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_flag("--headless", o.headless, "Run without a window, sound or real clock");
     app.add_option("--frames", o.frames, "Number of frames to run, then exit")
-        ->check(wholeNumberIn(1, std::numeric_limits<int>::max()));
+        ->transform(wholeNumberIn(1, std::numeric_limits<int>::max()));
     app.add_option("--seed", o.seed, "Seed of the random generator (0: from the clock)")
-        ->check(wholeNumberIn<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
+        ->transform(wholeNumberIn<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
     app.add_option("--fixed-dt", o.fixedDt, "Fixed frame step in seconds")
-        ->check(secondsIn(1e-4, engine::Time::kMaxFrameSeconds));
+        ->check(decimalIn(1e-4, engine::Time::kMaxFrameSeconds, "seconds", "SECONDS"));
     app.add_option("--data-dir", o.dataDir, "Folder of the saved data and the log");
     app.add_option("--content", o.contentDir, "Folder of the game's content (default: the installed one)");
     app.add_option("--device-id", o.deviceId, "Device identifier that binds the saved data");
@@ -70,7 +75,7 @@ void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_option("--soak", o.soak,
                    "Soak run: the bot plays headless for this many game minutes; fails on error lines, "
                    "memory growth or slow frames")
-        ->check(CLI::Range(0.01, 24.0 * 60));
+        ->check(decimalIn(0.01, 24.0 * 60, "minutes", "MINUTES"));
     app.add_option("--record", o.record, "Write the run's inputs, frame steps and seed to this file");
     app.add_option("--replay", o.replay, "Play a recorded run again (implies --headless; then --script, if given)")
         ->check(CLI::ExistingFile);

@@ -12,11 +12,15 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace lanerunner {
 
@@ -153,11 +157,26 @@ void get(engine::Preferences& store, const Request& r) {
     throw Failure{1, "no entry \"" + r.key + "\" for device " + game::ProtectedPrefs::codec()->deviceId()};
 }
 
+// Why `text`, which is no float the store takes, is refused: a number that is not finite or that a
+// float cannot hold is named so.
+std::string whyNoFloat(const std::string& text) {
+    char* stop = nullptr;
+    const double value = std::strtod(text.c_str(), &stop);
+    const char* end = stop;
+    const bool number = end != text.c_str() && std::all_of(end, text.c_str() + text.size(), [](char c) {
+                            return std::isspace(static_cast<unsigned char>(c));
+                        });
+    if (number && !std::isfinite(value)) return ": not a finite number";
+    if (number) return ": out of its range";
+    return "";
+}
+
 engine::PreferenceValue parsedValue(const Request& r, StorageType type) {
     if (type == StorageType::Int) {
         if (auto value = game::ValueText::parseInt(r.value)) return *value;
     } else if (type == StorageType::Float) {
         if (auto value = game::ValueText::parseFloat(r.value)) return *value;
+        throw Failure{2, "cannot read \"" + r.value + "\" as float" + whyNoFloat(r.value)};
     } else {
         return r.value;
     }
@@ -204,6 +223,32 @@ void addStoreOptions(CLI::App& app, Request& r) {
     app.add_option("--device-id", r.deviceId, "Device identifier that binds the saved data");
 }
 
+// The words of `prefs set` with its KEY and VALUE moved behind "--". The parser would take a value
+// such as "-inf" or "-.5" for a short flag (it only knows negative numbers that start with a digit);
+// `set` has no short flag but -h, so any other word outside an option is the key or the value.
+std::vector<std::string> valuesBehindMark(int argc, char** argv) {
+    std::vector<std::string> words(argv, argv + argc);
+    if (argc < 2 || words[1] != "set") return words;
+    const std::set<std::string> takingValue = {"--data-dir", "--content", "--device-id", "--type"};
+    std::vector<std::string> options(words.begin(), words.begin() + 2), positional;
+    for (size_t i = 2; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "--") {
+            positional.insert(positional.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
+            break;
+        }
+        if (word == "-h" || word.rfind("--", 0) == 0) {
+            options.push_back(word);
+            if (takingValue.count(word) && i + 1 < words.size()) options.push_back(words[++i]);
+        } else {
+            positional.push_back(word);
+        }
+    }
+    options.push_back("--");
+    options.insert(options.end(), positional.begin(), positional.end());
+    return options;
+}
+
 } // namespace
 
 bool isPrefsCommand(int argc, char** argv) { return argc > 1 && std::string_view(argv[1]) == "prefs"; }
@@ -231,7 +276,10 @@ int runPrefsCommand(int argc, char** argv) {
         return 2;
     }
     try {
-        app.parse(argc, argv);
+        const std::vector<std::string> words = valuesBehindMark(argc, argv);
+        std::vector<const char*> pointers;
+        for (const std::string& word : words) pointers.push_back(word.c_str());
+        app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         return 0;

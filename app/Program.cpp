@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentSearch.h"
 #include "app/DemoScene.h"
+#include "app/FreshDataFolder.h"
 #include "app/PrefsCommand.h"
 #include "app/SettingsLoader.h"
 #include "app/WindowedRun.h"
@@ -135,16 +136,21 @@ std::variant<Recording, std::string> readRecording(const std::filesystem::path& 
     return read;
 }
 
-// Plays the recording and checks that it ends where the recorded run did (1 when it does not).
-int replay(const Recording& recording, game::GameWorld& game) {
+// Plays the recording and checks that it ends where the recorded run did. 1 when it does not, or
+// when one of its commands fails (said with the file and the line).
+int replay(const Recording& recording, const std::filesystem::path& file, game::GameWorld& game) {
     std::ostringstream none;
     ScriptRunner runner(game.world(), none, std::cerr);
     runner.setFields(gameFields());
-    recording.playBack(game.world(), game.input(), [&](const std::string& line) {
-        std::istringstream text(line);
-        runner.run(text);
+    runner.setPlace(file.string() + ": line ");
+    const bool played = recording.playBack(game.world(), game.input(), [&](const Recording::Event& event) {
+        auto parsed = parseScript(event.command); // checked when the recording was read
+        auto* script = std::get_if<Script>(&parsed);
+        if (!script) return false;
+        for (ScriptCommand& command : script->commands) command.line = event.line;
+        return runner.run(*script) == 0;
     });
-    if (recording.endState.is_null()) return 0;
+    if (!played) return 1;
     const auto differing = differingKeys(endState(game.world()), recording.endState);
     if (differing.empty()) return 0;
     std::cerr << "lanerunner: the replay ends in another state than the recorded run:";
@@ -168,13 +174,21 @@ void startBot(engine::World& world, InputRecorder* recorder) {
     if (recorder) recorder->command("bot on");
 }
 
-int runHeadless(const ProgramOptions& options) {
+int runHeadless(const ProgramOptions& given) {
+    // A replay's `prefs set` lines write the store: without a named folder it gets a fresh one, not
+    // the player's saves. Made first, so that it outlives the store and the log kept in it.
+    std::optional<FreshDataFolder> freshFolder;
+    ProgramOptions options = given;
+    if (options.replay && !options.dataDir) {
+        freshFolder.emplace();
+        options.dataDir = freshFolder->path();
+    }
     std::optional<Recording> recording;
     if (options.replay) {
         auto read = readRecording(*options.replay);
         if (auto* error = std::get_if<std::string>(&read)) {
             std::cerr << "lanerunner: " << *error << "\n";
-            return 2;
+            return 1;
         }
         recording = std::get<Recording>(std::move(read));
     }
@@ -203,7 +217,7 @@ int runHeadless(const ProgramOptions& options) {
 
     int code = 0;
     if (options.soak) code = soak(game->world(), *options.soak);
-    if (recording) code = replay(*recording, *game);
+    if (recording) code = replay(*recording, *options.replay, *game);
     if (code == 0 && options.script)
         code = runScript(game->world(), pictures, options, recorder ? &*recorder : nullptr);
     if (!recording && !options.script && !options.soak) {

@@ -10,24 +10,42 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace lanerunner {
 
 namespace {
 
+constexpr int kSmallestSide = 16;
+constexpr int kLargestSide = 16384;
+
+// Decimal digits only, all of `text`: no sign, blanks or hexadecimal. Nothing past int's range.
+std::optional<int> sideOf(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 void parseSize(const std::string& text, ProgramOptions& options) {
-    int w = 0, h = 0;
-    char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 16 || h < 16 ||
-        w > 16384 || h > 16384) {
-        throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, such as 540x960, not " + text);
+    const size_t x = text.find_first_of("xX");
+    const auto w = x == std::string::npos ? std::nullopt : sideOf(std::string_view(text).substr(0, x));
+    const auto h = x == std::string::npos ? std::nullopt : sideOf(std::string_view(text).substr(x + 1));
+    if (!w || !h || *w < kSmallestSide || *h < kSmallestSide || *w > kLargestSide || *h > kLargestSide) {
+        throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, each from " +
+                                                   std::to_string(kSmallestSide) + " to " +
+                                                   std::to_string(kLargestSide) + ", such as 540x960, not " + text);
     }
-    options.windowWidth = w;
-    options.windowHeight = h;
+    options.windowWidth = *w;
+    options.windowHeight = *h;
 }
 
 // For the start-up benchmark: a line with the wall-clock time of a presented frame.

@@ -1,5 +1,6 @@
 #include "app/automation/Recording.h"
 
+#include "app/automation/Script.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 
@@ -85,6 +86,20 @@ std::optional<Recording::Event> parseEvent(std::istringstream& in) {
     return e;
 }
 
+// Why the script line `line` cannot be a recorded command (nothing when it can). A recording keeps
+// only the lines that change the game without input; a `frames` or `swipe` there would run frames
+// the recording does not hold.
+std::optional<std::string> commandFault(const std::string& line) {
+    using Kind = ScriptCommand::Kind;
+    auto parsed = parseScript(line);
+    if (auto* error = std::get_if<ScriptError>(&parsed)) return error->message;
+    const auto& commands = std::get<Script>(parsed).commands;
+    if (commands.size() != 1) return std::string("expected: command FRAMES LINE");
+    const Kind kind = commands[0].kind;
+    if (kind == Kind::Scene || kind == Kind::Set || kind == Kind::PrefsSet || kind == Kind::Bot) return std::nullopt;
+    return "a recording holds only scene, set, prefs set and bot commands, not: " + line;
+}
+
 class RecordingClock : public engine::Clock {
 public:
     RecordingClock(std::unique_ptr<engine::Clock> inner, std::vector<double>& steps)
@@ -108,13 +123,14 @@ void Recording::write(std::ostream& out) const {
     // Events come before the step of the frame that reads them, so the file reads in time order.
     for (size_t frame = 0; frame <= frameSeconds.size(); ++frame) {
         for (; nextEvent < events.size() && events[nextEvent].framesStarted <= frame; ++nextEvent) {
-            const auto& [started, e, command] = events[nextEvent];
-            if (!command.empty()) {
-                out << "command " << started << " " << command << "\n";
+            const Event& entry = events[nextEvent];
+            const engine::InputEvent& e = entry.event;
+            if (!entry.command.empty()) {
+                out << "command " << entry.framesStarted << " " << entry.command << "\n";
                 continue;
             }
-            out << "event " << started << " " << nameOf(e.type) << " " << hexFloat(e.x) << " " << hexFloat(e.y) << " "
-                << e.finger << " " << e.width << " " << e.height << " " << e.key << "\n";
+            out << "event " << entry.framesStarted << " " << nameOf(e.type) << " " << hexFloat(e.x) << " "
+                << hexFloat(e.y) << " " << e.finger << " " << e.width << " " << e.height << " " << e.key << "\n";
         }
         if (frame < frameSeconds.size()) out << "frame " << hexFloat(frameSeconds[frame]) << "\n";
     }
@@ -133,8 +149,14 @@ std::variant<Recording, std::string> Recording::read(std::istream& in) {
         std::string word;
         words >> word;
         const std::string where = "line " + std::to_string(number) + ": ";
+        if (!recording.endState.is_null() && !word.empty()) return where + "a record after the end";
         if (word == "seed") {
-            if (!(words >> recording.seed)) return where + "expected: seed NUMBER";
+            // Decimal digits only: a stream would take "-1" as the largest seed and "0x10" as 0.
+            std::string text;
+            if (!(words >> text) ||
+                !parseWhole<std::uint64_t>(text, recording.seed, 0, std::numeric_limits<std::uint64_t>::max())) {
+                return where + "expected: seed NUMBER";
+            }
             seeded = true;
         } else if (word == "screen") {
             if (!(words >> recording.screenWidth >> recording.screenHeight) || recording.screenWidth < 1 ||
@@ -151,12 +173,19 @@ std::variant<Recording, std::string> Recording::read(std::istream& in) {
         } else if (word == "event") {
             auto event = parseEvent(words);
             if (!event) return where + "malformed event";
+            event->line = number;
             recording.events.push_back(*event);
         } else if (word == "command") {
             Event command;
-            if (!(words >> command.framesStarted)) return where + "expected: command FRAMES LINE";
+            command.line = number;
+            std::string frames;
+            if (!(words >> frames) || !parseWhole<std::uint64_t>(frames, command.framesStarted, 0,
+                                                                 std::numeric_limits<std::uint64_t>::max())) {
+                return where + "expected: command FRAMES LINE";
+            }
             std::getline(words >> std::ws, command.command);
             if (command.command.empty()) return where + "expected: command FRAMES LINE";
+            if (auto fault = commandFault(command.command)) return where + *fault;
             recording.events.push_back(command);
         } else if (word == "end") {
             std::string rest;
@@ -168,6 +197,11 @@ std::variant<Recording, std::string> Recording::read(std::istream& in) {
         }
     }
     if (!seeded) return std::string("the recording has no seed");
+    // A recording is written whole at the end of its run; one without its end state was cut short,
+    // and a replay of it could not be checked.
+    if (recording.endState.is_null()) {
+        return "line " + std::to_string(number) + ": the recording stops before its end state (cut short?)";
+    }
     return recording;
 }
 
@@ -175,8 +209,8 @@ std::unique_ptr<engine::Clock> InputRecorder::wrap(std::unique_ptr<engine::Clock
     return std::make_unique<RecordingClock>(std::move(inner), recording_.frameSeconds);
 }
 
-void Recording::playBack(engine::World& world, engine::Input& input,
-                         const std::function<void(const std::string&)>& command) const {
+bool Recording::playBack(engine::World& world, engine::Input& input,
+                         const std::function<bool(const Event&)>& command) const {
     input.setScreenSize(screenWidth, screenHeight);
     input.update();
     size_t next = 0;
@@ -184,12 +218,13 @@ void Recording::playBack(engine::World& world, engine::Input& input,
         for (; next < events.size() && events[next].framesStarted <= frame; ++next) {
             if (events[next].command.empty()) {
                 input.feed(events[next].event);
-            } else {
-                command(events[next].command);
+            } else if (!command(events[next])) {
+                return false;
             }
         }
         world.runFrame();
     }
+    return true;
 }
 
 void InputRecorder::command(const std::string& line) {

@@ -39,23 +39,24 @@ struct Recording {
         std::uint64_t framesStarted;
         engine::InputEvent event;
         std::string command; // when not empty, a script line instead of the input event
+        int line = 0;        // its line in the file it was read from
     };
     std::uint64_t seed = 0;
     int screenWidth = 540;
     int screenHeight = 960;
     std::vector<double> frameSeconds;
     std::vector<Event> events; // in the order they were queued
-    nlohmann::json endState;   // null when the recording did not end cleanly
+    nlohmann::json endState;   // null until the run has ended (always set in a recording read back)
 
     void write(std::ostream& out) const;
-    // The recording, or why the text is not one.
+    // The recording, or why the text is not one: a malformed line, a command other than the four
+    // a recording holds (scene, set, prefs set, bot), or no end state (a file cut short).
     static std::variant<Recording, std::string> read(std::istream& in);
 
     // Sets the screen, then runs every recorded frame with its events queued and its commands run
-    // (by `command`) where they were. The world must run on a ReplayClock of frameSeconds and the
-    // recorded seed.
-    void playBack(engine::World& world, engine::Input& input,
-                  const std::function<void(const std::string&)>& command) const;
+    // (by `command`) where they were; a command that returns false stops it, and it returns false.
+    // The world must run on a ReplayClock of frameSeconds and the recorded seed.
+    bool playBack(engine::World& world, engine::Input& input, const std::function<bool(const Event&)>& command) const;
 };
 
 // Records into a Recording: wraps the world's clock and listens to its Input's queue.

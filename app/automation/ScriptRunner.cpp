@@ -84,7 +84,7 @@ int ScriptRunner::run(std::istream& script) {
 }
 
 bool ScriptRunner::fail(int line, const std::string& message) {
-    errors_ << "lanerunner: script line " << line << ": " << message << "\n";
+    errors_ << "lanerunner: " << place_ << line << ": " << message << "\n";
     return false;
 }
 

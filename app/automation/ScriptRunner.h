@@ -43,6 +43,9 @@ public:
     void setCommandObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
     // Without one, `screenshot` fails.
     void setPictureTaker(PictureTaker taker) { takePicture_ = std::move(taker); }
+    // What the error lines say before the line number: "script line " unless told otherwise (a
+    // replay names its file: "run.rec: line ").
+    void setPlace(std::string place) { place_ = std::move(place); }
 
     // Runs every command in order. Returns 0, or 2 after a line that is malformed or can't be
     // carried out, with one error line naming its line number.
@@ -78,6 +81,7 @@ private:
     std::vector<DumpSection> sections_ = dumpSections();
     PictureTaker takePicture_;
     std::function<void(const std::string&)> observer_;
+    std::string place_ = "script line ";
 };
 
 } // namespace lanerunner

@@ -6,8 +6,10 @@
 #include "engine/services/AdNetwork.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace lanerunner {
@@ -53,15 +55,46 @@ bool sanitized() {
     return false;
 }
 
+std::string percentText(double fraction) {
+    std::ostringstream text;
+    text << fraction * 100;
+    return text.str();
+}
+
 } // namespace
+
+void FrameCosts::add(double milliseconds) {
+    const double steps = std::ceil(std::max(0.0, milliseconds) / kStep);
+    counts_[steps < static_cast<double>(kSteps) ? static_cast<std::size_t>(steps) : kSteps] += 1;
+    ++count_;
+    dearest_ = std::max(dearest_, milliseconds);
+}
+
+double FrameCosts::percentile(double fraction) const {
+    if (count_ == 0) return 0;
+    // Nearest rank: the frames past it are at most the share 1 - fraction of them (rounded down).
+    const auto beyond = static_cast<std::uint64_t>(std::floor(static_cast<double>(count_) * (1 - fraction) + 1e-9));
+    const std::uint64_t rank = count_ - std::min(beyond, count_ - 1);
+    std::uint64_t seen = 0;
+    for (std::size_t step = 0; step < kSteps; ++step) {
+        seen += counts_[step];
+        if (seen >= rank) return std::min(static_cast<double>(step) * kStep, dearest_);
+    }
+    return dearest_;
+}
 
 std::vector<std::string> SoakReport::failures(const SoakLimits& limits) const {
     std::vector<std::string> reasons;
     for (const auto& e : errors) reasons.push_back("error line: " + e);
     if (!limits.timingAndMemoryCount) return reasons;
-    if (worstFrameMilliseconds > limits.maxFrameMilliseconds) {
+    if (const double high = frameCosts.percentile(limits.framePercentile);
+        high > limits.maxPercentileFrameMilliseconds) {
+        reasons.push_back(percentText(limits.framePercentile) + "% of the frames took up to " + std::to_string(high) +
+                          " ms, more than " + std::to_string(limits.maxPercentileFrameMilliseconds) + " ms");
+    }
+    if (worstFrameMilliseconds > limits.maxWorstFrameMilliseconds) {
         reasons.push_back("frame " + std::to_string(worstFrame) + " took " + std::to_string(worstFrameMilliseconds) +
-                          " ms");
+                          " ms, more than " + std::to_string(limits.maxWorstFrameMilliseconds) + " ms");
     }
     if (memoryGrowth() > limits.maxMemoryGrowth) {
         reasons.push_back("memory grew from " + std::to_string(settledMemoryMb) + " MB to " +
@@ -74,6 +107,8 @@ nlohmann::json SoakReport::toJson(const SoakLimits& limits) const {
     return {{"gameSeconds", gameSeconds},
             {"frames", frames},
             {"gamesStarted", gamesStarted},
+            {"framePercentile", limits.framePercentile * 100},
+            {"percentileFrameMs", frameCosts.percentile(limits.framePercentile)},
             {"worstFrameMs", worstFrameMilliseconds},
             {"worstFrame", worstFrame},
             {"worstSceneLoadMs", worstLoadMilliseconds},
@@ -109,9 +144,12 @@ SoakReport runSoak(engine::World& world, double gameMinutes) {
         // A frame that builds a scene is a loading pause, not play: it is reported apart.
         if (world.scenesBuilt() != scenes) {
             report.worstLoadMilliseconds = std::max(report.worstLoadMilliseconds, cost);
-        } else if (cost > report.worstFrameMilliseconds) {
-            report.worstFrameMilliseconds = cost;
-            report.worstFrame = report.frames;
+        } else {
+            report.frameCosts.add(cost);
+            if (cost > report.worstFrameMilliseconds) {
+                report.worstFrameMilliseconds = cost;
+                report.worstFrame = report.frames;
+            }
         }
         if (report.frames % 600 == 0 || world.time().time() >= end) {
             const double memory = residentMb();

@@ -4,6 +4,7 @@
 #include "game/pickups/MissionTable.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
+#include "game/run/StoredNumbers.h"
 
 #include <array>
 #include <string>
@@ -59,7 +60,8 @@ void MissionsList::onStart() {
         if (ProtectedPrefs::GetInt(mission.flagKey, 0) != 0) continue;
         ProtectedPrefs::SetInt(mission.flagKey, 1);
         if (mission.reward > 0) {
-            ProtectedPrefs::SetInt(StorageKeys::Coins, ProtectedPrefs::GetInt(StorageKeys::Coins, 0) + mission.reward);
+            ProtectedPrefs::SetInt(StorageKeys::Coins,
+                                   clampedSum(ProtectedPrefs::GetInt(StorageKeys::Coins, 0), mission.reward));
         }
     }
 }

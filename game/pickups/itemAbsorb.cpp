@@ -11,6 +11,7 @@
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
+#include "game/run/StoredNumbers.h"
 #include "game/runner/Controller.h"
 #include "game/services/AudiosManager.h"
 
@@ -144,7 +145,7 @@ void itemAbsorb::onTriggerEnter(engine::Collider& other) {
 bool itemAbsorb::takeCoin(engine::SceneObject& touched, std::string_view tag) {
     if (tag != Tags::Coin) return false;
     createEffect(prefCoinDie, kCoinEffectOffset, false);
-    GameControll::coin += doubleCoin ? 2 : 1;
+    GameControll::coin = clampedSum(GameControll::coin, doubleCoin ? 2 : 1);
     playSound(Sounds::Coin);
     world().destroy(touched);
     return true;
@@ -183,7 +184,7 @@ bool itemAbsorb::takeItemLifeOrBag(engine::SceneObject& touched, std::string_vie
         return true;
     }
     if (tag != Tags::GoldPack) return false;
-    GameControll::coin += doubleCoin ? 2 * kCoinsPerBag : kCoinsPerBag;
+    GameControll::coin = clampedSum(GameControll::coin, doubleCoin ? 2 * kCoinsPerBag : kCoinsPerBag);
     world().destroy(touched);
     startRoutine(GetAchievement(MissionTable::kGoldBagId));
     return true;
@@ -195,10 +196,11 @@ void itemAbsorb::takeItem(engine::SceneObject& touched, const TexturePtr& icon, 
     playSound(Sounds::Item);
     const int before = ProtectedPrefs::GetInt(mission.counterKey, 0);
     if (count) this->*count = before;
-    ProtectedPrefs::SetInt(mission.counterKey, before + 1);
+    const int after = clampedSum(before, 1);
+    ProtectedPrefs::SetInt(mission.counterKey, after);
     world().destroy(touched);
     // Only the pickup that reaches the target announces it: a counter already past it stays quiet.
-    if (before + 1 == mission.target && ProtectedPrefs::GetInt(mission.flagKey, 0) == 0) {
+    if (after != before && after == mission.target && ProtectedPrefs::GetInt(mission.flagKey, 0) == 0) {
         startRoutine(GetAchievement(id));
     }
 }
@@ -208,7 +210,7 @@ void itemAbsorb::takeLife(engine::SceneObject& touched) {
     playSound(Sounds::Life);
     const int before = ProtectedPrefs::GetInt(StorageKeys::Potatos, 0);
     potatoCount = before;
-    ProtectedPrefs::SetInt(StorageKeys::Potatos, before + 1);
+    ProtectedPrefs::SetInt(StorageKeys::Potatos, clampedSum(before, 1));
     world().destroy(touched);
     getPotato = true;
 }

@@ -8,6 +8,7 @@
 #include "game/pickups/itemAbsorb.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
+#include "game/run/StoredNumbers.h"
 #include "game/runner/Controller.h"
 
 #include <cmath>
@@ -40,15 +41,15 @@ void setText(engine::TextLabel* label, std::string text) {
 }
 } // namespace
 
+// A distance out of range (a script's, a hand-edited store's) is shown at its limit: rounding a
+// float past long long's range would give a wrapped, negative score.
 std::string GameControll::sevenDigits(float value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%07lld", static_cast<long long>(std::llround(value)));
+    std::snprintf(text, sizeof text, "%07ld", std::lround(saneDistance(value)));
     return text;
 }
 
-std::string GameControll::wholeNumber(float value) {
-    return std::to_string(static_cast<long long>(std::llround(value)));
-}
+std::string GameControll::wholeNumber(float value) { return std::to_string(std::lround(saneDistance(value))); }
 
 // --- creation ---
 
@@ -144,7 +145,7 @@ void GameControll::deathOutcome() {
 
 void GameControll::SaveLife() {
     show(SaveLifePanel, false);
-    ProtectedPrefs::SetInt(StorageKeys::Potatos, ProtectedPrefs::GetInt(StorageKeys::Potatos, 0) - 1);
+    ProtectedPrefs::SetInt(StorageKeys::Potatos, clampedSum(ProtectedPrefs::GetInt(StorageKeys::Potatos, 0), -1));
     Controller::iDie = false;
     SaveMe = true;
     lifesave = false;
@@ -178,11 +179,11 @@ engine::Routine GameControll::GameOver() {
     }
     show(GameOverPanel, true);
     show(powerPanel, false);
-    ProtectedPrefs::SetInt(StorageKeys::Coins, lcoin + coin);
+    ProtectedPrefs::SetInt(StorageKeys::Coins, clampedSum(lcoin, coin));
     setText(goCoin, std::to_string(coin));
     setText(goScore, wholeNumber(dist) + "0");
-    if (dist > ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0))
-        ProtectedPrefs::SetFloat(StorageKeys::HighScore, dist);
+    if (const float best = saneDistance(dist); best > ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0))
+        ProtectedPrefs::SetFloat(StorageKeys::HighScore, best);
     setText(goBScore, wholeNumber(ProtectedPrefs::GetFloat(StorageKeys::HighScore, dist)) + "0");
     if (ad) ad->show(); // nothing waits for it to close
     co_await engine::NextFrame{};

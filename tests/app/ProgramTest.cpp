@@ -92,7 +92,8 @@ TEST(Program, BadFlagsExitWithTwoAndOneErrorLine) {
     std::filesystem::remove(script);
 }
 
-// The refusal names the flag and its range in plain numbers; NaN and infinity are no numbers here.
+// The refusal names the flag and its range in plain numbers; NaN, infinity and hexadecimal are no
+// numbers here.
 TEST(Program, OutOfRangeFlagsAreRefusedWithTheirRange) {
     const std::pair<const char*, const char*> cases[] = {
         {"--frames 0", "lanerunner: --frames: must be a whole number from 1 to 2147483647, not 0\n"},
@@ -102,12 +103,52 @@ TEST(Program, OutOfRangeFlagsAreRefusedWithTheirRange) {
         {"--fixed-dt nan", "lanerunner: --fixed-dt: must be a number of seconds from 0.0001 to 0.333333, not nan\n"},
         {"--fixed-dt inf", "lanerunner: --fixed-dt: must be a number of seconds from 0.0001 to 0.333333, not inf\n"},
         {"--fixed-dt 0", "lanerunner: --fixed-dt: must be a number of seconds from 0.0001 to 0.333333, not 0\n"},
+        {"--fixed-dt 0x0.04", "lanerunner: --fixed-dt: must be a number of seconds from 0.0001 to 0.333333, not "
+                              "0x0.04\n"},
+        // A NaN soak ran no frame and passed; hexadecimal was read as a number of minutes.
+        {"--soak nan", "lanerunner: --soak: must be a number of minutes from 0.01 to 1440, not nan\n"},
+        {"--soak NaN", "lanerunner: --soak: must be a number of minutes from 0.01 to 1440, not NaN\n"},
+        {"--soak -nan", "lanerunner: --soak: must be a number of minutes from 0.01 to 1440, not -nan\n"},
+        {"--soak inf", "lanerunner: --soak: must be a number of minutes from 0.01 to 1440, not inf\n"},
+        {"--soak 0x10", "lanerunner: --soak: must be a number of minutes from 0.01 to 1440, not 0x10\n"},
+        {"--soak 1441", "lanerunner: --soak: must be a number of minutes from 0.01 to 1440, not 1441\n"},
+        {"--frames 0x10", "lanerunner: --frames: must be a whole number from 1 to 2147483647, not 0x10\n"},
+        {"--seed 0x10", "lanerunner: --seed: must be a whole number from 0 to 18446744073709551615, not 0x10\n"},
+        // Sides past int's range wrapped (4294967836 became 540).
+        {"--window 4294967836x960", "lanerunner: --window: expected WIDTHxHEIGHT in pixels, each from 16 to 16384, "
+                                    "such as 540x960, not 4294967836x960\n"},
+        {"--window 540x4294968256", "lanerunner: --window: expected WIDTHxHEIGHT in pixels, each from 16 to 16384, "
+                                    "such as 540x960, not 540x4294968256\n"},
+        {"--window 16385x960", "lanerunner: --window: expected WIDTHxHEIGHT in pixels, each from 16 to 16384, "
+                               "such as 540x960, not 16385x960\n"},
+        {"--window 0x21Cx960", "lanerunner: --window: expected WIDTHxHEIGHT in pixels, each from 16 to 16384, "
+                               "such as 540x960, not 0x21Cx960\n"},
+        {"--window +540x960", "lanerunner: --window: expected WIDTHxHEIGHT in pixels, each from 16 to 16384, "
+                              "such as 540x960, not +540x960\n"},
     };
     for (const auto& [arguments, message] : cases) {
         Outcome o = run(std::string("--headless ") + arguments);
         EXPECT_EQ(o.status, 2) << arguments;
         EXPECT_EQ(o.output.substr(0, o.output.find('\n') + 1), message) << arguments;
+        EXPECT_NE(o.output.find("Usage:"), std::string::npos) << arguments;
     }
+}
+
+// Leading zeros are decimal: "010" is ten, not octal eight.
+TEST(Program, WholeNumbersWithLeadingZerosAreDecimal) {
+    const auto recording = std::filesystem::temp_directory_path() / ("lanerunner-zeros-" + std::to_string(getpid()));
+    Outcome o = run("--headless --frames 010 --seed 010 --record " + recording.string());
+    ASSERT_EQ(o.status, 0) << o.output;
+    std::ifstream in(recording);
+    int frames = 0;
+    std::string seed;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("frame ", 0) == 0) ++frames;
+        if (line.rfind("seed ", 0) == 0) seed = line;
+    }
+    EXPECT_EQ(frames, 10);
+    EXPECT_EQ(seed, "seed 10");
+    std::filesystem::remove(recording);
 }
 
 TEST(Program, HelpExitsZero) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +112,82 @@ TEST(Replay, AWindowedRunWithTheBotReplaysHeadlessToTheSameEndState) {
     std::filesystem::remove(recordingFile);
 }
 
+// A replay that cannot be checked, or whose command fails, fails: exit 1 and a line naming the file
+// and the line. (A cut recording and a failing command used to pass with status 0.)
+TEST(Replay, ACutRecordingOrAFailingCommandFailsTheReplayNamingTheFileAndLine) {
+    const auto script = writeFile("short.txt", "scene main\nset Controller.speed 5\nframes 30\n");
+    const auto recordingFile = tempFile("short.rec");
+    const auto recorded = runProgram("--seed 3 --record " + recordingFile.string() + " --script " + script.string());
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    std::ifstream in(recordingFile);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.back().rfind("end ", 0), 0u);
+    ASSERT_EQ(runProgram("--replay " + recordingFile.string()).status, 0);
+
+    auto variant = [&](const std::string& name, auto change) {
+        std::vector<std::string> copy = lines;
+        change(copy);
+        std::string text;
+        for (const auto& line : copy) text += line + "\n";
+        return writeFile(name, text);
+    };
+    const auto cut = variant("cut.rec", [](auto& l) { l.pop_back(); });
+    const auto unknownField = variant("field.rec", [](auto& l) {
+        auto set = std::find_if(l.begin(), l.end(),
+                                [](const auto& x) { return x.find(" set Controller.") != std::string::npos; });
+        *set = "command 0 set Controller.nothing 5";
+    });
+    const auto badScene = variant("scene.rec", [](auto& l) {
+        auto scene = std::find_if(l.begin(), l.end(), [](const auto& x) { return x.rfind("command 0 scene", 0) == 0; });
+        *scene = "command 0 scene nowhere";
+    });
+    auto lineOf = [&](const std::string& start) {
+        auto at = std::find_if(lines.begin(), lines.end(), [&](const auto& x) { return x.rfind(start, 0) == 0; });
+        return std::to_string(at - lines.begin() + 1);
+    };
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {cut, cut.string() + ": line " + std::to_string(lines.size() - 1) +
+                  ": the recording stops before its end state (cut short?)"},
+        {unknownField, unknownField.string() + ": line " + lineOf("command 0 set") +
+                           ": no class-wide field "
+                           "Controller.nothing"},
+        {badScene, badScene.string() + ": line " + lineOf("command 0 scene") + ": "},
+    };
+    for (const auto& [file, says] : cases) {
+        const auto replayed = runProgram("--replay " + file.string());
+        EXPECT_EQ(replayed.status, 1) << file;
+        EXPECT_NE(replayed.output.find("lanerunner: " + says), std::string::npos) << replayed.output;
+    }
+    for (const auto& path : {script, recordingFile, cut, unknownField, badScene}) std::filesystem::remove(path);
+}
+
+// A shared recording's `prefs set` lines once rewrote the player's own saves: without --data-dir a
+// replay plays in a fresh folder of its own, removed afterwards.
+TEST(Replay, AReplayWithoutADataFolderLeavesThePlayersSavesAlone) {
+    const auto home = tempFile("home");
+    const auto temporary = tempFile("tmp");
+    std::filesystem::create_directories(temporary);
+    const auto saves = home / "lane-runner";
+    const std::string environment = "XDG_DATA_HOME=" + home.string() + " TMPDIR=" + temporary.string();
+    auto prefs = [&](const std::string& arguments) {
+        return testing_support::runProgramAsGiven("prefs " + arguments + " --data-dir " + saves.string(), "");
+    };
+    ASSERT_EQ(prefs("set Coins 5 --type int").status, 0);
+
+    const auto script = writeFile("gift.txt", "prefs set Coins int 999999\nprefs set Potatos int 50\n"
+                                              "scene main\nframes 20\n");
+    const auto recordingFile = tempFile("gift.rec");
+    ASSERT_EQ(runProgram("--seed 2 --record " + recordingFile.string() + " --script " + script.string()).status, 0);
+    const auto replayed = testing_support::runProgramAsGiven("--replay " + recordingFile.string(), environment);
+    EXPECT_EQ(replayed.status, 0) << replayed.output;
+
+    EXPECT_EQ(prefs("get Coins").output, "5\n") << "the player's gold";
+    EXPECT_EQ(prefs("get Potatos").status, 1) << "no lives were given";
+    EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "the replay's folder is gone";
+    for (const auto& path : {home, temporary, script, recordingFile}) std::filesystem::remove_all(path);
+}
+
 TEST(Replay, RecordingsComeBackExactlyAndBadOnesAreRefused) {
     lanerunner::Recording recording;
     recording.seed = 99;
@@ -149,6 +226,21 @@ TEST(Replay, RecordingsComeBackExactlyAndBadOnesAreRefused) {
         {"lanerunner-recording 1\nseed 1\nscreen 0 10\n", "line 3: expected: screen WIDTH HEIGHT"},
         {"lanerunner-recording 1\nseed 1\nend {\n", "line 3: malformed end"},
         {"lanerunner-recording 1\nseed 1\nwarp 3\n", "line 3: unknown record warp"},
+        {"lanerunner-recording 1\nseed -1\n", "line 2: expected: seed NUMBER"},
+        {"lanerunner-recording 1\nseed 0x10\n", "line 2: expected: seed NUMBER"},
+        {"lanerunner-recording 1\nseed 1\ncommand -1 scene main\n", "line 3: expected: command FRAMES LINE"},
+        // Cut short at a line end: nothing could check the replay.
+        {"lanerunner-recording 1\nseed 1\nframe 0x1p-6\n", "line 3: the recording stops before its end state (cut "
+                                                           "short?)"},
+        {"lanerunner-recording 1\nseed 1\n", "line 2: the recording stops before its end state (cut short?)"},
+        {"lanerunner-recording 1\nseed 1\nend {}\nframe 0x1p-6\n", "line 4: a record after the end"},
+        // Commands are script lines, and only those a recording keeps.
+        {"lanerunner-recording 1\nseed 1\ncommand 0 warp 3\nend {}\n", "line 3: unknown command warp"},
+        {"lanerunner-recording 1\nseed 1\ncommand 0 set Controller\nend {}\n",
+         "line 3: expected: set Class.field VALUE"},
+        {"lanerunner-recording 1\nseed 1\ncommand 0 frames 600\nend {}\n",
+         "line 3: a recording holds only scene, set, prefs set and bot commands, not: frames 600"},
+        {"lanerunner-recording 1\nseed 1\ncommand 0 # a comment\nend {}\n", "line 3: expected: command FRAMES LINE"},
     };
     for (const Case& c : cases) {
         std::istringstream in(c.text);

@@ -76,6 +76,15 @@ TEST(Missions, CompletedMissionsShowTheirRewardAndPayItOnceAcrossVisits) {
     }
 }
 
+TEST(Missions, ARewardStopsTheGoldAtItsLimit) {
+    RunTestWorld t;
+    ProtectedPrefs::SetInt("Coins", 2147483600);
+    ProtectedPrefs::SetInt("Eggs", 40);
+    openMissions(t);
+    EXPECT_EQ(ProtectedPrefs::GetInt("eg"), 1);
+    EXPECT_EQ(ProtectedPrefs::GetInt("Coins"), 2147483647);
+}
+
 TEST(Missions, ThePopupShowsForFiveSecondsOfGameTimeAndAnUnknownIdShowsNothing) {
     for (int id : {0, 25}) {
         PickupRun t;

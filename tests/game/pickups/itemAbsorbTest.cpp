@@ -127,6 +127,35 @@ TEST(itemAbsorb, ALifeFromAMissingKeyBecomesOneAndTheLivesLabelFollows) {
     EXPECT_EQ(t.absorb().potatoCount, 1);
 }
 
+// Counts at the largest 32-bit value stay there instead of wrapping to a negative one.
+TEST(itemAbsorb, CountsStopAtTheirLimit) {
+    constexpr int kMost = 2147483647;
+    struct Case {
+        const char* tag;
+        int runCoins;
+        const char* storedKey; // set to kMost before the pickup, if any
+    } cases[] = {{"Coin", kMost, nullptr},
+                 {"GoldPack", kMost - 100, nullptr},
+                 {"Egg", 0, "Eggs"},
+                 {"Sword", 0, "Swords"},
+                 {"Potato", 0, "Potatos"}};
+    for (const Case& c : cases) {
+        PickupRun t;
+        GameControll::coin = c.runCoins;
+        if (c.storedKey) ProtectedPrefs::SetInt(c.storedKey, kMost);
+        t.touch(c.tag);
+        EXPECT_EQ(GameControll::coin, c.storedKey ? 0 : kMost) << c.tag;
+        if (c.storedKey) {
+            EXPECT_EQ(ProtectedPrefs::GetInt(c.storedKey), kMost) << c.tag;
+        }
+    }
+    PickupRun doubled;
+    doubled.touch("Star");
+    GameControll::coin = kMost - 1;
+    doubled.touch("Coin");
+    EXPECT_EQ(GameControll::coin, kMost) << "a double coin too";
+}
+
 TEST(itemAbsorb, ItemEffectsRideWithTheRunnerShowingTheItemAndGoAway) {
     PickupRun t;
     t.touch("Cake");

@@ -154,6 +154,54 @@ TEST(GameControll, BestScoreShowsTheRunWhenNothingWasStoredAndKeepsABetterOne) {
     }
 }
 
+// Distances past what a label can hold (a script's, a hand-edited store's) show at the limit
+// instead of a wrapped negative score, and the stored best never goes past it either.
+TEST(GameControll, ScoresOutOfRangeShowAndStoreAtTheLimit) {
+    struct Case {
+        float distance;
+        float storedBest; // negative: none stored
+        const char* runLabel;
+        const char* score;
+        const char* best;
+        float bestAfter;
+    } cases[] = {
+        {1e20f, -1, "99999990", "99999990", "99999990", 9'999'999},
+        {3e38f, 50, "99999990", "99999990", "99999990", 9'999'999},
+        {40, 3.4e38f, "00000400", "400", "99999990", 3.4e38f}, // kept as stored, shown at the limit
+        {12'345'678, 1e7f, "99999990", "99999990", "99999990", 1e7f},
+        {9'999'998, 0, "99999980", "99999980", "99999980", 9'999'998},
+    };
+    for (const Case& c : cases) {
+        RunTestWorld t;
+        if (c.storedBest >= 0) ProtectedPrefs::SetFloat("HighScore", c.storedBest);
+        t.startRun();
+        Controller::Distance = c.distance;
+        t.frames(1);
+        EXPECT_EQ(t.text("distance"), c.runLabel) << c.distance;
+        dieAt(t, c.distance);
+        ASSERT_TRUE(t.shown("GameOverPanel"));
+        EXPECT_EQ(t.text("goScore"), c.score) << c.distance;
+        EXPECT_EQ(t.text("goBScore"), c.best) << c.distance;
+        EXPECT_EQ(ProtectedPrefs::GetFloat("HighScore"), c.bestAfter) << c.distance;
+    }
+}
+
+// Gold and lives stop at the largest 32-bit count instead of wrapping to a negative balance.
+TEST(GameControll, BankedGoldStopsAtItsLimit) {
+    struct Case {
+        int stored, runCoins, banked;
+    } cases[] = {{2147483600, 100, 2147483647}, {2147483647, 2147483647, 2147483647}, {-5, 3, -2}};
+    for (const Case& c : cases) {
+        RunTestWorld t;
+        ProtectedPrefs::SetInt("Coins", c.stored);
+        t.startRun();
+        GameControll::coin = c.runCoins;
+        dieAt(t, 20);
+        ASSERT_TRUE(t.shown("GameOverPanel"));
+        EXPECT_EQ(ProtectedPrefs::GetInt("Coins"), c.banked) << c.stored << " + " << c.runCoins;
+    }
+}
+
 TEST(GameControll, NewBestBlinksRedAndWhiteThenStaysYellow) {
     RunTestWorld t;
     t.startRun();

@@ -103,6 +103,33 @@ TEST_F(PrefsToolTest, BadCommandLinesExitWithTwoAndOneErrorLine) {
     }
 }
 
+// A value that starts with a minus sign is a value, not a flag; one that is no finite number says so.
+TEST_F(PrefsToolTest, ValuesThatAreNoFiniteNumbersAreNamedSo) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"set HighScore -inf --type float", "lanerunner prefs: cannot read \"-inf\" as float: not a finite number\n"},
+        {"set HighScore --type float -nan", "lanerunner prefs: cannot read \"-nan\" as float: not a finite number\n"},
+        {"set HighScore inf --type float", "lanerunner prefs: cannot read \"inf\" as float: not a finite number\n"},
+        {"set HighScore 1e39 --type float", "lanerunner prefs: cannot read \"1e39\" as float: out of its range\n"},
+        {"set Coins -x --type int", "lanerunner prefs: cannot read \"-x\" as int\n"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        Outcome o = prefs(arguments);
+        EXPECT_EQ(o.status, 2) << arguments;
+        EXPECT_EQ(o.err, message) << arguments;
+    }
+    const std::pair<const char*, const char*> stored[] = {
+        {"set HighScore -.5 --type float", "-0.5\n"},
+        {"set HighScore --type float -1e3", "-1000\n"},
+        {"set Coins -7 --type int", "-7\n"},
+    };
+    for (const auto& [arguments, value] : stored) {
+        Outcome set = prefs(arguments);
+        ASSERT_EQ(set.status, 0) << arguments << "\n" << set.err;
+        const std::string key = std::string(arguments).find("Coins") != std::string::npos ? "Coins" : "HighScore";
+        EXPECT_EQ(prefs("get " + key).out, value) << arguments;
+    }
+}
+
 // Files may not grow past 512 bytes, as on a full disk (SIGXFSZ ignored, so the writes fail instead).
 TEST_F(PrefsToolTest, AChangeTheDiskRefusesExitsWithOneNamingTheFileAndTheCause) {
     ASSERT_EQ(prefs("set Coins 1000 --type int").status, 0);
