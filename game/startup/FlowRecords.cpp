@@ -77,7 +77,9 @@ public:
         if (const json* v = find(key)) out = number(key, *v);
     }
     float number(const char* key, const json& v) const { return typed<float>(key, v, v.is_number(), "a number"); }
-    int integer(const char* key, const json& v) const { return typed<int>(key, v, v.is_number_integer(), "a whole number"); }
+    int integer(const char* key, const json& v) const {
+        return typed<int>(key, v, v.is_number_integer(), "a whole number");
+    }
 
     void read(const char* key, LocalizedText& out) {
         const json* v = find(key);
@@ -94,7 +96,8 @@ public:
     void read(const char* key, glm::vec4& out) {
         const json* v = find(key);
         if (!v) return;
-        if (!v->is_array() || v->size() != 4 || !std::all_of(v->begin(), v->end(), [](const json& c) { return c.is_number(); }))
+        if (!v->is_array() || v->size() != 4 ||
+            !std::all_of(v->begin(), v->end(), [](const json& c) { return c.is_number(); }))
             fail(std::string("field '") + key + "' must be four numbers r, g, b, a");
         for (int i = 0; i < 4; ++i) out[i] = (*v)[static_cast<std::size_t>(i)].get<float>();
     }
@@ -102,7 +105,8 @@ public:
     void read(const char* key, Enum& out, const std::pair<Enum, const char*> (&names)[N]) {
         std::string text;
         read(key, text);
-        if (find(key)) out = enumNamed(names, text, std::string("'") + key + "'", [this](const std::string& p) { fail(p); });
+        if (find(key))
+            out = enumNamed(names, text, std::string("'") + key + "'", [this](const std::string& p) { fail(p); });
     }
     void read(const char* key, std::vector<Platform>& out) {
         const json* v = find(key);
@@ -174,18 +178,28 @@ private:
         const std::string recordName = name.get<std::string>();
         const json kind = record.value("kind", json());
         if (!kind.is_string()) fail(file, recordName, "needs a \"kind\" text");
-        if (names_.count(recordName)) fail(file, recordName, "a second record of this name (the first is in " + names_[recordName] + ")");
+        if (names_.count(recordName))
+            fail(file, recordName, "a second record of this name (the first is in " + names_[recordName] + ")");
         names_[recordName] = file;
         const std::string k = kind.get<std::string>();
-        if (k == "Flow") records_.items_[recordName] = std::make_shared<OVT_Flow>();
-        else if (k == "Dialog_Standard") records_.items_[recordName] = std::make_shared<OVT_Dialog_Standard>();
-        else if (k == "Dialog_IOSTracking") records_.items_[recordName] = std::make_shared<OVT_Dialog_IOSTracking>();
-        else if (k == "Dialog_AgeGate") records_.items_[recordName] = std::make_shared<OVT_Dialog_AgeGate>();
-        else if (k == "Dialog_Language") records_.items_[recordName] = std::make_shared<OVT_Dialog_Language>();
-        else if (k == "FloatDialogChoice") records_.choices_[recordName] = std::make_shared<OVT_FloatDialogChoice>();
-        else if (k == "StringDialogChoice") records_.choices_[recordName] = std::make_shared<OVT_StringDialogChoice>();
-        else if (k == "DialogStyle") records_.styles_[recordName] = std::make_shared<OVT_DialogStyle>();
-        else fail(file, recordName, "unknown kind '" + k + "'");
+        if (k == "Flow")
+            records_.items_[recordName] = std::make_shared<OVT_Flow>();
+        else if (k == "Dialog_Standard")
+            records_.items_[recordName] = std::make_shared<OVT_Dialog_Standard>();
+        else if (k == "Dialog_IOSTracking")
+            records_.items_[recordName] = std::make_shared<OVT_Dialog_IOSTracking>();
+        else if (k == "Dialog_AgeGate")
+            records_.items_[recordName] = std::make_shared<OVT_Dialog_AgeGate>();
+        else if (k == "Dialog_Language")
+            records_.items_[recordName] = std::make_shared<OVT_Dialog_Language>();
+        else if (k == "FloatDialogChoice")
+            records_.choices_[recordName] = std::make_shared<OVT_FloatDialogChoice>();
+        else if (k == "StringDialogChoice")
+            records_.choices_[recordName] = std::make_shared<OVT_StringDialogChoice>();
+        else if (k == "DialogStyle")
+            records_.styles_[recordName] = std::make_shared<OVT_DialogStyle>();
+        else
+            fail(file, recordName, "unknown kind '" + k + "'");
         pending_.push_back({file, record, recordName, k});
     }
 
@@ -203,10 +217,14 @@ private:
         Fields f(p.record, p.file, p.name);
         f.find("kind");
         f.find("name");
-        if (p.kind == "DialogStyle") fillStyle(f, shell(records_.styles_, p.name), p.name);
-        else if (p.kind == "FloatDialogChoice") fillFloatChoice(f, shellAs<OVT_FloatDialogChoice>(records_.choices_, p.name));
-        else if (p.kind == "StringDialogChoice") fillStringChoice(f, shellAs<OVT_StringDialogChoice>(records_.choices_, p.name));
-        else fillItem(f, p);
+        if (p.kind == "DialogStyle")
+            fillStyle(f, shell(records_.styles_, p.name), p.name);
+        else if (p.kind == "FloatDialogChoice")
+            fillFloatChoice(f, shellAs<OVT_FloatDialogChoice>(records_.choices_, p.name));
+        else if (p.kind == "StringDialogChoice")
+            fillStringChoice(f, shellAs<OVT_StringDialogChoice>(records_.choices_, p.name));
+        else
+            fillItem(f, p);
         f.refuseUnknown();
     }
 
@@ -238,7 +256,12 @@ private:
         if (const json* entries = f.find("dialogsAndSubFlows")) {
             if (!entries->is_array()) f.fail("field 'dialogsAndSubFlows' must be a list of record names");
             for (const json& entry : *entries) {
-                if (!entry.is_string()) f.fail("field 'dialogsAndSubFlows' must be a list of record names");
+                // An empty entry ends a sequential run there.
+                if (entry.is_null()) {
+                    flow.dialogsAndSubFlows.push_back(nullptr);
+                    continue;
+                }
+                if (!entry.is_string()) f.fail("field 'dialogsAndSubFlows' must be a list of record names (or null)");
                 auto it = records_.items_.find(entry.get<std::string>());
                 if (it == records_.items_.end()) f.fail("'dialogsAndSubFlows' names no dialog or flow " + entry.dump());
                 flow.dialogsAndSubFlows.push_back(it->second);
@@ -255,7 +278,8 @@ private:
     }
 
     DialogChoiceEntry choiceEntry(Fields& f, const OVT_Flow& flow, const json& choice) {
-        if (!choice.is_object() || choice.size() != 2 || !choice.contains("dialogIndex") || !choice.contains("comparison"))
+        if (!choice.is_object() || choice.size() != 2 || !choice.contains("dialogIndex") ||
+            !choice.contains("comparison"))
             f.fail("each 'dialogChoice' entry is {\"dialogIndex\": N, \"comparison\": NAME}");
         const int index = f.integer("dialogIndex", choice["dialogIndex"]);
         if (index < 0 || index >= static_cast<int>(flow.dialogsAndSubFlows.size()))
@@ -276,11 +300,14 @@ private:
     void fillStyle(Fields& f, OVT_DialogStyle& style, const std::string& name) {
         style.styleName = name;
         f.read("styleName", style.styleName);
-        const std::pair<const char*, OVT_ImageSettings*> parts[] = {
-            {"dialogBackground", &style.dialogBackground}, {"acceptButton", &style.acceptButton},
-            {"denyButton", &style.denyButton},             {"closeButton", &style.closeButton},
-            {"menuButton", &style.menuButton},             {"pageLeft", &style.pageLeft},
-            {"pageRight", &style.pageRight},               {"dropDown", &style.dropDown}};
+        const std::pair<const char*, OVT_ImageSettings*> parts[] = {{"dialogBackground", &style.dialogBackground},
+                                                                    {"acceptButton", &style.acceptButton},
+                                                                    {"denyButton", &style.denyButton},
+                                                                    {"closeButton", &style.closeButton},
+                                                                    {"menuButton", &style.menuButton},
+                                                                    {"pageLeft", &style.pageLeft},
+                                                                    {"pageRight", &style.pageRight},
+                                                                    {"dropDown", &style.dropDown}};
         for (const auto& [key, settings] : parts)
             if (const json* v = f.find(key)) *settings = imageSettings(f, key, *v);
         f.read("sliderColor", style.sliderColor);

@@ -14,7 +14,13 @@ public:
 
 class OVT_FloatDialogChoice : public OVT_DialogChoice {
 public:
-    enum class Comparison : int { EqualTo = 0, GreaterThan = 1, LessThan = 2, GreaterThanEqualTo = 3, LessThanEqualTo = 4 };
+    enum class Comparison : int {
+        EqualTo = 0,
+        GreaterThan = 1,
+        LessThan = 2,
+        GreaterThanEqualTo = 3,
+        LessThanEqualTo = 4
+    };
 
     // The answer is the left operand: an age of 18 passes GreaterThanEqualTo 18. An answer that is
     // no number ("Accept") passes nothing.

@@ -10,9 +10,9 @@ namespace Overture {
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 
 struct OVT_ImageSettings {
-    std::string sprite;                        // a picture of the content, none when empty
+    std::string sprite; // a picture of the content, none when empty
     glm::vec4 color{0.5f, 0.5f, 0.5f, 1.0f};
-    std::string material;                      // none when empty
+    std::string material; // none when empty
     ImageType imageType = ImageType::Simple;
 };
 

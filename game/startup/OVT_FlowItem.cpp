@@ -48,7 +48,8 @@ bool OVT_FlowItem::validOnIOS(const RunningDevice& device) const {
     device.log("Min IOS Version: " + (min ? min->text() : ""));
     device.log("Max IOS Version: " + (max ? max->text() : ""));
     const bool valid = device.iosVersion && min && max && *device.iosVersion >= *min && *device.iosVersion <= *max;
-    device.log(format(valid ? "OVT Item {0} valid on IOS {1}" : "OVT Item {0} NOT valid on IOS {1}", {name, deviceText}));
+    device.log(
+        format(valid ? "OVT Item {0} valid on IOS {1}" : "OVT Item {0} NOT valid on IOS {1}", {name, deviceText}));
     return valid;
 }
 

@@ -28,9 +28,9 @@ struct Version {
 
 struct RunningDevice {
     Platform platform = Platform::Linux;
-    std::optional<Version> iosVersion;                      // set on iOS only
-    std::function<std::chrono::year_month_day()> today;     // the device's local date
-    std::function<void(std::string_view)> log;              // information lines
+    std::optional<Version> iosVersion;                  // set on iOS only
+    std::function<std::chrono::year_month_day()> today; // the device's local date
+    std::function<void(std::string_view)> log;          // information lines
 
     // The device the game runs on: this desktop, today's local date, the log to stderr.
     static RunningDevice thisDesktop();

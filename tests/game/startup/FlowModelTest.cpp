@@ -95,18 +95,24 @@ TEST(DialogChoice, ComparesThePreviousAnswer) {
         const char* answer;
         bool passes;
     } cases[] = {
-        {C::GreaterThanEqualTo, 13, "13", true}, {C::GreaterThanEqualTo, 13, "12", false},
-        {C::GreaterThanEqualTo, 18, "18", true}, {C::GreaterThan, 18, "18", false},
-        {C::LessThan, 18, "17", true},           {C::LessThanEqualTo, 18, "19", false},
-        {C::EqualTo, 21, "21", true},            {C::EqualTo, 21, "21.5", false},
-        {C::GreaterThanEqualTo, 0, "Accept", false}, {C::GreaterThanEqualTo, 0, "", false},
+        {C::GreaterThanEqualTo, 13, "13", true},
+        {C::GreaterThanEqualTo, 13, "12", false},
+        {C::GreaterThanEqualTo, 18, "18", true},
+        {C::GreaterThan, 18, "18", false},
+        {C::LessThan, 18, "17", true},
+        {C::LessThanEqualTo, 18, "19", false},
+        {C::EqualTo, 21, "21", true},
+        {C::EqualTo, 21, "21.5", false},
+        {C::GreaterThanEqualTo, 0, "Accept", false},
+        {C::GreaterThanEqualTo, 0, "", false},
         {C::EqualTo, 3, "3 ", false},
     };
     for (const auto& c : cases) {
         OVT_FloatDialogChoice choice;
         choice.comparison = c.comparison;
         choice.number = c.number;
-        EXPECT_EQ(choice.CheckValue(c.answer), c.passes) << static_cast<int>(c.comparison) << " " << c.number << " on '" << c.answer << "'";
+        EXPECT_EQ(choice.CheckValue(c.answer), c.passes)
+            << static_cast<int>(c.comparison) << " " << c.number << " on '" << c.answer << "'";
     }
     OVT_StringDialogChoice accepted;
     accepted.stringVal = "Accept";

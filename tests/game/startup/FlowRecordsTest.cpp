@@ -80,16 +80,19 @@ TEST(FlowRecords, ABadFileIsOneLineNamingFileRecordAndProblem) {
         {"unknown kind", R"({"kind": "Dialog_Fancy", "name": "X"})", "f.json: record 'X': unknown kind 'Dialog_Fancy'"},
         {"no kind", R"({"name": "X"})", "f.json: record 'X': needs a \"kind\" text"},
         {"no name", R"({"kind": "Flow"})", "f.json: record '#1': needs a \"name\" text"},
-        {"unknown field", R"({"kind": "Dialog_AgeGate", "name": "X", "titel": "Age"})", "f.json: record 'X': unknown field 'titel'"},
+        {"unknown field", R"({"kind": "Dialog_AgeGate", "name": "X", "titel": "Age"})",
+         "f.json: record 'X': unknown field 'titel'"},
         {"a field of another kind", R"({"kind": "Dialog_AgeGate", "name": "X", "dialogType": "AcceptOnly"})",
          "f.json: record 'X': unknown field 'dialogType'"},
         {"unknown item", R"({"kind": "Flow", "name": "F", "dialogsAndSubFlows": ["Nope"]})",
          "f.json: record 'F': 'dialogsAndSubFlows' names no dialog or flow \"Nope\""},
         {"unknown style", R"({"kind": "Dialog_Language", "name": "L", "appearance": "Dark"})",
          "f.json: record 'L': 'appearance' names no style record \"Dark\""},
-        {"unknown choice", R"({"kind": "Dialog_Language", "name": "L"}, {"kind": "Flow", "name": "F", "dialogsAndSubFlows": ["L"], "dialogChoice": [{"dialogIndex": 0, "comparison": "Old"}]})",
+        {"unknown choice",
+         R"({"kind": "Dialog_Language", "name": "L"}, {"kind": "Flow", "name": "F", "dialogsAndSubFlows": ["L"], "dialogChoice": [{"dialogIndex": 0, "comparison": "Old"}]})",
          "f.json: record 'F': 'comparison' names no choice record \"Old\""},
-        {"index out of range", R"({"kind": "Dialog_Language", "name": "L"}, {"kind": "StringDialogChoice", "name": "S", "stringVal": "de"}, {"kind": "Flow", "name": "F", "dialogsAndSubFlows": ["L"], "dialogChoice": [{"dialogIndex": 1, "comparison": "S"}]})",
+        {"index out of range",
+         R"({"kind": "Dialog_Language", "name": "L"}, {"kind": "StringDialogChoice", "name": "S", "stringVal": "de"}, {"kind": "Flow", "name": "F", "dialogsAndSubFlows": ["L"], "dialogChoice": [{"dialogIndex": 1, "comparison": "S"}]})",
          "f.json: record 'F': 'dialogIndex' 1 is out of range (the flow has 1 items)"},
         {"missing number", R"({"kind": "FloatDialogChoice", "name": "Adult", "comparison": "GreaterThan"})",
          "f.json: record 'Adult': missing field 'number'"},
@@ -107,7 +110,8 @@ TEST(FlowRecords, ABadFileIsOneLineNamingFileRecordAndProblem) {
          "f.json: record 'S': 'pageLeft': unknown field 'sprit'"},
         {"same name twice", R"({"kind": "Dialog_AgeGate", "name": "X"}, {"kind": "Dialog_Language", "name": "X"})",
          "f.json: record 'X': a second record of this name (the first is in f.json)"},
-        {"a flow in itself", R"({"kind": "Flow", "name": "F", "dialogsAndSubFlows": ["G"]}, {"kind": "Flow", "name": "G", "dialogsAndSubFlows": ["F"]})",
+        {"a flow in itself",
+         R"({"kind": "Flow", "name": "F", "dialogsAndSubFlows": ["G"]}, {"kind": "Flow", "name": "G", "dialogsAndSubFlows": ["F"]})",
          "f.json: record 'F': flow 'F' contains itself"},
     };
     for (const auto& c : cases) {
@@ -135,7 +139,8 @@ TEST(FlowRecords, AFolderLoadsAsOneSetOfNames) {
     const auto folder = std::filesystem::temp_directory_path() / ("flows-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "a.json") << R"({"records": [{"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Lang"]}]})";
+    std::ofstream(folder / "a.json")
+        << R"({"records": [{"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Lang"]}]})";
     std::ofstream(folder / "b.json") << R"({"records": [{"kind": "Dialog_Language", "name": "Lang"}]})";
     std::ofstream(folder / "notes.txt") << "not a record file";
     const FlowRecords records = FlowRecords::load(folder);
@@ -147,7 +152,8 @@ TEST(FlowRecords, AFolderLoadsAsOneSetOfNames) {
         FlowRecords::load(folder);
         ADD_FAILURE() << "loaded";
     } catch (const FlowRecordError& e) {
-        EXPECT_EQ(std::string(e.what()), (folder / "c.json").string() + ": record 'Lang': a second record of this name (the first is in " +
+        EXPECT_EQ(std::string(e.what()), (folder / "c.json").string() +
+                                             ": record 'Lang': a second record of this name (the first is in " +
                                              (folder / "b.json").string() + ")");
     }
     std::filesystem::remove_all(folder);
