@@ -14,7 +14,7 @@
 #include "game/run/GameControll.h"
 #include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
-#include "game/startup/FlowRecords.h"
+#include "game/startup/StartupFlows.h"
 
 namespace game {
 
@@ -23,10 +23,7 @@ GameWorld::GameWorld(GamePlatform platform, const GameSettings& settings) : worl
     restoreFirstRunState();
     GameControll::interstitialId = settings.ads.interstitialId;
     addSystems(platform);
-    // Read and checked now, before any scene is built: a fault stops the start with its line.
-    auto flows =
-        std::make_shared<const Overture::FlowRecords>(Overture::FlowRecords::load(platform.contentFolder / "flows"));
-    registerGameScenes(world_, platform.track, std::move(flows));
+    registerGameScenes(world_, platform.track);
 }
 
 GameWorld::~GameWorld() = default;
@@ -55,6 +52,9 @@ void GameWorld::addSystems(GamePlatform& platform) {
     world_.addSystem<engine::AdService>(std::move(network));
     // Render step: voices follow their sources' final positions of the frame.
     audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound, platform.contentFolder);
+    // No steps: the startup flow's records, read and checked now, before any scene is built (a
+    // fault stops the start with its line).
+    world_.addSystem<Overture::StartupFlows>(Overture::FlowRecords::load(platform.contentFolder / "flows"));
     // No steps: the system browser, which only a window's run may launch.
     world_.addSystem<engine::Browser>(world_.log(), platform.window != nullptr);
     // No steps: frame rate and vertical sync, set by the game, applied by the window.

@@ -14,9 +14,6 @@ class OVT_Flow;
 
 namespace game {
 
-// The game's own flow is the record "StartupFlow"; tests show others the same way.
-inline constexpr const char* kStartupFlow = "StartupFlow";
-
 void buildStartupScene(engine::World& world, std::shared_ptr<const Overture::OVT_Flow> flow);
 
 } // namespace game

@@ -53,9 +53,11 @@ void defineStandardDialog(engine::World& world) {
         view.bodyText->color = kInk;
         view.bodyText->setWrapping(true);
         view.bodyText->setAlignment(engine::TextLabel::HorizontalAlign::Left, engine::TextLabel::VerticalAlign::Top);
-        view.acceptButton = &ui::button(world, "acceptButton", box, {kBottom, {0, 250}, {640, 170}}, "Accept", kGreen, [] {});
+        view.acceptButton =
+            &ui::button(world, "acceptButton", box, {kBottom, {0, 250}, {640, 170}}, "Accept", kGreen, [] {});
         view.denyButton = &ui::button(world, "denyButton", box, {kBottom, {0, 60}, {640, 150}}, "Deny", kRed, [] {});
-        view.closeButton = &ui::button(world, "closeButton", box, {kBottom, {0, 60}, {640, 170}}, "Close", kGrey, [] {});
+        view.closeButton =
+            &ui::button(world, "closeButton", box, {kBottom, {0, 60}, {640, 170}}, "Close", kGrey, [] {});
         // The switch: a toggle with its check mark, and its label beside it.
         engine::SceneObject& toggle = ui::panel(world, "toggleButton", box, {kBottom, {-300, 300}, {160, 90}}, kGrey);
         view.toggleButton = &toggle.addComponent<engine::Toggle>();
@@ -68,9 +70,12 @@ void defineStandardDialog(engine::World& world) {
 
 engine::TextLabel& dateField(engine::World& world, engine::SceneObject& box, OVT_AgeGate& view, const char* name,
                              float y, void (OVT_AgeGate::*step)(int)) {
-    engine::SceneObject& row = ui::panel(world, std::string(name) + "Row", box, {kTop, {0, y}, {860, 150}}, {0, 0, 0, 0});
-    ui::button(world, std::string(name) + "Down", row, {{0, 0.5f}, {75, 0}, {150, 140}}, "-", kGrey, [&view, step] { (view.*step)(-1); });
-    ui::button(world, std::string(name) + "Up", row, {{1, 0.5f}, {-75, 0}, {150, 140}}, "+", kGrey, [&view, step] { (view.*step)(1); });
+    engine::SceneObject& row =
+        ui::panel(world, std::string(name) + "Row", box, {kTop, {0, y}, {860, 150}}, {0, 0, 0, 0});
+    ui::button(world, std::string(name) + "Down", row, {{0, 0.5f}, {75, 0}, {150, 140}}, "-", kGrey,
+               [&view, step] { (view.*step)(-1); });
+    ui::button(world, std::string(name) + "Up", row, {{1, 0.5f}, {-75, 0}, {150, 140}}, "+", kGrey,
+               [&view, step] { (view.*step)(1); });
     engine::TextLabel& text = ui::label(world, name, row, {kCentre, {0, 0}, {520, 140}}, "", 70);
     text.color = kInk;
     return text;
@@ -86,7 +91,8 @@ void defineAgeGate(engine::World& world) {
         view.yearText = &dateField(world, box, view, "yearText", -670, &OVT_AgeGate::StepYear);
         view.Display = &ui::label(world, "Display", box, {kTop, {0, -860}, {kBoxWidth - 80, 110}}, "", 56);
         view.Display->color = kGrey;
-        view.acceptButton = &ui::button(world, "acceptButton", box, {kBottom, {0, 80}, {640, 170}}, "Accept", kGreen, [] {});
+        view.acceptButton =
+            &ui::button(world, "acceptButton", box, {kBottom, {0, 80}, {640, 170}}, "Accept", kGreen, [] {});
     });
 }
 
@@ -96,7 +102,8 @@ void defineLanguageSelect(engine::World& world) {
         engine::SceneObject& box = dialogBox(world, root, view.background);
         view.titleText = &title(world, box);
         int index = 0;
-        view.buttonTemplate = [&world, &box, index](OVT_LanguageSelect& select, const AvailableLanguage& language) mutable {
+        view.buttonTemplate = [&world, &box, index](OVT_LanguageSelect& select,
+                                                    const AvailableLanguage& language) mutable {
             const float y = -260 - 190 * static_cast<float>(index++);
             ui::button(world, "lang_" + language.code, box, {kTop, {0, y}, {700, 160}}, language.name, kGreen,
                        [&select, code = language.code] { select.childClick(code); });
@@ -109,13 +116,15 @@ void defineFlowMenu(engine::World& world) {
         auto& view = root.addComponent<OVT_FlowMenu>();
         engine::SceneObject& box = dialogBox(world, root, view.background);
         view.titleText = &title(world, box);
-        view.buttonHolder = &ui::panel(world, "buttonHolder", box, {kTop, {0, -230}, {kBoxWidth - 80, 800}}, {0, 0, 0, 0});
+        view.buttonHolder =
+            &ui::panel(world, "buttonHolder", box, {kTop, {0, -230}, {kBoxWidth - 80, 800}}, {0, 0, 0, 0});
         view.buttonTemplate = [&world](OVT_FlowMenu& menu, const OVT_FlowItem& item, int index) -> engine::Button& {
             const float y = -80 - 175 * static_cast<float>(index);
-            return ui::button(world, "menu_" + item.name, *menu.buttonHolder, {kTop, {0, y}, {880, 140}}, item.title.text,
-                              kGrey, [] {});
+            return ui::button(world, "menu_" + item.name, *menu.buttonHolder, {kTop, {0, y}, {880, 140}},
+                              item.title.text, kGrey, [] {});
         };
-        view.acceptButton = &ui::button(world, "acceptButton", box, {kBottom, {0, 250}, {640, 170}}, "Accept", kGreen, [] {});
+        view.acceptButton =
+            &ui::button(world, "acceptButton", box, {kBottom, {0, 250}, {640, 170}}, "Accept", kGreen, [] {});
         view.denyButton = &ui::button(world, "denyButton", box, {kBottom, {0, 60}, {640, 150}}, "Deny", kRed, [] {});
     });
 }

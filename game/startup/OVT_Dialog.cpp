@@ -18,13 +18,15 @@ void OVT_Dialog::onCreate() {
     game::wired(toggleButton, "OVT_Dialog.toggleButton").setIsOn(false);
 }
 
-void OVT_Dialog::SetData(std::shared_ptr<const OVT_Dialog_Standard> record, std::shared_ptr<const OVT_DialogStyle> style) {
+void OVT_Dialog::SetData(std::shared_ptr<const OVT_Dialog_Standard> record,
+                         std::shared_ptr<const OVT_DialogStyle> style) {
     finalStyle = style ? style : record->appearance;
     applyBackground(background, finalStyle.get());
     desc = std::move(record);
     game::wired(titleText, "OVT_Dialog.titleText").setText(desc->title.text);
     if (toggleLabel) toggleLabel->setText(desc->toggleText.text);
-    if (desc->dialogSource == OVTSource::LOCAL_TEXT) game::wired(bodyText, "OVT_Dialog.bodyText").setText(desc->localText.text);
+    if (desc->dialogSource == OVTSource::LOCAL_TEXT)
+        game::wired(bodyText, "OVT_Dialog.bodyText").setText(desc->localText.text);
     // A body downloaded from the record's address comes with the web-request layer; until then the
     // template's text stays.
     applyButton(acceptButton, finalStyle ? &finalStyle->acceptButton : nullptr);

@@ -16,7 +16,8 @@ void OVT_FlowMenu::SetData(std::shared_ptr<const OVT_Flow> menuFlow, std::shared
     int index = 0;
     for (const auto& entry : flow->dialogsAndSubFlows) {
         if (!entry) continue;
-        engine::Button& button = game::wired(buttonTemplate ? &buttonTemplate : nullptr, "OVT_FlowMenu.buttonTemplate")(*this, *entry, index++);
+        engine::Button& button = game::wired(buttonTemplate ? &buttonTemplate : nullptr,
+                                             "OVT_FlowMenu.buttonTemplate")(*this, *entry, index++);
         applyButton(&button, finalStyle ? &finalStyle->menuButton : nullptr);
         button.clicked.add([this, entry] { MenuButtonClick(entry); });
     }

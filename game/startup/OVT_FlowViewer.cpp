@@ -44,9 +44,11 @@ void OVT_FlowViewer::TriggerNextItem() {
 
 void OVT_FlowViewer::finish() { flowComplete.raise(); }
 
-engine::SceneObject* OVT_FlowViewer::make(const std::string& templateName, engine::SceneObject* under, const char* field) {
+engine::SceneObject* OVT_FlowViewer::make(const std::string& templateName, engine::SceneObject* under,
+                                          const char* field) {
     engine::World& w = game::wired(world, "OVT_FlowViewer.world");
-    return &game::wired(w.instantiate(templateName, {}, {1, 0, 0, 0}, under), (std::string("OVT_FlowViewer.") + field).c_str());
+    return &game::wired(w.instantiate(templateName, {}, {1, 0, 0, 0}, under),
+                        (std::string("OVT_FlowViewer.") + field).c_str());
 }
 
 bool OVT_FlowViewer::CheckValidity(const OVT_FlowItem& item) const {
@@ -67,8 +69,10 @@ void OVT_FlowViewer::ShowItem(const std::shared_ptr<const OVT_FlowItem>& flowIte
 void OVT_FlowViewer::ShowDialog(const std::shared_ptr<const OVT_DialogBase>& desc, engine::SceneObject* parentNode,
                                 bool doNotTriggerNext) {
     auto listener = [this, doNotTriggerNext](std::shared_ptr<const DialogResult> result) {
-        if (doNotTriggerNext) ReturnResultOnly(std::move(result));
-        else ReturnResultAndTrigger(std::move(result));
+        if (doNotTriggerNext)
+            ReturnResultOnly(std::move(result));
+        else
+            ReturnResultAndTrigger(std::move(result));
     };
     if (desc->RedirectsToWebsite) {
         if (openAddress) openAddress(desc->URL.text);
@@ -114,10 +118,13 @@ void OVT_FlowViewer::LaunchSubFlow(const std::shared_ptr<const OVT_Flow>& subFlo
     viewer.openAddress = openAddress;
     viewer.hasKey = hasKey;
     viewer.styleOverride = effectiveStyle();
-    viewer.singleItemComplete.add([this](std::shared_ptr<const DialogResult> result) { ReturnResultOnly(std::move(result)); });
+    viewer.singleItemComplete.add(
+        [this](std::shared_ptr<const DialogResult> result) { ReturnResultOnly(std::move(result)); });
     viewer.flowComplete.add([this] { ReturnTriggerNextItem(); });
-    if (subFlow->showAsMenu) viewer.ShowAsMenu();
-    else viewer.ShowDialogs(parent, effectiveStyle(), previousDialogResult);
+    if (subFlow->showAsMenu)
+        viewer.ShowAsMenu();
+    else
+        viewer.ShowDialogs(parent, effectiveStyle(), previousDialogResult);
 }
 
 void OVT_FlowViewer::ShowAsMenu() {
@@ -126,7 +133,8 @@ void OVT_FlowViewer::ShowAsMenu() {
     auto* menu = view->getComponent<OVT_FlowMenu>();
     menu->SetData(flow, effectiveStyle());
     menu->menuClicked.add([this](std::shared_ptr<const OVT_FlowItem> item) { menuClicked(item); });
-    menu->DialogComplete.add([this](std::shared_ptr<const DialogResult> result) { ReturnCompleteFlow(std::move(result)); });
+    menu->DialogComplete.add(
+        [this](std::shared_ptr<const DialogResult> result) { ReturnCompleteFlow(std::move(result)); });
     view->setActive(true);
 }
 
@@ -156,6 +164,8 @@ bool OVT_FlowViewer::CheckCritialDialogsSettingsPresent() const {
     return true;
 }
 
-std::vector<std::shared_ptr<const OVT_FlowItem>> OVT_FlowViewer::GetAllFlowitems() const { return flow->GetFlowItems(); }
+std::vector<std::shared_ptr<const OVT_FlowItem>> OVT_FlowViewer::GetAllFlowitems() const {
+    return flow->GetFlowItems();
+}
 
 } // namespace Overture

@@ -6,12 +6,14 @@
 
 namespace Overture {
 
-void OVT_LanguageSelect::SetData(std::shared_ptr<const OVT_DialogBase> record, std::shared_ptr<const OVT_DialogStyle> style) {
+void OVT_LanguageSelect::SetData(std::shared_ptr<const OVT_DialogBase> record,
+                                 std::shared_ptr<const OVT_DialogStyle> style) {
     desc = std::dynamic_pointer_cast<const OVT_Dialog_Language>(record);
     finalStyle = style ? style : record->appearance;
     applyBackground(background, finalStyle.get());
     if (titleText) titleText->setText(record->title.text);
-    for (const AvailableLanguage& language : languages) game::wired(buttonTemplate ? &buttonTemplate : nullptr, "OVT_LanguageSelect.buttonTemplate")(*this, language);
+    for (const AvailableLanguage& language : languages)
+        game::wired(buttonTemplate ? &buttonTemplate : nullptr, "OVT_LanguageSelect.buttonTemplate")(*this, language);
 }
 
 void OVT_LanguageSelect::childClick(const std::string& code) {

@@ -17,7 +17,8 @@ engine::Preferences& OVT_Manager::preferences() const {
 void OVT_Manager::onCreate() {
     dialogFlows.world = &world();
     dialogFlows.hasKey = [this](const std::string& key) { return preferences().hasKey(key); };
-    dialogFlows.singleItemComplete.add([this](std::shared_ptr<const DialogResult> r) { singleItemComplete(std::move(r)); });
+    dialogFlows.singleItemComplete.add(
+        [this](std::shared_ptr<const DialogResult> r) { singleItemComplete(std::move(r)); });
     dialogFlows.flowComplete.add([this] { flowComplete(); });
 }
 
@@ -49,10 +50,12 @@ void OVT_Manager::singleItemComplete(std::shared_ptr<const DialogResult> result)
 void OVT_Manager::WriteToPreferences(const DialogResult* result) {
     if (!result) return;
     engine::Preferences& store = preferences();
-    if (const auto* text = dynamic_cast<const StringDialogResult*>(result)) store.setString(text->name, text->result);
+    if (const auto* text = dynamic_cast<const StringDialogResult*>(result))
+        store.setString(text->name, text->result);
     else if (const auto* choice = dynamic_cast<const AcceptDenyDialogResult*>(result))
         store.setInt(choice->name, choice->result == OVTResult::Accept ? 1 : 0);
-    else if (const auto* number = dynamic_cast<const IntDialogResult*>(result)) store.setInt(number->name, number->result);
+    else if (const auto* number = dynamic_cast<const IntDialogResult*>(result))
+        store.setInt(number->name, number->result);
 }
 
 void OVT_Manager::flowComplete() {

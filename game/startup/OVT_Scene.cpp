@@ -9,10 +9,10 @@ namespace Overture {
 
 void OVT_Scene::onStart() {
     OVT_Manager& manager = game::wired(ovtManager, "OVT_Scene.ovtManager");
-    manager.allDialogsComplete.add([this](const std::vector<std::shared_ptr<const DialogResult>>& answers) {
-        AllDialogsComplete(answers);
-    });
-    manager.singleDialogComplete.add([this](std::shared_ptr<const DialogResult> result) { SingleDialogClosed(*result); });
+    manager.allDialogsComplete.add(
+        [this](const std::vector<std::shared_ptr<const DialogResult>>& answers) { AllDialogsComplete(answers); });
+    manager.singleDialogComplete.add(
+        [this](std::shared_ptr<const DialogResult> result) { SingleDialogClosed(*result); });
     manager.StartDialogs(false);
 }
 
@@ -24,7 +24,8 @@ void OVT_Scene::AllDialogsComplete(const std::vector<std::shared_ptr<const Dialo
             // The selected locale of the localisation package, which the language answer set.
             currentLanguage = result->GetResultAsString();
         } else if (result->name == "TermsAndConditionsFlow") {
-            if (const auto* terms = dynamic_cast<const AcceptDenyDialogResult*>(result.get()); terms && terms->GetBoolean())
+            if (const auto* terms = dynamic_cast<const AcceptDenyDialogResult*>(result.get());
+                terms && terms->GetBoolean())
                 termsAccepted = true;
         } else if (result->tag == "tracking") {
             if (const auto* tracking = dynamic_cast<const AcceptDenyDialogResult*>(result.get()))

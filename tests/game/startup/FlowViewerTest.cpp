@@ -37,7 +37,9 @@ TEST(FlowViewer, ASequentialRunSkipsWhatDoesNotApplyAndStopsAtAnEmptyEntry) {
         {"an empty flow", R"([])", {}},
     };
     for (const auto& c : cases) {
-        FlowWorld game(records(std::string(R"({"kind": "Flow", "name": "Root", "dialogsAndSubFlows": )") + c.entries + "}"), "Root");
+        FlowWorld game(
+            records(std::string(R"({"kind": "Flow", "name": "Root", "dialogsAndSubFlows": )") + c.entries + "}"),
+            "Root");
         game.start();
         Names seen;
         while (!game.shown().empty()) {
@@ -63,7 +65,8 @@ TEST(FlowViewer, AChoosingFlowShowsTheOneItemItsChoicesPickFromThePreviousAnswer
         RunningDevice device = RunningDevice::thisDesktop();
         device.today = [] { return 2026y / December / 25d; };
         ScopedDevice scoped(device);
-        FlowWorld game(records(R"({"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Age", "ByAge", "B"]})"), "Root");
+        FlowWorld game(records(R"({"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Age", "ByAge", "B"]})"),
+                       "Root");
         game.start();
         game.age(c.birth);
         EXPECT_EQ(game.shown(), c.after);
@@ -78,7 +81,8 @@ TEST(FlowViewer, AChoosingFlowWithoutAWinnerOrThatHasChosenShowsNothing) {
     game.accept(); // "Accept" is no age: no choice wins
     EXPECT_EQ(game.shown(), Names{"C"});
 
-    FlowWorld again(records(R"({"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Age", "ByAge", "B"]})"), "Root");
+    FlowWorld again(records(R"({"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Age", "ByAge", "B"]})"),
+                    "Root");
     again.start();
     again.age(1990y / May / 5d);
     again.accept();
@@ -96,7 +100,8 @@ TEST(FlowViewer, AMenuOpensItsItemsOverItAndClosesWithTheFlowsOwnAnswer) {
                    "Root");
     game.start();
     EXPECT_EQ(game.shown(), Names{"Terms"});
-    for (const char* item : {"A", "B", "L", "C"}) EXPECT_TRUE(game.world.findByName(std::string("menu_") + item)) << item;
+    for (const char* item : {"A", "B", "L", "C"})
+        EXPECT_TRUE(game.world.findByName(std::string("menu_") + item)) << item;
     EXPECT_FALSE(game.top<OVT_FlowMenu>().denyButton->object().activeSelf());
 
     game.menuItem("C");
@@ -141,9 +146,10 @@ TEST(FlowViewer, StylesTheTopFlowImposesOrTheOverrideGivesTheViews) {
         std::vector<std::string> ownStyleThenNested;
     } cases[] = {{"true", {"Top", "Top"}}, {"false", {"Own", "Own"}}};
     for (const auto& c : cases) {
-        FlowWorld game(records(styles + R"({"kind": "Flow", "name": "Root", "appearance": "Top", "forceAppearanceOnChildren": )" +
-                               c.force + R"(, "dialogsAndSubFlows": ["Styled", "Inner"]})"),
-                       "Root");
+        FlowWorld game(
+            records(styles + R"({"kind": "Flow", "name": "Root", "appearance": "Top", "forceAppearanceOnChildren": )" +
+                    c.force + R"(, "dialogsAndSubFlows": ["Styled", "Inner"]})"),
+            "Root");
         game.start();
         for (const std::string& expected : c.ownStyleThenNested) {
             EXPECT_EQ(game.top<OVT_Dialog>().finalStyle->styleName, expected) << "force " << c.force;

@@ -72,9 +72,7 @@ public:
         top<OVT_LanguageSelect>().childClick(code);
         frames(1);
     }
-    void menuItem(const std::string& item) {
-        press(*world.findByName("menu_" + item)->getComponent<engine::Button>());
-    }
+    void menuItem(const std::string& item) { press(*world.findByName("menu_" + item)->getComponent<engine::Button>()); }
     void menuAccept() { press(*top<OVT_FlowMenu>().acceptButton); }
     void menuDeny() { press(*top<OVT_FlowMenu>().denyButton); }
 
@@ -90,7 +88,8 @@ public:
     }
     std::vector<std::string> completed() const {
         auto from = std::find(log->lines.begin(), log->lines.end(), "Dialogs complete");
-        return from == log->lines.end() ? std::vector<std::string>{} : std::vector<std::string>(from + 1, log->lines.end());
+        return from == log->lines.end() ? std::vector<std::string>{}
+                                        : std::vector<std::string>(from + 1, log->lines.end());
     }
 
     std::optional<engine::LogCapture> log;

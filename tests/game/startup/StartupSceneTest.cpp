@@ -49,9 +49,9 @@ TEST(StartupScene, AFirstStartStoresEveryAnswerAndALaterOneRestoresThemInFlowOrd
     game.start();
     EXPECT_EQ(game.shown(), Names{});
     EXPECT_EQ(game.log->lines.at(0), "OVT settings retrived from previous run.");
-    EXPECT_EQ(game.completed(), (Names{"name: Age, tag:AgeGate, result: 16", "name: Lang, tag:Language Selection, result: fr",
-                                     "name: Track, tag:tracking, result: Deny",
-                                     "name: TermsAndConditionsFlow, tag:, result: Deny"}));
+    EXPECT_EQ(game.completed(),
+              (Names{"name: Age, tag:AgeGate, result: 16", "name: Lang, tag:Language Selection, result: fr",
+                     "name: Track, tag:tracking, result: Deny", "name: TermsAndConditionsFlow, tag:, result: Deny"}));
     game.frames(1);
     EXPECT_EQ(game.world.sceneName(), "menu");
 }
@@ -71,14 +71,16 @@ TEST(StartupScene, TheSceneReadsTheAnswersItKnows) {
     EXPECT_TRUE(scene.termsAccepted);
     const Names& lines = game.log->lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Dialog closed name: Age, tag:AgeGate, result: 30"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "OVT Manager - all dialogs shown. Saving first run key and continuing..."),
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "OVT Manager - all dialogs shown. Saving first run key and continuing..."),
               lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Dialogs complete"), lines.end());
 }
 
 TEST(StartupScene, ForcedShowingAsksAgainThoughTheAnswersAreStored) {
-    FlowWorld game(R"({"kind": "Dialog_Standard", "name": "D"}, {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["D"]})",
-                   "Root", [](OVT_Manager& manager) { manager.ForceShowEveryTime = true; });
+    FlowWorld game(
+        R"({"kind": "Dialog_Standard", "name": "D"}, {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["D"]})",
+        "Root", [](OVT_Manager& manager) { manager.ForceShowEveryTime = true; });
     game.store.setInt("OVTHasShown", 1);
     game.store.setInt("D", 1);
     game.start();
