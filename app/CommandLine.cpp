@@ -71,6 +71,8 @@ void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_option("--content", o.contentDir, "Folder of the game's content (default: the installed one)");
     app.add_option("--device-id", o.deviceId, "Device identifier that binds the saved data");
     app.add_option("--script", o.script, "Run an automation script (implies --headless)")->check(CLI::ExistingFile);
+    app.add_flag("--reset-consent", o.resetConsent,
+                 "Forget the answers of the startup dialogs (age, terms, ads, language): they are asked again");
     app.add_flag("--bot", o.bot, "The bot plays: runs, and Play and Restart on the menu and after a game over");
     app.add_option("--soak", o.soak,
                    "Soak run: the bot plays headless for this many game minutes; fails on error lines, "

@@ -16,9 +16,12 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/storage/PreferencesService.h"
+#include "game/ContentNames.h"
 #include "game/GameWorld.h"
 #include "game/run/ProtectedStore.h"
 #include "game/run/RunStateFields.h"
+#include "game/startup/StartupFlows.h"
 
 #include <chrono>
 #include <exception>
@@ -106,7 +109,11 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
     engine::World& world = game->world();
     world.random().setSeed(seed);
     if (options.demo) registerDemoScene(world); // in the menu's place
-    world.loadScene(0);
+    if (options.resetConsent) {
+        engine::Preferences& plain = world.system<engine::PreferencesService>()->preferences();
+        world.system<Overture::StartupFlows>()->forgetAnswers(plain);
+    }
+    world.loadScene(options.demo ? 0 : game::Scenes::Startup.buildIndex);
     return game;
 }
 

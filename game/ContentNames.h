@@ -50,7 +50,8 @@ struct SceneName {
 namespace Scenes {
 
 inline constexpr SceneName Menu{"menu", 0};
-inline constexpr SceneName Main{"main", 1}; // the run; a restart reloads it by index
+inline constexpr SceneName Main{"main", 1};       // the run; a restart reloads it by index
+inline constexpr SceneName Startup{"startup", 2}; // the startup flow, before the menu
 
 } // namespace Scenes
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ContentFolder.h"
 #include "engine/input/Input.h"
+#include "engine/net/Browser.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +14,7 @@
 #include "game/run/GameControll.h"
 #include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
+#include "game/startup/StartupFlows.h"
 
 namespace game {
 
@@ -50,6 +52,11 @@ void GameWorld::addSystems(GamePlatform& platform) {
     world_.addSystem<engine::AdService>(std::move(network));
     // Render step: voices follow their sources' final positions of the frame.
     audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound, platform.contentFolder);
+    // No steps: the startup flow's records, read and checked now, before any scene is built (a
+    // fault stops the start with its line).
+    world_.addSystem<Overture::StartupFlows>(Overture::FlowRecords::load(platform.contentFolder / "flows"));
+    // No steps: the system browser, which only a window's run may launch.
+    world_.addSystem<engine::Browser>(world_.log(), platform.window != nullptr);
     // No steps: frame rate and vertical sync, set by the game, applied by the window.
     display_ = &world_.addSystem<engine::Display>();
     // Render step, last: draws what every step before has placed, the UI's overlay on top.

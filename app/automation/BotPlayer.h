@@ -1,10 +1,16 @@
 #pragma once
 // The bot that plays the game by itself (`bot on` in scripts, --bot on the command line): in a run
 // it hands the lane bot's swipe (game/track/LaneBot: what lies ahead in each lane) to the runner
-// every frame, as the swipe recogniser would; on the menu it presses Play and after a game over
-// Restart, through the Input system like a player's click, so a bot can play for hours.
+// every frame, as the swipe recogniser would; in the startup flow it answers as a consenting adult
+// (born 30 years ago, accepting each dialog, keeping the first language); on the menu it presses
+// Play and after a game over Restart, through the Input system like a player's click, so a bot can
+// play for hours.
 // Its decisions come from the game's state alone, so a recorded run with the bot replays the same.
 #include "engine/core/System.h"
+
+namespace engine {
+class SceneObject;
+}
 
 #include <glm/vec2.hpp>
 #include <optional>
@@ -24,6 +30,8 @@ public:
 private:
     void play(engine::World& world);
     void pressButtons(engine::World& world);
+    bool answerFlow(engine::World& world);
+    bool press(engine::World& world, engine::SceneObject& object);
 
     bool on_ = false;
     int swipes_ = 0;

@@ -4,6 +4,7 @@
 #include "app/automation/CameraDump.h"
 #include "app/automation/TrackDump.h"
 #include "game/screens/PickupScreens.h"
+#include "game/startup/FlowState.h"
 
 namespace lanerunner {
 
@@ -12,7 +13,7 @@ const std::vector<DumpSection>& dumpSections() {
     static const std::vector<DumpSection> sections = {
         {"animation", describeAnimation}, {"pickups", game::pickupScreensState},
         {"camera", describeCamera},       {"zombie", describeZombie},
-        {"track", describeTrack},
+        {"track", describeTrack},         {"flow", Overture::flowState},
     };
     return sections;
 }

@@ -2,10 +2,14 @@
 
 #include "engine/core/World.h"
 #include "game/ContentNames.h"
+#include "game/Wiring.h"
 #include "game/scenes/MamontHazard.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/PickupTemplates.h"
 #include "game/scenes/RunScene.h"
+#include "game/scenes/StartupScene.h"
+#include "game/startup/DialogTemplates.h"
+#include "game/startup/StartupFlows.h"
 
 namespace game {
 
@@ -15,6 +19,11 @@ void registerGameScenes(engine::World& world, TrackBuilder track) {
     defineMamontTemplate(world);
     world.registerScene(std::string(Scenes::Main.name), Scenes::Main.buildIndex,
                         [track = std::move(track)](engine::World& w) { buildRunScene(w, track); });
+    Overture::defineDialogTemplates(world);
+    world.registerScene(std::string(Scenes::Startup.name), Scenes::Startup.buildIndex, [](engine::World& w) {
+        const auto& flows = wired(w.system<Overture::StartupFlows>(), "the world's StartupFlows");
+        buildStartupScene(w, flows.records.flow(Overture::StartupFlows::kStartupFlow));
+    });
 }
 
 } // namespace game

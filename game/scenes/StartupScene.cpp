@@ -1,0 +1,49 @@
+#include "game/scenes/StartupScene.h"
+
+#include "engine/core/World.h"
+#include "engine/net/Browser.h"
+#include "engine/ui/UiRect.h"
+#include "game/Wiring.h"
+#include "game/screens/UiParts.h"
+#include "game/startup/DialogTemplates.h"
+#include "game/startup/OVT_Flow.h"
+#include "game/startup/OVT_Manager.h"
+#include "game/startup/OVT_Scene.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr glm::vec4 kBackground{0.16f, 0.42f, 0.7f, 1};
+
+} // namespace
+
+void buildStartupScene(engine::World& world, std::shared_ptr<const Overture::OVT_Flow> flow) {
+    engine::SceneObject& canvas = ui::canvas(world, "Canvas");
+    engine::SceneObject& screen = ui::fullPanel(world, "StartupPanel", canvas, kBackground);
+    ui::label(world, "Title", screen, {{0.5f, 1}, {0, -130}, {1000, 180}}, "Lane Runner", 120);
+
+    // The views are made under the manager's object, over the title.
+    engine::SceneObject& ovt = world.createObject("OVT", &screen);
+    ovt.addComponent<engine::UiRect>().stretchToParent();
+    auto& manager = ovt.addComponent<Overture::OVT_Manager>();
+    // The scene starts the manager itself; a start step of the manager's own would show the flow twice.
+    manager.TriggerOnStart = false;
+    manager.ForceShowEveryTime = false;
+    Overture::OVT_FlowViewer& viewer = manager.dialogFlows;
+    viewer.flow = std::move(flow);
+    wired(viewer.flow.get(), "startup scene: its flow record");
+    viewer.OVTStandardDialogTemplate = Overture::kStandardDialogTemplate;
+    viewer.OVTAgeGateTemplate = Overture::kAgeGateTemplate;
+    viewer.OVTLanguageTemplate = Overture::kLanguageTemplate;
+    viewer.OVTMenuTemplate = Overture::kMenuTemplate;
+    viewer.openAddress = [&world](const std::string& address) {
+        wired(world.system<engine::Browser>(), "the world's Browser").open(address);
+    };
+
+    ovt.addComponent<Overture::OVT_Scene>().ovtManager = &manager;
+}
+
+} // namespace game

@@ -1,0 +1,123 @@
+// The startup scene: a first start asks and stores every answer; a later start restores them in flow
+// order and goes straight to the menu; the scene reads the answers it knows.
+#include "tests/game/startup/FlowWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace Overture::testing {
+namespace {
+
+using namespace std::chrono;
+using Names = std::vector<std::string>;
+
+constexpr const char* kFlow = R"(
+    {"kind": "Dialog_Language", "name": "Lang", "tag": "Language Selection"},
+    {"kind": "Dialog_AgeGate", "name": "Age", "tag": "AgeGate"},
+    {"kind": "Dialog_Standard", "name": "Track", "tag": "tracking", "dialogType": "AcceptAndDeny"},
+    {"kind": "Dialog_Standard", "name": "Read"},
+    {"kind": "Flow", "name": "TermsAndConditionsFlow", "showAsMenu": true, "denyButtonOnMenu": true, "dialogsAndSubFlows": ["Read"]},
+    {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Age", "Lang", "Track", "TermsAndConditionsFlow"]}
+)";
+
+RunningDevice onChristmas2026() {
+    RunningDevice device = RunningDevice::thisDesktop();
+    device.today = [] { return 2026y / December / 25d; };
+    return device;
+}
+
+TEST(StartupScene, AFirstStartStoresEveryAnswerAndALaterOneRestoresThemInFlowOrder) {
+    ScopedDevice scoped(onChristmas2026());
+    FlowWorld game(kFlow, "Root");
+    game.start();
+    EXPECT_EQ(game.log->lines.at(0), "OVT has not been run before. Showing OVT");
+    game.age(2009y / December / 26d); // 16, a day short of 17
+    game.language("fr");
+    game.accept();
+    game.menuDeny();
+    game.frames(1);
+    EXPECT_EQ(game.world.sceneName(), "menu");
+    EXPECT_EQ(game.store.getInt("OVTHasShown"), 1);
+    EXPECT_EQ(game.store.getInt("Age"), 16);
+    EXPECT_EQ(game.store.getString("Lang"), "fr");
+    EXPECT_EQ(game.store.getInt("Track"), 1);
+    EXPECT_EQ(game.store.getInt("TermsAndConditionsFlow", -1), 0);
+    EXPECT_FALSE(game.store.hasKey("Read")) << "a menu item never opened has no answer";
+
+    // A later start: nothing is shown, the answers come back from the store in flow order.
+    game.store.setInt("Track", 5); // any int but 1 reads as Deny
+    game.log->lines.clear();
+    game.start();
+    EXPECT_EQ(game.shown(), Names{});
+    EXPECT_EQ(game.log->lines.at(0), "OVT settings retrived from previous run.");
+    EXPECT_EQ(game.completed(),
+              (Names{"name: Age, tag:AgeGate, result: 16", "name: Lang, tag:Language Selection, result: fr",
+                     "name: Track, tag:tracking, result: Deny", "name: TermsAndConditionsFlow, tag:, result: Deny"}));
+    game.frames(1);
+    EXPECT_EQ(game.world.sceneName(), "menu");
+}
+
+TEST(StartupScene, TheSceneReadsTheAnswersItKnows) {
+    ScopedDevice scoped(onChristmas2026());
+    FlowWorld game(kFlow, "Root");
+    game.start();
+    OVT_Scene& scene = game.scene();
+    game.age(1996y / December / 25d);
+    game.language("de");
+    game.deny();
+    game.top<OVT_FlowMenu>().acceptButton->click(); // the menu loads at the end of this frame
+    EXPECT_EQ(scene.age, 30);
+    EXPECT_EQ(scene.currentLanguage, "de");
+    EXPECT_FALSE(scene.personalizedAds);
+    EXPECT_TRUE(scene.termsAccepted);
+    const Names& lines = game.log->lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Dialog closed name: Age, tag:AgeGate, result: 30"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "OVT Manager - all dialogs shown. Saving first run key and continuing..."),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Dialogs complete"), lines.end());
+}
+
+TEST(StartupScene, ForcedShowingAsksAgainThoughTheAnswersAreStored) {
+    FlowWorld game(
+        R"({"kind": "Dialog_Standard", "name": "D"}, {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["D"]})",
+        "Root", [](OVT_Manager& manager) { manager.ForceShowEveryTime = true; });
+    game.store.setInt("OVTHasShown", 1);
+    game.store.setInt("D", 1);
+    game.start();
+    EXPECT_EQ(game.shown(), Names{"D"});
+}
+
+TEST(StartupScene, TheGamesOwnFlowWalksToTheMenuAndIsNotAskedAgain) {
+    ScopedDevice scoped(onChristmas2026());
+    game::testing::RunTestWorld game;
+    game.world.loadScene("startup");
+    game.frames(2);
+    auto* ageGate = game.world.findComponent<OVT_AgeGate>();
+    ASSERT_TRUE(ageGate);
+    ageGate->ChooseDate(1996y / March / 1d);
+    ageGate->acceptButton->click();
+    game.frames(1);
+    game.click("closeButton"); // ads: the switch left off
+    game.frames(1);
+    game.click("menu_Terms");
+    game.frames(1);
+    game.world.findComponent<OVT_Dialog>()->acceptButton->click();
+    game.frames(1);
+    game.world.findComponent<OVT_FlowMenu>()->acceptButton->click();
+    game.frames(1);
+    game.click("lang_en");
+    game.frames(2);
+    EXPECT_EQ(game.world.sceneName(), "menu");
+    EXPECT_EQ(game.store.getInt("AgeGate"), 30);
+    EXPECT_EQ(game.store.getInt("AdPersonalisation", -1), 0);
+    EXPECT_EQ(game.store.getInt("TermsAndConditionsFlow"), 1);
+    EXPECT_EQ(game.store.getString("Language"), "en");
+    EXPECT_FALSE(game.store.hasKey("Tracking")) << "the tracking question is for iOS";
+
+    game.world.loadScene("startup");
+    game.frames(2);
+    EXPECT_EQ(game.world.sceneName(), "menu");
+}
+
+} // namespace
+} // namespace Overture::testing
