@@ -7,6 +7,7 @@
 #include "game/look/MenuStreet.h"
 #include "game/scenes/SceneSound.h"
 #include "game/screens/MissionsScreen.h"
+#include "game/screens/PrivacyScreen.h"
 #include "game/screens/UiParts.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void buildMenuScene(engine::World& world) {
     ui::button(world, "Play", menu, {{0.5f, 0.5f}, {0, -640}, {560, 200}}, "Play", {0.25f, 0.75f, 0.35f, 1},
                [&world] { world.loadScene(Scenes::Main.name); });
     buildMissionsScreen(world, canvas, menu);
+    buildPrivacyEntry(world, canvas, menu);
 }
 
 } // namespace game

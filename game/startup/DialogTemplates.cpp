@@ -117,15 +117,15 @@ void defineFlowMenu(engine::World& world) {
         engine::SceneObject& box = dialogBox(world, root, view.background);
         view.titleText = &title(world, box);
         view.buttonHolder =
-            &ui::panel(world, "buttonHolder", box, {kTop, {0, -230}, {kBoxWidth - 80, 800}}, {0, 0, 0, 0});
+            &ui::panel(world, "buttonHolder", box, {kTop, {0, -180}, {kBoxWidth - 80, 700}}, {0, 0, 0, 0});
         view.buttonTemplate = [&world](OVT_FlowMenu& menu, const OVT_FlowItem& item, int index) -> engine::Button& {
-            const float y = -80 - 175 * static_cast<float>(index);
-            return ui::button(world, "menu_" + item.name, *menu.buttonHolder, {kTop, {0, y}, {880, 140}},
+            const float y = -60 - 132 * static_cast<float>(index);
+            return ui::button(world, "menu_" + item.name, *menu.buttonHolder, {kTop, {0, y}, {880, 116}},
                               item.title.text, kGrey, [] {});
         };
         view.acceptButton =
-            &ui::button(world, "acceptButton", box, {kBottom, {0, 250}, {640, 170}}, "Accept", kGreen, [] {});
-        view.denyButton = &ui::button(world, "denyButton", box, {kBottom, {0, 60}, {640, 150}}, "Deny", kRed, [] {});
+            &ui::button(world, "menuAccept", box, {kBottom, {0, 70}, {640, 150}}, "Accept", kGreen, [] {});
+        view.denyButton = &ui::button(world, "menuDeny", box, {kBottom, {0, 240}, {640, 130}}, "Deny", kRed, [] {});
     });
 }
 

@@ -14,8 +14,8 @@ namespace Overture {
 
 class StartupFlows : public engine::System {
 public:
-    static constexpr std::string_view kStartupFlow = "StartupFlow"; // the game's own flow
-    static constexpr std::string_view kReviewMenu = "ReviewMenu";   // its answers, reviewed from the menu
+    static constexpr std::string_view kStartupFlow = "StartupFlow";  // the game's own flow
+    static constexpr std::string_view kReviewMenu = "PrivacyReview"; // its answers, reviewed from the menu
     static constexpr std::string_view kShownKey = "OVTHasShown";
 
     explicit StartupFlows(FlowRecords flows) : records(std::move(flows)) {}

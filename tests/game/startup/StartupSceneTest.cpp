@@ -103,7 +103,7 @@ TEST(StartupScene, TheGamesOwnFlowWalksToTheMenuAndIsNotAskedAgain) {
     game.frames(1);
     game.world.findComponent<OVT_Dialog>()->acceptButton->click();
     game.frames(1);
-    game.world.findComponent<OVT_FlowMenu>()->acceptButton->click();
+    game.click("menuAccept");
     game.frames(1);
     game.click("lang_en");
     game.frames(2);
@@ -117,6 +117,37 @@ TEST(StartupScene, TheGamesOwnFlowWalksToTheMenuAndIsNotAskedAgain) {
     game.world.loadScene("startup");
     game.frames(2);
     EXPECT_EQ(game.world.sceneName(), "menu");
+}
+
+TEST(StartupScene, TheMenusReviewCanAskEveryQuestionAgainAtTheNextStart) {
+    game::testing::RunTestWorld game;
+    for (const char* key : {"OVTHasShown", "AgeGate", "TermsAndConditionsFlow"}) game.store.setInt(key, 1);
+    game.store.setString("Language", "en");
+    game.world.loadScene("menu");
+    game.frames(2);
+    game.click("Privacy");
+    game.frames(1);
+    game.click("menu_AskAgain");
+    game.frames(1);
+    game.world.findComponent<OVT_Dialog>()->denyButton->click(); // changed their mind
+    game.frames(1);
+    game.click("menuAccept");
+    game.frames(1);
+    EXPECT_TRUE(game.store.hasKey("OVTHasShown"));
+
+    game.click("Privacy");
+    game.frames(1);
+    game.click("menu_AskAgain");
+    game.frames(1);
+    game.world.findComponent<OVT_Dialog>()->acceptButton->click();
+    game.frames(1);
+    game.click("menuAccept");
+    game.frames(1);
+    for (const char* key : {"OVTHasShown", "AgeGate", "TermsAndConditionsFlow", "Language"})
+        EXPECT_FALSE(game.store.hasKey(key)) << key;
+    game.world.loadScene("startup");
+    game.frames(2);
+    EXPECT_TRUE(game.world.findComponent<OVT_AgeGate>()) << "the next start asks again";
 }
 
 } // namespace
