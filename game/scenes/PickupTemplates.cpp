@@ -119,12 +119,12 @@ std::shared_ptr<engine::Material> itemEffectMaterial() {
 }
 
 void definePickupTemplates(engine::World& world) {
-    for (std::string_view kind : kPickupKinds) {
-        world.defineTemplate(std::string(kind), [kind](engine::SceneObject& root) { pickup(root, kind); });
+    for (const PickupKind& kind : PickupKinds::kAll) {
+        world.defineTemplate(std::string(kind.tag), [tag = kind.tag](engine::SceneObject& root) { pickup(root, tag); });
     }
     world.defineTemplate("ItemSlot", [](engine::SceneObject& root) {
-        const int pick = root.world().random().range(static_cast<int>(kItemKindCount));
-        pickup(root, kPickupKinds[kFirstItemKind + static_cast<std::size_t>(pick)]);
+        const int pick = root.world().random().range(static_cast<int>(PickupKinds::kItemCount));
+        pickup(root, PickupKinds::items()[static_cast<std::size_t>(pick)].tag);
     });
     world.defineTemplate("CoinDie", [](engine::SceneObject& root) {
         sparks(root, {1, 0.85f, 0.2f, 1}, {1, 0.95f, 0.5f, 0.5f});
