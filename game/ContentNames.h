@@ -5,6 +5,7 @@
 // tags are their kinds' (game/PickupKinds.h): a name here that no kind has stops the build.
 #include "game/PickupKinds.h"
 
+#include <array>
 #include <string_view>
 
 namespace game {
@@ -41,6 +42,10 @@ inline constexpr std::string_view Item = "Item";
 inline constexpr std::string_view Life = "Life";
 inline constexpr std::string_view Push = "Push";
 inline constexpr std::string_view Music = "Music"; // the looping background
+
+// Every one of them: the content must have them all.
+inline constexpr std::array<std::string_view, 11> All = {Swipe, Jump, Hit,  Zomb, Cop,  Coin,
+                                                         Power, Item, Life, Push, Music};
 
 } // namespace Sounds
 

@@ -31,13 +31,13 @@ struct PickupKind {
     std::string_view icon;  // the HUD and popup picture, "egg"
     // The mission (items and the gold bag); zero or empty for the other kinds.
     int missionId = 0;
-    std::string_view counterKey; // stored count, "Eggs"
-    int target = 0;              // the count that completes it
-    std::string_view flagKey;    // stored 1 once paid, "eg"
-    int reward = 0;              // gold added to "Coins" once
+    std::string_view counterKey;  // stored count, "Eggs"
+    int target = 0;               // the count that completes it
+    std::string_view flagKey;     // stored 1 once paid, "eg"
+    int reward = 0;               // gold added to "Coins" once
     bool rewardIsTheFlag = false; // the sword: no gold, the paid flag is the reward
-    std::string_view listText;   // the missions screen, once complete: "10K gold"
-    std::string_view popupText;  // the popup when the counter reaches the target
+    std::string_view listText;    // the missions screen, once complete: "10K gold"
+    std::string_view popupText;   // the popup when the counter reaches the target
 };
 
 namespace PickupKinds {

@@ -1,0 +1,35 @@
+#include "game/content/GameContent.h"
+
+#include "game/PickupKinds.h"
+#include "game/content/ContentError.h"
+
+#include <stdexcept>
+
+namespace game {
+
+namespace {
+
+SegmentLibrary loadSegments(const std::filesystem::path& folder) {
+    try {
+        return SegmentLibrary::load(folder);
+    } catch (const std::runtime_error& e) {
+        throw ContentError(e.what()); // already "FILE:LINE: problem"
+    }
+}
+
+// The table is code, so a fault in it is the program's; it is still reported like a file's, by
+// the file that holds it, so that it never starts a game with a kind it cannot show or count.
+void checkKinds() {
+    if (auto problem = checkPickupKinds(PickupKinds::kAll)) throw ContentError("game/PickupKinds.h", *problem);
+}
+
+} // namespace
+
+GameContent GameContent::load(const std::filesystem::path& folder) {
+    checkKinds();
+    GameContent content{folder, loadSegments(folder / "segments"), RigLibrary::load(folder / "rigs"),
+                        SoundLibrary::load(folder / "sounds")};
+    return content;
+}
+
+} // namespace game
