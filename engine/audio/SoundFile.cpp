@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace engine {

@@ -18,13 +18,12 @@ struct NeededRig {
 };
 
 const NeededRig kNeeded[] = {
-    {"runner",
-     {Clips::Runner::Idle,      Clips::Runner::Idle2,     Clips::Runner::Select,     Clips::Runner::Run,
-      Clips::Runner::TurnLeft,  Clips::Runner::TurnRight, Clips::Runner::Roll,       Clips::Runner::JumpStart,
-      Clips::Runner::JumpStart2, Clips::Runner::JumpLoop, Clips::Runner::JumpEnd,    Clips::Runner::Die,
-      Clips::Runner::Lava,      Clips::Runner::FlyUp,     Clips::Runner::Fly,        Clips::Runner::FlyLeft,
-      Clips::Runner::FlyRight,  Clips::Runner::PlaneUp,   Clips::Runner::Plane,      Clips::Runner::PlaneLeft,
-      Clips::Runner::PlaneRight}},
+    {"runner", {Clips::Runner::Idle,       Clips::Runner::Idle2,     Clips::Runner::Select,  Clips::Runner::Run,
+                Clips::Runner::TurnLeft,   Clips::Runner::TurnRight, Clips::Runner::Roll,    Clips::Runner::JumpStart,
+                Clips::Runner::JumpStart2, Clips::Runner::JumpLoop,  Clips::Runner::JumpEnd, Clips::Runner::Die,
+                Clips::Runner::Lava,       Clips::Runner::FlyUp,     Clips::Runner::Fly,     Clips::Runner::FlyLeft,
+                Clips::Runner::FlyRight,   Clips::Runner::PlaneUp,   Clips::Runner::Plane,   Clips::Runner::PlaneLeft,
+                Clips::Runner::PlaneRight}},
     {"zombie", {Clips::ZombieRun}},
     {"mammoth", {Clips::Mamont}},
     {"coin", {Clips::Spin}},
