@@ -53,7 +53,8 @@ TEST(ContentFaults, ABrokenFileOfEachKindStopsTheStartWithItsLine) {
         c.breakIt(copy);
         const std::string expected = "lanerunner: " + (copy / c.line).string();
         for (const std::string how : {"--headless --frames 120", "--frames 3"}) {
-            const auto o = testing_support::runProgram(how + (" --content " + copy.string()), "SDL_VIDEODRIVER=none-such");
+            const auto o =
+                testing_support::runProgram(how + (" --content " + copy.string()), "SDL_VIDEODRIVER=none-such");
             EXPECT_EQ(o.status, 1) << c.kind << ", " << how << "\n" << o.output;
             EXPECT_EQ(o.output.rfind(expected, 0), 0u) << c.kind << ", " << how << "\n" << o.output;
             EXPECT_EQ(o.output.find('\n'), o.output.size() - 1) << c.kind << ", " << how << ": one line\n" << o.output;
