@@ -29,6 +29,8 @@ GameContent GameContent::load(const std::filesystem::path& folder) {
     checkKinds();
     GameContent content{folder, loadSegments(folder / "segments"), RigLibrary::load(folder / "rigs"),
                         SoundLibrary::load(folder / "sounds")};
+    // The models and textures (models/) load here, last, and the kinds' check then also asks them
+    // for every kind's model and icon.
     return content;
 }
 

@@ -44,6 +44,16 @@ constexpr std::array<M::LabelRow, 23> kLabels = {{
     {&M::shovel, id("Shovel"), "shovel"},
 }};
 
+constexpr bool everyItemLabelledOnce() {
+    for (const PickupKind& item : PickupKinds::items()) {
+        int rows = 0;
+        for (const M::LabelRow& row : kLabels) rows += row.achievementId == item.missionId ? 1 : 0;
+        if (rows != 1) return false;
+    }
+    return true;
+}
+static_assert(everyItemLabelledOnce(), "every item's mission needs its label, once");
+
 // Stored as 0 on a fresh store, in this order. "Swords" stays missing until the first sword.
 constexpr std::array<std::string_view, 44> kZeroedOnFreshStore = {
     "sw",        "pg",    "bk",     "em",       "kz",    "az",      "bb",    "bw",    "bl",       "ce",      "cr",
