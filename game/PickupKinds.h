@@ -113,9 +113,11 @@ constexpr const PickupKind* byTag(std::string_view tag) {
     }
     return nullptr;
 }
-// The row of a tag the code names; an unknown one stops the build.
-consteval const PickupKind& named(std::string_view tag) {
-    if (const PickupKind* kind = byTag(tag)) return *kind;
+// The row of a tag the code names, as a copy; an unknown one stops the build.
+consteval PickupKind named(std::string_view tag) {
+    for (const PickupKind& kind : kAll) {
+        if (kind.tag == tag) return kind;
+    }
     throw "no pickup kind has this tag";
 }
 
