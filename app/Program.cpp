@@ -19,6 +19,7 @@
 #include "engine/storage/PreferencesService.h"
 #include "game/ContentNames.h"
 #include "game/GameWorld.h"
+#include "game/content/GameContent.h"
 #include "game/run/ProtectedStore.h"
 #include "game/run/RunStateFields.h"
 #include "game/startup/StartupFlows.h"
@@ -79,18 +80,31 @@ int runScript(engine::World& world, ScriptPictures& pictures, const ProgramOptio
     return 0;
 }
 
+// What the program reads at start, before any window opens: the settings and the whole content.
+// The first fault throws its one line, which stops the start with status 1.
+struct StartData {
+    game::GameSettings settings;
+    game::GameContent content;
+};
+
+std::unique_ptr<const StartData> readStartData(const ProgramOptions& options) {
+    const std::filesystem::path folder = findContentFolder(options.contentDir);
+    game::GameSettings settings = loadSettings(settingsFileIn(folder));
+    return std::make_unique<const StartData>(StartData{std::move(settings), game::GameContent::load(folder)});
+}
+
 // The program's world on the given platform, on its first scene (the menu, or the renderer's test
-// scene). The caller owns the store so that it outlives the world (destroy steps may still write);
-// it is opened on the data folder, with the world's log writing to the folder's log file.
-std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStore>& store,
+// scene). The caller owns the store and the start data so that they outlive the world (destroy
+// steps may still write); the store is opened on the data folder, with the world's log writing to
+// the folder's log file.
+std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStore>& store, const StartData& start,
                                                const ProgramOptions& options, engine::Window* window,
                                                std::unique_ptr<engine::Clock> clock, engine::Audio::Output sound,
                                                std::uint64_t seed,
                                                std::unique_ptr<engine::AdNetwork> adNetwork = nullptr) {
+    const game::GameSettings& settings = start.settings;
     game::GamePlatform platform;
     platform.adNetwork = std::move(adNetwork);
-    platform.contentFolder = findContentFolder(options.contentDir);
-    const game::GameSettings settings = loadSettings(settingsFileIn(platform.contentFolder));
     platform.window = window;
     platform.sound = sound;
     platform.clock = std::move(clock);
@@ -105,7 +119,7 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
         }
         return store->preferences();
     };
-    auto game = std::make_unique<game::GameWorld>(std::move(platform), settings);
+    auto game = std::make_unique<game::GameWorld>(std::move(platform), settings, start.content);
     engine::World& world = game->world();
     world.random().setSeed(seed);
     if (options.demo) registerDemoScene(world); // in the menu's place
@@ -199,6 +213,7 @@ int runHeadless(const ProgramOptions& given) {
         }
         recording = std::get<Recording>(std::move(read));
     }
+    const auto start = readStartData(options);
     const std::uint64_t seed = recording ? recording->seed : seedFrom(options);
     std::unique_ptr<engine::Clock> clock;
     if (recording) {
@@ -214,7 +229,7 @@ int runHeadless(const ProgramOptions& given) {
 
     ScriptPictures pictures(options.windowWidth, options.windowHeight); // outlives the world's renderer
     std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
-    auto game = assembleWorld(store, options, nullptr, std::move(clock), engine::Audio::Output::Silent, seed,
+    auto game = assembleWorld(store, *start, options, nullptr, std::move(clock), engine::Audio::Output::Silent, seed,
                               options.soak ? soakAdNetwork() : nullptr);
     engine::Input& input = game->input();
     input.setScreenSize(options.windowWidth, options.windowHeight);
@@ -236,6 +251,7 @@ int runHeadless(const ProgramOptions& given) {
 }
 
 int runWindowed(const ProgramOptions& options) {
+    const auto start = readStartData(options); // before the window: a fault opens none
     const auto sound = options.headless ? engine::Audio::Output::Silent : engine::Audio::Output::Device;
     const std::uint64_t seed = seedFrom(options);
     std::optional<InputRecorder> recorder;
@@ -246,7 +262,7 @@ int runWindowed(const ProgramOptions& options) {
         options,
         [&](engine::Window& window, std::unique_ptr<engine::Clock> clock) {
             if (recorder) clock = recorder->wrap(std::move(clock));
-            auto game = assembleWorld(store, options, &window, std::move(clock), sound, seed);
+            auto game = assembleWorld(store, *start, options, &window, std::move(clock), sound, seed);
             if (recorder) {
                 game->input().update(); // the window's size, kept as the recording's screen
                 recorder->listenTo(game->input());

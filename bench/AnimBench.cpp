@@ -1,9 +1,8 @@
 // One rig of 16 parts animated for a frame: the runner's model playing its run clip, as the
 // Animation component does after every frame step (median per frame).
+#include "BenchContent.h"
 #include "engine/anim/Animation.h"
-#include "engine/core/ContentFolder.h"
 #include "engine/core/World.h"
-#include "game/look/RigClips.h"
 #include "game/look/RunnerRig.h"
 
 #include <benchmark/benchmark.h>
@@ -13,11 +12,10 @@ namespace {
 void RunnerRigFrame(benchmark::State& state) {
     engine::World world;
     world.log().setStderr(false);
-    world.addSystem<engine::ContentFolder>(LANERUNNER_CONTENT_DIR);
     engine::SceneObject& runner = world.createObject("Player");
     game::buildRunnerModel(world, runner, {0, 0, 0});
     auto& animation = runner.addComponent<engine::Animation>();
-    animation.addClips(game::rigClips(world, "runner"));
+    animation.addClips(bench_support::content().rigs.clips("runner"));
     animation.play("Run");
     animation.state("Run")->speed = 1.75f;
     for (auto _ : state) {

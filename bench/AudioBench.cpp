@@ -14,7 +14,8 @@ void AudioOneShotAtPointAndFrame(benchmark::State& state) {
     engine::Audio& audio =
         world.addSystem<engine::Audio>(world.log(), engine::Audio::Output::Silent, LANERUNNER_CONTENT_DIR);
     world.createObject("camera").addComponent<engine::AudioListener>();
-    const engine::SoundClip* coin = audio.loadSound("Coin");
+    const engine::SoundFile file = engine::SoundFile::load(LANERUNNER_CONTENT_DIR "/sounds/Coin.wav");
+    const engine::SoundClip* coin = audio.clip(file);
     for (auto _ : state) {
         audio.playClipAtPoint(coin, {1, 0, -95000});
         world.runFrame();

@@ -1,6 +1,6 @@
 // The run scene's simulation, headless: one frame of a run (median per frame), and a whole minute
 // of running with the peak memory of the process afterwards; and the run frame drawn offscreen.
-#include "app/SettingsLoader.h"
+#include "BenchContent.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -22,7 +22,7 @@ namespace {
 // The assembled world as the headless program has it, minus the data folder, on the run scene.
 struct RunWorld {
     explicit RunWorld(engine::Window* window = nullptr)
-        : game(platform(store, window), settings()), world(game.world()) {}
+        : game(platform(store, window), bench_support::settings(), bench_support::content()), world(game.world()) {}
     ~RunWorld() {
         game::ProtectedPrefs::unconfigure();
         game::restoreFirstRunState();
@@ -36,15 +36,10 @@ struct RunWorld {
         world.runFrame();
     }
 
-    static const game::GameSettings& settings() {
-        static const auto loaded = lanerunner::loadSettings(lanerunner::settingsFileIn(LANERUNNER_CONTENT_DIR));
-        return loaded;
-    }
     static game::GamePlatform platform(engine::MemoryPreferences& store, engine::Window* window) {
         game::restoreFirstRunState();
-        game::ProtectedPrefs::configure(store, "bench-device", settings().protectedStore);
+        game::ProtectedPrefs::configure(store, "bench-device", bench_support::settings().protectedStore);
         game::GamePlatform p;
-        p.contentFolder = LANERUNNER_CONTENT_DIR;
         p.window = window;
         p.track = game::buildStraightTrack; // the flat floor: the clear run never ends
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {

@@ -3,11 +3,12 @@
 // which it picks up an item, whose counter is read, incremented and written at once (goal: within
 // the store's write figure, 50 us). Only the physics step is timed; placing the pickups and the
 // frame that clears them away are not.
-#include "app/SettingsLoader.h"
+#include "BenchContent.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/SqlitePreferences.h"
 #include "game/GameWorld.h"
+#include "game/PickupKinds.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/RunStateFields.h"
@@ -23,6 +24,8 @@
 #include <string>
 
 namespace {
+
+constexpr std::string_view kCakes = game::PickupKinds::named("Cake").counterKey;
 
 // A data folder of its own with a store holding every key, removed at the end.
 class SqliteFolder {
@@ -47,7 +50,8 @@ private:
 };
 
 struct PickupWorld {
-    PickupWorld() : game(platform(folder.store()), settings()), world(game.world()) {
+    PickupWorld()
+        : game(platform(folder.store()), bench_support::settings(), bench_support::content()), world(game.world()) {
         for (const game::StorageKey& key : game::storageKeyTable()) {
             if (key.type == game::StorageType::Int && !key.plain) game::ProtectedPrefs::SetInt(key.name, 0);
         }
@@ -63,15 +67,10 @@ struct PickupWorld {
         game::restoreFirstRunState();
     }
 
-    static const game::GameSettings& settings() {
-        static const auto loaded = lanerunner::loadSettings(lanerunner::settingsFileIn(LANERUNNER_CONTENT_DIR));
-        return loaded;
-    }
     static game::GamePlatform platform(engine::Preferences& store) {
         game::restoreFirstRunState();
-        game::ProtectedPrefs::configure(store, "bench-device", settings().protectedStore);
+        game::ProtectedPrefs::configure(store, "bench-device", bench_support::settings().protectedStore);
         game::GamePlatform p;
-        p.contentFolder = LANERUNNER_CONTENT_DIR;
         p.track = game::buildStraightTrack; // the pickups are placed by hand on a clear street
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
             log.setStderr(false);
@@ -129,11 +128,11 @@ void AnItemPickupWithItsStoreWrite(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         run.place("Cake", 1, 0);
-        const int before = game::ProtectedPrefs::GetInt(game::StorageKeys::Cakes);
+        const int before = game::ProtectedPrefs::GetInt(kCakes);
         state.ResumeTiming();
         run.physicsStep();
         state.PauseTiming();
-        if (game::ProtectedPrefs::GetInt(game::StorageKeys::Cakes) != before + 1) {
+        if (game::ProtectedPrefs::GetInt(kCakes) != before + 1) {
             state.SkipWithError("not counted");
             break;
         }
@@ -147,8 +146,7 @@ BENCHMARK(AnItemPickupWithItsStoreWrite)->Unit(benchmark::kMicrosecond)->Repetit
 void AnItemCounterReadAddWrite(benchmark::State& state) {
     PickupWorld run;
     for (auto _ : state) {
-        game::ProtectedPrefs::SetInt(game::StorageKeys::Cakes,
-                                     game::ProtectedPrefs::GetInt(game::StorageKeys::Cakes) + 1);
+        game::ProtectedPrefs::SetInt(kCakes, game::ProtectedPrefs::GetInt(kCakes) + 1);
     }
 }
 BENCHMARK(AnItemCounterReadAddWrite)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,7 +1,7 @@
 // The generated track, headless: a frame in which both chains replace a segment (destroy and
 // create), a minute of play by the lane bot (mean frame), and ten minutes of it against one (the
 // process's peak memory at each mark, so what piles up shows).
-#include "app/SettingsLoader.h"
+#include "BenchContent.h"
 #include "engine/core/World.h"
 #include "engine/storage/MemoryPreferences.h"
 #include "game/GameWorld.h"
@@ -20,7 +20,7 @@
 namespace {
 
 struct TrackWorld {
-    TrackWorld() : game(platform(store), settings()), world(game.world()) {
+    TrackWorld() : game(platform(store), bench_support::settings(), bench_support::content()), world(game.world()) {
         world.loadScene("main");
         world.runFrame();
         generation = world.findComponent<game::Generation>();
@@ -30,15 +30,10 @@ struct TrackWorld {
         game::restoreFirstRunState();
     }
 
-    static const game::GameSettings& settings() {
-        static const auto loaded = lanerunner::loadSettings(lanerunner::settingsFileIn(LANERUNNER_CONTENT_DIR));
-        return loaded;
-    }
     static game::GamePlatform platform(engine::MemoryPreferences& store) {
         game::restoreFirstRunState();
-        game::ProtectedPrefs::configure(store, "bench-device", settings().protectedStore);
+        game::ProtectedPrefs::configure(store, "bench-device", bench_support::settings().protectedStore);
         game::GamePlatform p;
-        p.contentFolder = LANERUNNER_CONTENT_DIR;
         p.track = game::buildGeneratedTrack;
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
             log.setStderr(false);

@@ -1,8 +1,11 @@
 #pragma once
 // Every name the game's code and content share, in one place: object tags, sound names, scenes
 // (name and build index) and animation clips. A name here must match the content that carries it
-// (a tag set by a scene builder, a file in content/sounds, a clip in content/rigs); the pickups'
-// kinds are listed with their models (game/look/PickupModels.h).
+// (a tag set by a scene builder, a file in content/sounds, a clip in content/rigs). The pickups'
+// tags are their kinds' (game/PickupKinds.h): a name here that no kind has stops the build.
+#include "game/PickupKinds.h"
+
+#include <array>
 #include <string_view>
 
 namespace game {
@@ -14,14 +17,14 @@ inline constexpr std::string_view MainCamera = "MainCamera"; // the scene's came
 inline constexpr std::string_view Obstracles = "Obstracles"; // obstacles: a hit from the front kills (spelled so)
 inline constexpr std::string_view Lava = "Lava";             // lava patches under the lanes
 inline constexpr std::string_view Floor = "Floor";           // the walls along the street's edges
-inline constexpr std::string_view Coin = "Coin";
-inline constexpr std::string_view Magnet = "Magnet";
-inline constexpr std::string_view Fly = "Fly"; // the flying carpet
-inline constexpr std::string_view Plane = "Plane";
-inline constexpr std::string_view Bots = "Bots";     // the double jump
-inline constexpr std::string_view Star = "Star";     // double coins
-inline constexpr std::string_view Potato = "Potato"; // a spare life
-inline constexpr std::string_view GoldPack = "GoldPack";
+inline constexpr std::string_view Coin = PickupKinds::named("Coin").tag;
+inline constexpr std::string_view Magnet = PickupKinds::named("Magnet").tag;
+inline constexpr std::string_view Fly = PickupKinds::named("Fly").tag; // the flying carpet
+inline constexpr std::string_view Plane = PickupKinds::named("Plane").tag;
+inline constexpr std::string_view Bots = PickupKinds::named("Bots").tag;     // the double jump
+inline constexpr std::string_view Star = PickupKinds::named("Star").tag;     // double coins
+inline constexpr std::string_view Potato = PickupKinds::named("Potato").tag; // a spare life
+inline constexpr std::string_view GoldPack = PickupKinds::named("GoldPack").tag;
 
 } // namespace Tags
 
@@ -33,12 +36,16 @@ inline constexpr std::string_view Jump = "Jump";
 inline constexpr std::string_view Hit = "Hit";
 inline constexpr std::string_view Zomb = "Zomb"; // the chaser appears
 inline constexpr std::string_view Cop = "Cop";   // plays the fifth group's clip
-inline constexpr std::string_view Coin = "Coin";
+inline constexpr std::string_view Coin = PickupKinds::named("Coin").tag;
 inline constexpr std::string_view Power = "Power";
 inline constexpr std::string_view Item = "Item";
 inline constexpr std::string_view Life = "Life";
 inline constexpr std::string_view Push = "Push";
 inline constexpr std::string_view Music = "Music"; // the looping background
+
+// Every one of them: the content must have them all.
+inline constexpr std::array<std::string_view, 11> All = {Swipe, Jump, Hit,  Zomb, Cop,  Coin,
+                                                         Power, Item, Life, Push, Music};
 
 } // namespace Sounds
 
@@ -79,11 +86,11 @@ inline constexpr std::string_view JumpEnd = "JumpEnd";
 inline constexpr std::string_view Die = "Die";
 inline constexpr std::string_view Lava = "Lava";
 inline constexpr std::string_view FlyUp = "FlyUp";
-inline constexpr std::string_view Fly = "Fly";
+inline constexpr std::string_view Fly = PickupKinds::named("Fly").tag;
 inline constexpr std::string_view FlyLeft = "FlyLeft";
 inline constexpr std::string_view FlyRight = "FlyRight";
 inline constexpr std::string_view PlaneUp = "PlaneUp";
-inline constexpr std::string_view Plane = "Plane";
+inline constexpr std::string_view Plane = PickupKinds::named("Plane").tag;
 inline constexpr std::string_view PlaneLeft = "PlaneLeft";
 inline constexpr std::string_view PlaneRight = "PlaneRight";
 

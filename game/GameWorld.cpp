@@ -11,6 +11,7 @@
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/LoadedContent.h"
 #include "game/run/GameControll.h"
 #include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
@@ -18,11 +19,12 @@
 
 namespace game {
 
-GameWorld::GameWorld(GamePlatform platform, const GameSettings& settings) : world_(std::move(platform.clock)) {
+GameWorld::GameWorld(GamePlatform platform, const GameSettings& settings, const GameContent& content)
+    : world_(std::move(platform.clock)) {
     // The class-wide fields have no values of their own: their tables hold the first-run ones.
     restoreFirstRunState();
     GameControll::interstitialId = settings.ads.interstitialId;
-    addSystems(platform);
+    addSystems(platform, content);
     registerGameScenes(world_, platform.track);
 }
 
@@ -30,9 +32,11 @@ GameWorld::~GameWorld() = default;
 
 // The World steps its systems in the order added, within each of its steps (physics, input,
 // render), so the order here is the frame's order.
-void GameWorld::addSystems(GamePlatform& platform) {
-    // No steps: where content is read from, and the plain store, reachable before anything runs.
-    world_.addSystem<engine::ContentFolder>(platform.contentFolder);
+void GameWorld::addSystems(GamePlatform& platform, const GameContent& content) {
+    // No steps: the content loaded at start, where the shaders are read from, and the plain store,
+    // reachable before anything runs.
+    world_.addSystem<LoadedContent>(content);
+    world_.addSystem<engine::ContentFolder>(content.folder);
     world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));
     // Physics step: trigger events after the components' physics steps. Added here rather than by
     // the first collider, so its place does not depend on which scene came first.
@@ -51,17 +55,15 @@ void GameWorld::addSystems(GamePlatform& platform) {
     auto network = platform.adNetwork ? std::move(platform.adNetwork) : std::make_unique<engine::LocalAdNetwork>();
     world_.addSystem<engine::AdService>(std::move(network));
     // Render step: voices follow their sources' final positions of the frame.
-    audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound, platform.contentFolder);
-    // No steps: the startup flow's records, read and checked now, before any scene is built (a
-    // fault stops the start with its line).
-    world_.addSystem<Overture::StartupFlows>(Overture::FlowRecords::load(platform.contentFolder / "flows"));
+    audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound, content.folder);
+    // No steps: the startup flow's records, for the scenes that show a flow.
+    world_.addSystem<Overture::StartupFlows>(content.flows);
     // No steps: the system browser, which only a window's run may launch.
     world_.addSystem<engine::Browser>(world_.log(), platform.window != nullptr);
     // No steps: frame rate and vertical sync, set by the game, applied by the window.
     display_ = &world_.addSystem<engine::Display>();
     // Render step, last: draws what every step before has placed, the UI's overlay on top.
-    if (platform.window)
-        renderer_ = &world_.addSystem<engine::Renderer>(*platform.window, platform.contentFolder / "shaders");
+    if (platform.window) renderer_ = &world_.addSystem<engine::Renderer>(*platform.window, content.folder / "shaders");
 }
 
 } // namespace game

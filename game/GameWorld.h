@@ -1,14 +1,16 @@
 #pragma once
 // The game's world, put together in one place for the program, the windowed run, the tests and the
 // benchmarks: the platform it runs on (a window or none, the sound output, the preferences store,
-// the content folder, the ad network, the clock) and the settings go in, and out comes a World with every system added
-// once, in the order the frame steps them, the class-wide run state at its first-run values and the game's scenes
-// registered. Loading the first scene is the caller's: the program starts on the menu, tests usually on the run.
+// the ad network, the clock), the settings and the content loaded at start go in, and out comes a
+// World with every system added once, in the order the frame steps them, the class-wide run state
+// at its first-run values and the game's scenes registered. Loading the first scene is the
+// caller's: the program starts on the menu, tests usually on the run.
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/services/AdNetwork.h"
 #include "game/GameSettings.h"
+#include "game/content/GameContent.h"
 #include "game/scenes/RunScene.h"
 #include "game/track/GeneratedTrack.h"
 
@@ -28,8 +30,6 @@ class Window;
 namespace game {
 
 struct GamePlatform {
-    // The game's content files (sounds, shaders, rigs), found by the program at start.
-    std::filesystem::path contentFolder;
     // Drawn into when there is one (it must outlive the GameWorld); none: nothing is drawn.
     engine::Window* window = nullptr;
     engine::Audio::Output sound = engine::Audio::Output::Silent;
@@ -44,7 +44,8 @@ struct GamePlatform {
 
 class GameWorld {
 public:
-    GameWorld(GamePlatform platform, const GameSettings& settings);
+    // The content must outlive the GameWorld: the world reads it while it runs.
+    GameWorld(GamePlatform platform, const GameSettings& settings, const GameContent& content);
     ~GameWorld();
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
@@ -56,7 +57,7 @@ public:
     engine::Renderer* renderer() { return renderer_; } // null without a window
 
 private:
-    void addSystems(GamePlatform& platform);
+    void addSystems(GamePlatform& platform, const GameContent& content);
 
     engine::World world_;
     engine::Input* input_ = nullptr;

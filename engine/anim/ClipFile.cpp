@@ -1,5 +1,6 @@
 #include "engine/anim/ClipFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -110,6 +111,21 @@ private:
     std::string fileName_;
 };
 
+// The line of a byte position (counted from 1, as the parser counts it).
+std::size_t lineAt(std::string_view text, std::size_t byte) {
+    const std::size_t end = std::min(text.size(), byte > 0 ? byte - 1 : 0);
+    return 1 +
+           static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+}
+
+// The parser's message without its own code and position, which the line replaces.
+std::string syntaxProblem(const Json::parse_error& e) {
+    const std::string what = e.what();
+    const auto column = what.find("column ");
+    const auto colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
 } // namespace
 
 ClipList ClipFile::load(const std::filesystem::path& file) {
@@ -124,7 +140,9 @@ ClipList ClipFile::parse(std::string_view json, const std::string& fileName) {
     Json root;
     try {
         root = Json::parse(json);
-    } catch (const Json::exception& e) { // bad syntax, and numbers out of range too
+    } catch (const Json::parse_error& e) { // bad syntax: "FILE:LINE: problem", as a text file's
+        throw std::runtime_error(fileName + ":" + std::to_string(lineAt(json, e.byte)) + ": " + syntaxProblem(e));
+    } catch (const Json::exception& e) { // numbers out of range
         throw std::runtime_error(fileName + ": " + e.what());
     }
     return Reader(fileName).clips(root);

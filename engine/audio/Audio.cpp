@@ -97,11 +97,23 @@ const SoundClip* Audio::loadClip(const std::filesystem::path& path) {
     return it->second.get();
 }
 
-const SoundClip* Audio::loadSound(std::string_view name) {
-    const std::filesystem::path folder = contentFolder_ / "sounds";
-    const std::filesystem::path ogg = folder / (std::string(name) + ".ogg");
-    const std::filesystem::path wav = folder / (std::string(name) + ".wav");
-    return loadClip(!std::filesystem::exists(wav) && std::filesystem::exists(ogg) ? ogg : wav);
+const SoundClip* Audio::clip(const SoundFile& file) {
+    auto [it, added] = clips_.try_emplace(file.path.string());
+    if (added) it->second = clipOf(file);
+    return it->second.get();
+}
+
+std::unique_ptr<SoundClip> Audio::clipOf(const SoundFile& file) {
+    openDevice();
+    if (device_ == Device::Silent) return std::make_unique<SoundClip>(file.path, file.seconds, nullptr);
+    // The mixer decodes into samples of its own, so the bytes need not stay in place.
+    SDL_RWops* memory = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    Mix_Chunk* chunk = mixer_->loadWavRw(memory, 1);
+    if (!chunk) {
+        log_.error("Sound clip unreadable: " + file.path.string() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    return std::make_unique<SoundClip>(file.path, chunkSeconds(*mixer_, *chunk), chunk);
 }
 
 std::unique_ptr<SoundClip> Audio::readClip(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 //
 // Everything played is also written down by clip name, for tests and the automation dump.
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/audio/Spatial.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
@@ -51,8 +52,9 @@ public:
     // Loads once per path and keeps the clip; relative paths are inside the content folder.
     // A missing or unreadable file logs one error and gives nullptr (playing nullptr does nothing).
     const SoundClip* loadClip(const std::filesystem::path& path);
-    // "Coin" -> sounds/Coin.wav, else sounds/Coin.ogg, in the content folder.
-    const SoundClip* loadSound(std::string_view name);
+    // The clip of a sound file read at start (which must outlive this system), made once.
+    // Samples the mixer can't decode log one error and give nullptr.
+    const SoundClip* clip(const SoundFile& file);
 
     // A free-standing one-shot at a world position, heard from the listener. It plays to its end
     // whatever happens to whoever asked for it.
@@ -103,6 +105,7 @@ private:
     void halt(const Voice& voice) const;
     SpatialMix mixAt(const glm::vec3& position) const;
     std::unique_ptr<SoundClip> readClip(const std::filesystem::path& path);
+    std::unique_ptr<SoundClip> clipOf(const SoundFile& file);
 
     Log& log_;
     Output output_;

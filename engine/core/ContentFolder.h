@@ -1,7 +1,7 @@
 #pragma once
-// Where the game's content files are (sounds, shaders, rigs, settings), as the program found it at
-// start; reachable from the world (world.system<ContentFolder>()) for code that reads content by
-// name. Nothing of the content folder is compiled into the engine.
+// Where the game's content files are, as the program found it at start; reachable from the world
+// (world.system<ContentFolder>()) for what is still read by name after the start: the renderer's
+// shaders. Nothing of the content folder is compiled into the engine.
 #include "engine/core/System.h"
 
 #include <filesystem>

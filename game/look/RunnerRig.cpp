@@ -7,8 +7,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/ContentNames.h"
+#include "game/content/GameContent.h"
+#include "game/content/LoadedContent.h"
 #include "game/look/Blocks.h"
-#include "game/look/RigClips.h"
 #include "game/runner/AnimationManager.h"
 
 #include <map>
@@ -103,7 +104,7 @@ engine::SceneObject& buildRunnerModel(engine::World& world, engine::SceneObject&
 
 AnimationManager& addRunnerAnimation(engine::SceneObject& runner, bool isMenu) {
     auto& animation = runner.addComponent<engine::Animation>();
-    animation.addClips(rigClips(runner.world(), "runner"));
+    animation.addClips(contentOf(runner.world()).rigs.clips("runner"));
     auto& manager = runner.addComponent<AnimationManager>();
     manager.isMenu = isMenu;
     // Each state plays the clip of its own name; the legs of the run clip turn at half the run speed

@@ -1,7 +1,8 @@
 #pragma once
-// The missions of the collectible items, in one place: what each achievement id counts, its target,
-// the flag that marks it paid, the reward and the texts of the missions screen and of the popup. The
-// pickup collector, the completed-item hider and the missions screen all read it from here.
+// The missions of the collectible items by achievement id, taken from the pickup kinds
+// (game/PickupKinds.h): what each id counts, its target, the flag that marks it paid, the reward and
+// the texts of the missions screen and of the popup. The pickup collector, the completed-item hider
+// and the missions screen all read it from here.
 // Id 20 is the gold bag: it has a popup text but no counter, target or reward.
 #include <array>
 #include <string_view>

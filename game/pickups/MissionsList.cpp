@@ -1,6 +1,7 @@
 #include "game/pickups/MissionsList.h"
 
 #include "engine/ui/TextLabel.h"
+#include "game/PickupKinds.h"
 #include "game/pickups/MissionTable.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
@@ -16,14 +17,43 @@ namespace {
 
 using M = MissionsList;
 
+consteval int id(std::string_view tag) { return PickupKinds::named(tag).missionId; }
+
 constexpr std::array<M::LabelRow, 23> kLabels = {{
-    {&M::sword, 4, "sword"},    {&M::pig, 24, "pig"},    {&M::book, 21, "book"},       {&M::emerald, 22, "emerald"},
-    {&M::korz, 23, "korz"},     {&M::arbuz, 3, "arbuz"}, {&M::bomb, 2, "bomb"},        {&M::bow, 9, "bow"},
-    {&M::butl, 10, "butl"},     {&M::cake, 6, "cake"},   {&M::cleaver, 11, "cleaver"}, {&M::duck, 7, "duck"},
-    {&M::egg, 1, "egg"},        {&M::wood, 12, "wood"},  {&M::key, 5, "key"},          {&M::kirpa, 8, "kirpa"},
-    {&M::mallet, 13, "mallet"}, {&M::meat, 14, "meat"},  {&M::motyka, 15, "motyka"},   {&M::r1, 16, "r1"},
-    {&M::r2, 17, "r2"},         {&M::r3, 18, "r3"},      {&M::shovel, 19, "shovel"},
+    {&M::sword, id("Sword"), "sword"},
+    {&M::pig, id("Pig"), "pig"},
+    {&M::book, id("Book"), "book"},
+    {&M::emerald, id("Emerald"), "emerald"},
+    {&M::korz, id("Korz"), "korz"},
+    {&M::arbuz, id("Arbuz"), "arbuz"},
+    {&M::bomb, id("Bomb"), "bomb"},
+    {&M::bow, id("Bow"), "bow"},
+    {&M::butl, id("Butl"), "butl"},
+    {&M::cake, id("Cake"), "cake"},
+    {&M::cleaver, id("Cleaver"), "cleaver"},
+    {&M::duck, id("Duck"), "duck"},
+    {&M::egg, id("Egg"), "egg"},
+    {&M::wood, id("Firewood"), "wood"},
+    {&M::key, id("Key"), "key"},
+    {&M::kirpa, id("Kirpa"), "kirpa"},
+    {&M::mallet, id("Mallet"), "mallet"},
+    {&M::meat, id("Meat"), "meat"},
+    {&M::motyka, id("Motyka"), "motyka"},
+    {&M::r1, id("Rub1"), "r1"},
+    {&M::r2, id("Rub2"), "r2"},
+    {&M::r3, id("Rub3"), "r3"},
+    {&M::shovel, id("Shovel"), "shovel"},
 }};
+
+constexpr bool everyItemLabelledOnce() {
+    for (const PickupKind& item : PickupKinds::items()) {
+        int rows = 0;
+        for (const M::LabelRow& row : kLabels) rows += row.achievementId == item.missionId ? 1 : 0;
+        if (rows != 1) return false;
+    }
+    return true;
+}
+static_assert(everyItemLabelledOnce(), "every item's mission needs its label, once");
 
 // Stored as 0 on a fresh store, in this order. "Swords" stays missing until the first sword.
 constexpr std::array<std::string_view, 44> kZeroedOnFreshStore = {
@@ -31,6 +61,22 @@ constexpr std::array<std::string_view, 44> kZeroedOnFreshStore = {
     "dk",        "eg",    "wd",     "ky",       "ka",    "mt",      "mat",   "ma",    "r1",       "r2",      "r3",
     "sl",        "Bombs", "Korzs",  "Emeralds", "Books", "Bows",    "Butls", "Cakes", "Cleavers", "Ducks",   "Eggs",
     "Firewoods", "Keys",  "Kirpas", "Mallets",  "Meats", "Motykas", "Rub1s", "Rub2s", "Rub3s",    "Shovels", "Arbuzs"};
+
+// The list holds every flag and every counter but the sword's and the pig's, each once.
+constexpr bool coversEveryItemKey() {
+    std::size_t expected = 0;
+    for (const PickupKind& kind : PickupKinds::items()) {
+        for (std::string_view key : {kind.flagKey, kind.counterKey}) {
+            if (key == "Swords" || key == StorageKeys::Pigs) continue;
+            ++expected;
+            int seen = 0;
+            for (std::string_view zeroed : kZeroedOnFreshStore) seen += zeroed == key ? 1 : 0;
+            if (seen != 1) return false;
+        }
+    }
+    return expected == kZeroedOnFreshStore.size();
+}
+static_assert(coversEveryItemKey(), "a fresh store needs every item's flag and counter but the sword's and the pig's");
 
 std::string progressText(int count, int target) { return std::to_string(count) + " / " + std::to_string(target); }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSprite.h"
 #include "game/ContentNames.h"
+#include "game/PickupKinds.h"
 #include "game/pickups/MissionTable.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
@@ -16,6 +17,7 @@
 #include "game/services/AudiosManager.h"
 
 #include <array>
+#include <utility>
 
 namespace game {
 
@@ -42,6 +44,8 @@ constexpr float kBarLead = 0.3f;
 // The fly bar runs over the flight and most of its 3 s landing.
 constexpr float kFlyBarExtra = 2.7f;
 
+consteval int id(std::string_view tag) { return PickupKinds::named(tag).missionId; }
+
 struct ItemKind {
     std::string_view tag;
     itemAbsorb::TexturePtr itemAbsorb::*icon;
@@ -52,30 +56,47 @@ struct ItemKind {
 // The collectible items; their counter keys are the missions'. Tags are distinct, so the order of
 // the tests (these, then the life, then the gold bag) never changes which one matches.
 constexpr std::array<ItemKind, 23> kItems = {{
-    {"Sword", &itemAbsorb::swordEffectIco, 4, &itemAbsorb::swordCount},
-    {"Pig", &itemAbsorb::pigEffectIco, 24, &itemAbsorb::pigCount},
-    {"Korz", &itemAbsorb::korzEffectIco, 23, &itemAbsorb::korzCount},
-    {"Emerald", &itemAbsorb::emeraldEffectIco, 22, &itemAbsorb::emeraldCount},
-    {"Book", &itemAbsorb::bookEffectIco, 21, &itemAbsorb::bookCount},
-    {"Bomb", &itemAbsorb::bombEffectIco, 2, nullptr},
-    {"Bow", &itemAbsorb::bowEffectIco, 9, nullptr},
-    {"Butl", &itemAbsorb::bultEffectIco, 10, nullptr},
-    {"Cake", &itemAbsorb::cakeEffectIco, 6, nullptr},
-    {"Cleaver", &itemAbsorb::cleaverEffectIco, 11, nullptr},
-    {"Duck", &itemAbsorb::duckEffectIco, 7, nullptr},
-    {"Egg", &itemAbsorb::eggEffectIco, 1, nullptr},
-    {"Firewood", &itemAbsorb::firewoodEffectIco, 12, nullptr},
-    {"Key", &itemAbsorb::keyEffectIco, 5, nullptr},
-    {"Kirpa", &itemAbsorb::kirkaEffectIco, 8, nullptr},
-    {"Mallet", &itemAbsorb::malletEffectIco, 13, nullptr},
-    {"Meat", &itemAbsorb::meatEffectIco, 14, nullptr},
-    {"Motyka", &itemAbsorb::motykaEffectIco, 15, nullptr},
-    {"Rub1", &itemAbsorb::rub1EffectIco, 16, nullptr},
-    {"Rub2", &itemAbsorb::rub2EffectIco, 17, nullptr},
-    {"Rub3", &itemAbsorb::rub3EffectIco, 18, nullptr},
-    {"Shovel", &itemAbsorb::shovelEffectIco, 19, nullptr},
-    {"Arbuz", &itemAbsorb::arbuzEffectIco, 3, nullptr},
+    {"Sword", &itemAbsorb::swordEffectIco, id("Sword"), &itemAbsorb::swordCount},
+    {"Pig", &itemAbsorb::pigEffectIco, id("Pig"), &itemAbsorb::pigCount},
+    {"Korz", &itemAbsorb::korzEffectIco, id("Korz"), &itemAbsorb::korzCount},
+    {"Emerald", &itemAbsorb::emeraldEffectIco, id("Emerald"), &itemAbsorb::emeraldCount},
+    {"Book", &itemAbsorb::bookEffectIco, id("Book"), &itemAbsorb::bookCount},
+    {"Bomb", &itemAbsorb::bombEffectIco, id("Bomb"), nullptr},
+    {"Bow", &itemAbsorb::bowEffectIco, id("Bow"), nullptr},
+    {"Butl", &itemAbsorb::bultEffectIco, id("Butl"), nullptr},
+    {"Cake", &itemAbsorb::cakeEffectIco, id("Cake"), nullptr},
+    {"Cleaver", &itemAbsorb::cleaverEffectIco, id("Cleaver"), nullptr},
+    {"Duck", &itemAbsorb::duckEffectIco, id("Duck"), nullptr},
+    {"Egg", &itemAbsorb::eggEffectIco, id("Egg"), nullptr},
+    {"Firewood", &itemAbsorb::firewoodEffectIco, id("Firewood"), nullptr},
+    {"Key", &itemAbsorb::keyEffectIco, id("Key"), nullptr},
+    {"Kirpa", &itemAbsorb::kirkaEffectIco, id("Kirpa"), nullptr},
+    {"Mallet", &itemAbsorb::malletEffectIco, id("Mallet"), nullptr},
+    {"Meat", &itemAbsorb::meatEffectIco, id("Meat"), nullptr},
+    {"Motyka", &itemAbsorb::motykaEffectIco, id("Motyka"), nullptr},
+    {"Rub1", &itemAbsorb::rub1EffectIco, id("Rub1"), nullptr},
+    {"Rub2", &itemAbsorb::rub2EffectIco, id("Rub2"), nullptr},
+    {"Rub3", &itemAbsorb::rub3EffectIco, id("Rub3"), nullptr},
+    {"Shovel", &itemAbsorb::shovelEffectIco, id("Shovel"), nullptr},
+    {"Arbuz", &itemAbsorb::arbuzEffectIco, id("Arbuz"), nullptr},
 }};
+
+constexpr bool everyItemOnce() {
+    for (const PickupKind& item : PickupKinds::items()) {
+        int rows = 0;
+        for (const ItemKind& kind : kItems) rows += kind.tag == item.tag ? 1 : 0;
+        if (rows != 1) return false;
+    }
+    return true;
+}
+static_assert(everyItemOnce(), "every item kind needs its icon field, once");
+
+// The pictures of the other kinds that have one (the coin and the plane have none).
+constexpr std::pair<std::string_view, itemAbsorb::TexturePtr itemAbsorb::*> kOtherIcons[] = {
+    {Tags::Potato, &itemAbsorb::lifeEffectIco}, {Tags::GoldPack, &itemAbsorb::bagGold},
+    {Tags::Magnet, &itemAbsorb::magnetIco},     {Tags::Fly, &itemAbsorb::koverIco},
+    {Tags::Bots, &itemAbsorb::botIco},          {Tags::Star, &itemAbsorb::starIco},
+};
 
 std::shared_ptr<engine::UiSprite> wholeSprite(const itemAbsorb::TexturePtr& texture, glm::vec2 pivot,
                                               float pixelsPerUnit) {
@@ -98,6 +119,16 @@ struct itemAbsorb::Entry {
 namespace {
 using E = itemAbsorb;
 } // namespace
+
+itemAbsorb::TexturePtr itemAbsorb::*itemAbsorb::iconField(std::string_view tag) {
+    for (const ItemKind& kind : kItems) {
+        if (kind.tag == tag) return kind.icon;
+    }
+    for (const auto& [other, field] : kOtherIcons) {
+        if (other == tag) return field;
+    }
+    return nullptr;
+}
 
 // --- creation and the frame ---
 

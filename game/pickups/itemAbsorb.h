@@ -45,6 +45,9 @@ public:
     engine::SceneObject* pwList = nullptr;
     TexturePtr magnetIco, koverIco, botIco, starIco; // icons: magnet, fly, double jump, double coins
     TexturePtr mLoad, kvLoad, bLoad, sLoad;          // timer-bar pictures of the same four
+    // The field holding the picture of a pickup kind (game/PickupKinds.h), or null for a kind
+    // without one (the coin, the plane) and any other tag.
+    static TexturePtr itemAbsorb::*iconField(std::string_view tag);
 
     // --- the live HUD entries (made at activation) ---
     engine::Ref<engine::Image> mIco, kIco, bIco, sIco;     // timer bars

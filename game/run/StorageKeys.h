@@ -2,6 +2,8 @@
 // Every key the game keeps between launches, in one place. The texts are stored data: changing
 // one loses the players' progress under it. All go through ProtectedPrefs except the plain ones
 // of the startup flow.
+#include "game/PickupKinds.h"
+
 #include <array>
 #include <string_view>
 
@@ -38,61 +40,17 @@ inline constexpr std::array<std::string_view, kCharacterCount> Characters = {
 // Character(1) is "Character1"; n must be 1..15.
 constexpr std::string_view Character(int n) { return Characters[static_cast<std::size_t>(n - 1)]; }
 
-// Item counters (int): how many of each kind were collected over all runs.
-inline constexpr std::string_view Pigs = "Pigs";
-inline constexpr std::string_view Bombs = "Bombs";
-inline constexpr std::string_view Korzs = "Korzs";
-inline constexpr std::string_view Emeralds = "Emeralds";
-inline constexpr std::string_view Books = "Books";
-inline constexpr std::string_view Bows = "Bows";
-inline constexpr std::string_view Butls = "Butls";
-inline constexpr std::string_view Cakes = "Cakes";
-inline constexpr std::string_view Cleavers = "Cleavers";
-inline constexpr std::string_view Ducks = "Ducks";
-inline constexpr std::string_view Eggs = "Eggs";
-inline constexpr std::string_view Firewoods = "Firewoods";
-inline constexpr std::string_view Keys = "Keys";
-inline constexpr std::string_view Kirpas = "Kirpas";
-inline constexpr std::string_view Mallets = "Mallets";
-inline constexpr std::string_view Meats = "Meats";
-inline constexpr std::string_view Motykas = "Motykas";
-inline constexpr std::string_view Rub1s = "Rub1s";
-inline constexpr std::string_view Rub2s = "Rub2s";
-inline constexpr std::string_view Rub3s = "Rub3s";
-inline constexpr std::string_view Shovels = "Shovels";
-inline constexpr std::string_view Arbuzs = "Arbuzs";
-inline constexpr std::string_view Swords = "Swords";
-inline constexpr std::array<std::string_view, 23> ItemCounters = {
-    Pigs, Bombs,  Korzs,   Emeralds, Books,   Bows,  Butls, Cakes, Cleavers, Ducks,  Eggs,  Firewoods,
-    Keys, Kirpas, Mallets, Meats,    Motykas, Rub1s, Rub2s, Rub3s, Shovels,  Arbuzs, Swords};
-
-// Mission flags (int 0 or 1): the mission was completed and rewarded. Which flag pairs with
-// which counter is the missions' table, not this one.
-inline constexpr std::string_view az = "az";
-inline constexpr std::string_view sw = "sw";
-inline constexpr std::string_view pg = "pg";
-inline constexpr std::string_view bk = "bk";
-inline constexpr std::string_view em = "em";
-inline constexpr std::string_view kz = "kz";
-inline constexpr std::string_view bb = "bb";
-inline constexpr std::string_view bw = "bw";
-inline constexpr std::string_view bl = "bl";
-inline constexpr std::string_view ce = "ce";
-inline constexpr std::string_view cr = "cr";
-inline constexpr std::string_view dk = "dk";
-inline constexpr std::string_view eg = "eg";
-inline constexpr std::string_view wd = "wd";
-inline constexpr std::string_view ky = "ky";
-inline constexpr std::string_view ka = "ka";
-inline constexpr std::string_view mt = "mt";
-inline constexpr std::string_view mat = "mat";
-inline constexpr std::string_view ma = "ma";
-inline constexpr std::string_view r1 = "r1";
-inline constexpr std::string_view r2 = "r2";
-inline constexpr std::string_view r3 = "r3";
-inline constexpr std::string_view sl = "sl";
-inline constexpr std::array<std::string_view, 23> MissionFlags = {az, sw, pg, bk, em, kz,  bb, bw, bl, ce, cr, dk,
-                                                                  eg, wd, ky, ka, mt, mat, ma, r1, r2, r3, sl};
+// Item counters (int): how many of each kind were collected over all runs ("Eggs"); and mission
+// flags (int 0 or 1): the mission was completed and rewarded ("eg"). Both are the pickup kinds'
+// (game/PickupKinds.h), in their order.
+constexpr std::array<std::string_view, PickupKinds::kItemCount> itemKeys(std::string_view PickupKind::*key) {
+    std::array<std::string_view, PickupKinds::kItemCount> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = PickupKinds::items()[i].*key;
+    return keys;
+}
+inline constexpr auto ItemCounters = itemKeys(&PickupKind::counterKey);
+inline constexpr auto MissionFlags = itemKeys(&PickupKind::flagKey);
+inline constexpr std::string_view Pigs = PickupKinds::named("Pig").counterKey; // marks a store initialised once
 
 } // namespace StorageKeys
 

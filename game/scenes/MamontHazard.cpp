@@ -4,8 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/ContentNames.h"
+#include "game/content/GameContent.h"
+#include "game/content/LoadedContent.h"
 #include "game/look/Blocks.h"
-#include "game/look/RigClips.h"
 #include "game/track/AnimPl.h"
 
 namespace game {
@@ -87,7 +88,7 @@ void buildHazard(engine::SceneObject& root) {
     engine::SceneObject& obj = world.createObject("MamontHazard", &root);
     obj.transform().setLocalPosition({0, 0, MamontHazard::kAhead});
     auto& animation = obj.addComponent<engine::Animation>();
-    animation.addClips(rigClips(world, "mammoth"));
+    animation.addClips(contentOf(world).rigs.clips("mammoth"));
     animation.defaultClip = std::string(Clips::Mamont);
     beast(world, obj);
     root.addComponent<AnimPl>().obj = &obj;

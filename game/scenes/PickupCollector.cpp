@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/PickupKinds.h"
 #include "game/look/PickupIcons.h"
 #include "game/pickups/CoinRotation.h"
 #include "game/pickups/Magnet.h"
@@ -30,39 +31,13 @@ void triggerVolume(engine::SceneObject& volume, const glm::vec3& centre, const g
 }
 
 void wireIcons(itemAbsorb& a) {
-    a.magnetIco = pickupIcon("Magnet");
-    a.koverIco = pickupIcon("Fly");
-    a.botIco = pickupIcon("Bots");
-    a.starIco = pickupIcon("Star");
+    for (const PickupKind& kind : PickupKinds::kAll) {
+        if (auto field = itemAbsorb::iconField(kind.tag)) a.*field = pickupIcon(kind.tag);
+    }
     a.mLoad = timerBarPicture({0.95f, 0.25f, 0.25f, 1});
     a.kvLoad = timerBarPicture({0.75f, 0.35f, 0.95f, 1});
     a.bLoad = timerBarPicture({0.3f, 0.85f, 0.35f, 1});
     a.sLoad = timerBarPicture({1, 0.78f, 0.15f, 1});
-    a.bagGold = pickupIcon("GoldPack");
-    a.lifeEffectIco = pickupIcon("Potato");
-    a.swordEffectIco = pickupIcon("Sword");
-    a.pigEffectIco = pickupIcon("Pig");
-    a.korzEffectIco = pickupIcon("Korz");
-    a.emeraldEffectIco = pickupIcon("Emerald");
-    a.bookEffectIco = pickupIcon("Book");
-    a.bombEffectIco = pickupIcon("Bomb");
-    a.bowEffectIco = pickupIcon("Bow");
-    a.bultEffectIco = pickupIcon("Butl");
-    a.cakeEffectIco = pickupIcon("Cake");
-    a.cleaverEffectIco = pickupIcon("Cleaver");
-    a.duckEffectIco = pickupIcon("Duck");
-    a.eggEffectIco = pickupIcon("Egg");
-    a.firewoodEffectIco = pickupIcon("Firewood");
-    a.keyEffectIco = pickupIcon("Key");
-    a.kirkaEffectIco = pickupIcon("Kirpa");
-    a.malletEffectIco = pickupIcon("Mallet");
-    a.meatEffectIco = pickupIcon("Meat");
-    a.motykaEffectIco = pickupIcon("Motyka");
-    a.rub1EffectIco = pickupIcon("Rub1");
-    a.rub2EffectIco = pickupIcon("Rub2");
-    a.rub3EffectIco = pickupIcon("Rub3");
-    a.shovelEffectIco = pickupIcon("Shovel");
-    a.arbuzEffectIco = pickupIcon("Arbuz");
 }
 
 } // namespace

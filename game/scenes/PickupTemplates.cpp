@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/ClipFile.h"
-#include "engine/core/ContentFolder.h"
 #include "engine/core/World.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
@@ -13,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/ContentNames.h"
+#include "game/content/GameContent.h"
+#include "game/content/LoadedContent.h"
 #include "game/look/Blocks.h"
 #include "game/look/EffectBurst.h"
 #include "game/look/PickupModels.h"
@@ -31,12 +32,6 @@ namespace {
 constexpr glm::vec3 kTouchCentre{0, kPickupMiddleHeight, 0};
 constexpr float kTouchRadius = 0.5f;
 
-const engine::ClipList& coinClips(const engine::World& world) {
-    static const engine::ClipList clips =
-        engine::ClipFile::load(*world.system<engine::ContentFolder>() / "rigs" / "coin.json");
-    return clips;
-}
-
 void pickup(engine::SceneObject& root, std::string_view kind) {
     engine::World& world = root.world();
     root.setTag(std::string(kind));
@@ -48,7 +43,7 @@ void pickup(engine::SceneObject& root, std::string_view kind) {
     model.addComponent<engine::MeshRenderer>(pickupMesh(kind), blocks::material({1, 1, 1, 1}));
     if (kind == Tags::Coin) {
         auto& spin = root.addComponent<engine::Animation>();
-        spin.addClips(coinClips(world));
+        spin.addClips(contentOf(world).rigs.clips("coin"));
         spin.defaultClip = std::string(Clips::Spin);
     }
 }
@@ -119,12 +114,12 @@ std::shared_ptr<engine::Material> itemEffectMaterial() {
 }
 
 void definePickupTemplates(engine::World& world) {
-    for (std::string_view kind : kPickupKinds) {
-        world.defineTemplate(std::string(kind), [kind](engine::SceneObject& root) { pickup(root, kind); });
+    for (const PickupKind& kind : PickupKinds::kAll) {
+        world.defineTemplate(std::string(kind.tag), [tag = kind.tag](engine::SceneObject& root) { pickup(root, tag); });
     }
     world.defineTemplate("ItemSlot", [](engine::SceneObject& root) {
-        const int pick = root.world().random().range(static_cast<int>(kItemKindCount));
-        pickup(root, kPickupKinds[kFirstItemKind + static_cast<std::size_t>(pick)]);
+        const int pick = root.world().random().range(static_cast<int>(PickupKinds::kItemCount));
+        pickup(root, PickupKinds::items()[static_cast<std::size_t>(pick)].tag);
     });
     world.defineTemplate("CoinDie", [](engine::SceneObject& root) {
         sparks(root, {1, 0.85f, 0.2f, 1}, {1, 0.95f, 0.5f, 0.5f});

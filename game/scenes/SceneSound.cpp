@@ -4,6 +4,8 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/World.h"
 #include "game/ContentNames.h"
+#include "game/content/GameContent.h"
+#include "game/content/LoadedContent.h"
 #include "game/services/AudiosManager.h"
 
 namespace game {
@@ -27,10 +29,11 @@ constexpr float kMusicVolume = 0.45f;
 
 AudiosManager& buildSceneSound(engine::World& world, bool isMainMenu) {
     engine::Audio* audio = world.system<engine::Audio>();
+    const SoundLibrary& sounds = contentOf(world).sounds;
     engine::SceneObject& object = world.createObject("AudiosManager");
 
     auto& music = object.addComponent<engine::SoundSource>();
-    music.clip = audio ? audio->loadSound(Sounds::Music) : nullptr;
+    music.clip = audio ? audio->clip(sounds.sound(Sounds::Music)) : nullptr;
     music.loop = true;
     music.volume = kMusicVolume;
     music.playWhenEnabled = true;
@@ -39,7 +42,8 @@ AudiosManager& buildSceneSound(engine::World& world, bool isMainMenu) {
     manager.isMainMenu = isMainMenu;
     manager.sourcebg = &music;
     for (const GroupSpec& g : kGroups) {
-        manager.musicClips.push_back({audio ? audio->loadSound(g.name) : nullptr, std::string(g.name), g.volume});
+        manager.musicClips.push_back(
+            {audio ? audio->clip(sounds.sound(g.name)) : nullptr, std::string(g.name), g.volume});
     }
     if (!isMainMenu) {
         // Free for scene sounds of their own (the chaser, the hazards); silent until given a clip.

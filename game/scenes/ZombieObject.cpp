@@ -3,8 +3,9 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "game/ContentNames.h"
+#include "game/content/GameContent.h"
+#include "game/content/LoadedContent.h"
 #include "game/look/Blocks.h"
-#include "game/look/RigClips.h"
 #include "game/track/ZombieController.h"
 
 namespace game {
@@ -85,7 +86,7 @@ void torso(engine::World& world, engine::SceneObject& hips) {
 engine::SceneObject& buildZombie(engine::World& world) {
     engine::SceneObject& zombie = world.createObject("Zombie");
     auto& animation = zombie.addComponent<engine::Animation>();
-    animation.addClips(rigClips(world, "zombie"));
+    animation.addClips(contentOf(world).rigs.clips("zombie"));
     animation.defaultClip = std::string(Clips::ZombieRun);
     auto& chaser = zombie.addComponent<ZombieController>();
 

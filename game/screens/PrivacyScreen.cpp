@@ -40,15 +40,17 @@ void buildPrivacyEntry(engine::World& world, engine::SceneObject& canvas, engine
         wired(world.system<engine::Browser>(), "the world's Browser").open(address);
     };
     // Forgotten once the review closes: closing it marks the flow as shown again.
-    manager.allDialogsComplete.add([&world, &flows](const std::vector<std::shared_ptr<const Overture::DialogResult>>& answers) {
-        bool askAgain = false;
-        for (const auto& result : answers) {
-            const auto* answer = dynamic_cast<const Overture::AcceptDenyDialogResult*>(result.get());
-            if (result->name == kAskAgain && answer) askAgain = answer->GetBoolean(); // the last answer counts
-        }
-        if (askAgain)
-            flows.forgetAnswers(wired(world.system<engine::PreferencesService>(), "the world's PreferencesService").preferences());
-    });
+    manager.allDialogsComplete.add(
+        [&world, &flows](const std::vector<std::shared_ptr<const Overture::DialogResult>>& answers) {
+            bool askAgain = false;
+            for (const auto& result : answers) {
+                const auto* answer = dynamic_cast<const Overture::AcceptDenyDialogResult*>(result.get());
+                if (result->name == kAskAgain && answer) askAgain = answer->GetBoolean(); // the last answer counts
+            }
+            if (askAgain)
+                flows.forgetAnswers(
+                    wired(world.system<engine::PreferencesService>(), "the world's PreferencesService").preferences());
+        });
     ui::button(world, "Privacy", menu, {{0, 1}, {190, -70}, {320, 100}}, "Privacy", kGrey,
                [&manager] { manager.StartDialogs(true); });
 }

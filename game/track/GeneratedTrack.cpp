@@ -1,17 +1,15 @@
 #include "game/track/GeneratedTrack.h"
 
-#include "engine/core/ContentFolder.h"
 #include "engine/core/World.h"
+#include "game/content/GameContent.h"
+#include "game/content/LoadedContent.h"
 #include "game/track/Generation.h"
 #include "game/track/SegmentBuilder.h"
 #include "game/track/SegmentLibrary.h"
 
 namespace game {
 
-void buildGeneratedTrack(engine::World& world) {
-    const auto* content = world.system<engine::ContentFolder>();
-    buildTrackFrom(world, SegmentLibrary::of(content ? content->root() : std::filesystem::path(".")));
-}
+void buildGeneratedTrack(engine::World& world) { buildTrackFrom(world, contentOf(world).segments); }
 
 Generation& buildTrackFrom(engine::World& world, const SegmentLibrary& library) {
     if (!world.hasTemplate(library.floor())) registerSegmentTemplates(world, library);

@@ -10,7 +10,7 @@ namespace game {
 class Generation;
 class SegmentLibrary;
 
-// The track of the game's content folder; the run scene's track builder.
+// The track of the world's content (its segments); the run scene's track builder.
 void buildGeneratedTrack(engine::World& world);
 // The same from another library (which the world's templates keep a copy of).
 Generation& buildTrackFrom(engine::World& world, const SegmentLibrary& library);

@@ -11,7 +11,7 @@ namespace {
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path.string() + ":0: cannot be read");
+    if (!in) throw std::runtime_error(path.string() + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -26,7 +26,7 @@ SegmentLibrary SegmentLibrary::load(const std::filesystem::path& folder) {
         if (entry.path().extension() == ".seg") files.push_back(entry.path());
     }
     if (error)
-        throw std::runtime_error(folder.string() + ":0: segment folder cannot be read (" + error.message() + ")");
+        throw std::runtime_error(folder.string() + ": the segment folder cannot be read (" + error.message() + ")");
     std::sort(files.begin(), files.end());
 
     SegmentLibrary library;
@@ -38,7 +38,7 @@ SegmentLibrary SegmentLibrary::load(const std::filesystem::path& folder) {
         case SegmentTemplate::Kind::Obstacle: library.obstacles_.push_back(name); break;
         case SegmentTemplate::Kind::Floor:
             if (!library.floor_.empty()) {
-                throw std::runtime_error(file.string() + ":0: a second floor segment (the first is " + library.floor_ +
+                throw std::runtime_error(file.string() + ": a second floor segment (the first is " + library.floor_ +
                                          ")");
             }
             library.floor_ = name;
@@ -47,19 +47,12 @@ SegmentLibrary SegmentLibrary::load(const std::filesystem::path& folder) {
         library.templates_.emplace(name, std::move(segment));
     }
     const auto require = [&](bool present, const char* what) {
-        if (!present) throw std::runtime_error(folder.string() + ":0: no " + std::string(what) + " segment");
+        if (!present) throw std::runtime_error(folder.string() + ": no " + std::string(what) + " segment");
     };
     require(!library.buildings_.empty(), "building");
     require(!library.obstacles_.empty(), "obstacle");
     require(!library.floor_.empty(), "floor");
     return library;
-}
-
-const SegmentLibrary& SegmentLibrary::of(const std::filesystem::path& contentFolder) {
-    static std::map<std::filesystem::path, SegmentLibrary> loaded;
-    auto it = loaded.find(contentFolder);
-    if (it == loaded.end()) it = loaded.emplace(contentFolder, load(contentFolder / "segments")).first;
-    return it->second;
 }
 
 const SegmentTemplate* SegmentLibrary::find(const std::string& name) const {

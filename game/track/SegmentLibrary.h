@@ -2,8 +2,8 @@
 // Every segment template of a content folder (the *.seg files of content/segments), read once:
 // the building segments, the obstacle segments and the one floor segment, each under its file name
 // without the extension. A bad file throws std::runtime_error with one line naming the file, the
-// line and the problem; so does a folder without a building, an obstacle or exactly one floor
-// segment.
+// line and the problem ("FILE:LINE: problem"); a folder without a building, an obstacle or exactly
+// one floor segment, or a file that can't be read, throws "FILE: problem".
 #include "game/track/SegmentTemplate.h"
 
 #include <filesystem>
@@ -17,8 +17,6 @@ namespace game {
 class SegmentLibrary {
 public:
     static SegmentLibrary load(const std::filesystem::path& folder);
-    // The library of a content folder (its "segments" folder), read at the first call and kept.
-    static const SegmentLibrary& of(const std::filesystem::path& contentFolder);
 
     const SegmentTemplate* find(const std::string& name) const;
     // Names in file-name order.

@@ -33,7 +33,8 @@ TEST(ClipFile, AMalformedFileIsOneErrorNamingTheFileAndThePlace) {
         std::string json;
         std::string message;
     } cases[] = {
-        {R"({"clips": [)", "rig.json: [json.exception.parse_error.101] parse error at line 1, column 12"},
+        {R"({"clips": [)", "rig.json:1: syntax error while parsing value - unexpected end of input"},
+        {"{\n  \"clips\": [\n    {\"name\": \"Run\",,", "rig.json:3: syntax error while parsing object key"},
         {R"({"clip": []})", "rig.json: clips: must be a list of clips"},
         {R"({"clips": [{"length": 1, "parts": {}}]})", "rig.json: clips[0].name: must be a non-empty text"},
         {R"({"clips": [{"name": "Run", "length": 0, "parts": {}}]})",

@@ -60,7 +60,8 @@ TEST(AudioDeviceTest, ClipsLoadAndPlayThroughTheDevice) {
         World world;
         LogCapture logged{world.log()};
         Audio& audio = world.addSystem<Audio>(world.log(), Audio::Output::Device, LANERUNNER_CONTENT_DIR);
-        const SoundClip* tone = audio.loadClip(writeTone(folder / "Tone.wav", 0.1));
+        const SoundFile file = SoundFile::load(writeTone(folder / "Tone.wav", 0.1)); // as the game reads sounds
+        const SoundClip* tone = audio.clip(file);
         ASSERT_FALSE(audio.silent()) << (logged.lines.empty() ? "" : logged.lines.front());
         ASSERT_NE(tone, nullptr);
         ASSERT_NE(tone->samples(), nullptr);

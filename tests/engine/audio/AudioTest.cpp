@@ -31,7 +31,8 @@ protected:
         fs::create_directories(folder);
         // 60 frames per second: a 0.5 s clip lasts 30 frames.
         audio = &world.addSystem<Audio>(world.log(), Audio::Output::Silent, LANERUNNER_CONTENT_DIR);
-        coin = audio->loadClip(writeWav(folder / "Coin.wav", 0.5));
+        coinFile = SoundFile::load(writeWav(folder / "Coin.wav", 0.5)); // as the game reads its sounds
+        coin = audio->clip(coinFile);
         music = audio->loadClip(writeWav(folder / "Music.wav", 0.25));
     }
     void TearDown() override { fs::remove_all(folder); }
@@ -45,6 +46,7 @@ protected:
     World world;
     LogCapture logged{world.log()};
     Audio* audio = nullptr;
+    SoundFile coinFile;
     const SoundClip* coin = nullptr;
     const SoundClip* music = nullptr;
 };
@@ -54,7 +56,7 @@ TEST_F(AudioTest, SilentRunSaysSoOnceAndVoicesLastTheirClipInFrameTime) {
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->name(), "Coin");
     EXPECT_DOUBLE_EQ(coin->seconds(), 0.5);
-    EXPECT_EQ(audio->loadClip(folder / "Coin.wav"), coin) << "one clip per path";
+    EXPECT_EQ(audio->clip(coinFile), coin) << "one clip per file";
 
     SoundSource& once = source();
     SoundSource& looping = source();

@@ -3,6 +3,7 @@
 #include "game/look/PickupIcons.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Texture.h"
+#include "game/PickupKinds.h"
 #include "game/look/PickupModels.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,8 @@ void keepSheet(const std::vector<std::shared_ptr<engine::Texture>>& icons) {
 
 TEST(PickupIcons, EveryKindShowsItsOwnFittedModel) {
     std::vector<std::shared_ptr<engine::Texture>> icons;
-    for (std::string_view kind : kPickupKinds) {
+    for (const PickupKind& row : PickupKinds::kAll) {
+        const std::string_view kind = row.tag;
         auto icon = pickupIcon(kind);
         ASSERT_TRUE(icon) << kind;
         EXPECT_EQ(icon->width(), 128);
@@ -51,7 +53,7 @@ TEST(PickupIcons, EveryKindShowsItsOwnFittedModel) {
         EXPECT_LT(covered, 0.8f) << kind << " overflows its picture";
         EXPECT_EQ(icon, pickupIcon(kind)) << "made once";
         for (std::size_t i = 0; i < icons.size(); ++i) {
-            EXPECT_NE(icon->pixels(), icons[i]->pixels()) << kind << " looks like " << kPickupKinds[i];
+            EXPECT_NE(icon->pixels(), icons[i]->pixels()) << kind << " looks like " << PickupKinds::kAll[i].tag;
         }
         icons.push_back(icon);
     }

@@ -39,12 +39,11 @@ void launch(const std::filesystem::path& folder, const std::function<void(engine
     ProtectedStore store({folder, std::string("persistence-device")}, testing_support::gameSettings().protectedStore,
                          log);
     GamePlatform platform;
-    platform.contentFolder = testing_support::contentFolder();
     platform.openPreferences = [&store](engine::Log& worldLog) -> engine::Preferences& {
         worldLog.setStderr(false);
         return store.preferences();
     };
-    GameWorld game(std::move(platform), testing_support::gameSettings());
+    GameWorld game(std::move(platform), testing_support::gameSettings(), testing_support::gameContent());
     engine::World& world = game.world();
     world.loadScene("main");
     world.runFrame();

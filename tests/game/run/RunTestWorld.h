@@ -34,7 +34,8 @@ public:
     // `adNetwork`: none, the local one whose loads all fail. `track`: the ground of the run scene.
     explicit RunTestWorld(std::unique_ptr<engine::AdNetwork> adNetwork = nullptr,
                           TrackBuilder track = buildStraightTrack)
-        : game(platform(store, std::move(adNetwork), std::move(track)), testing_support::gameSettings()),
+        : game(platform(store, std::move(adNetwork), std::move(track)), testing_support::gameSettings(),
+               testing_support::gameContent()),
           world(game.world()), input(&game.input()), audio(&game.audio()) {}
     ~RunTestWorld() {
         ProtectedPrefs::unconfigure();
@@ -115,7 +116,6 @@ private:
         restoreFirstRunState();
         ProtectedPrefs::configure(store, "test-device", testing_support::gameSettings().protectedStore);
         GamePlatform p;
-        p.contentFolder = testing_support::contentFolder();
         p.clock = std::make_unique<engine::FixedStepClock>(kFrame);
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
             log.setStderr(false);

@@ -33,7 +33,8 @@ class RunView {
 public:
     // `track`: the ground of the run scene, the flat straight one unless a test wants another.
     explicit RunView(TrackBuilder track = buildStraightTrack)
-        : window(offscreen()), game(platform(window, store, std::move(track)), testing_support::gameSettings()),
+        : window(offscreen()), game(platform(window, store, std::move(track)), testing_support::gameSettings(),
+                                    testing_support::gameContent()),
           world(&game.world()) {
         world->loadScene("main");
     }
@@ -74,7 +75,6 @@ private:
         restoreFirstRunState();
         ProtectedPrefs::configure(store, "look-device", testing_support::gameSettings().protectedStore);
         GamePlatform p;
-        p.contentFolder = testing_support::contentFolder();
         p.window = &window;
         p.track = std::move(track);
         p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {

@@ -124,9 +124,9 @@ TEST(Generation, TheSameSeedLaysTheSameTrack) {
 
 // Copies of every obstacle template straight into a bare world, as many times as asked.
 std::map<std::string, std::vector<ObRandom*>> copies(engine::World& world, int each) {
-    registerSegmentTemplates(world, SegmentLibrary::of(testing_support::contentFolder()));
+    registerSegmentTemplates(world, testing_support::gameContent().segments);
     std::map<std::string, std::vector<ObRandom*>> out;
-    for (const auto& name : SegmentLibrary::of(testing_support::contentFolder()).obstacles()) {
+    for (const auto& name : testing_support::gameContent().segments.obstacles()) {
         for (int i = 0; i < each; ++i) {
             engine::SceneObject* s = world.instantiate(name, {0, 0, static_cast<float>(i) * 20});
             out[name].push_back(s->getComponent<ObRandom>());

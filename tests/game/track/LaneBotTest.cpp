@@ -88,7 +88,7 @@ struct Outcome {
 };
 
 Outcome play(const std::vector<std::string>& segments, float speed) {
-    const SegmentLibrary& library = SegmentLibrary::of(testing_support::contentFolder());
+    const SegmentLibrary& library = testing_support::gameContent().segments;
     RunTestWorld t(nullptr, [&](engine::World& world) {
         registerSegmentTemplates(world, library);
         auto& street = world.createObject("Street").addComponent<FixedStreet>();
@@ -120,7 +120,7 @@ struct PairCase {
 std::vector<PairCase> pairCases() {
     std::vector<PairCase> cases;
     for (float speed : {3.5f, 30.0f}) {
-        for (const auto& first : SegmentLibrary::of(testing_support::contentFolder()).obstacles()) {
+        for (const auto& first : testing_support::gameContent().segments.obstacles()) {
             cases.push_back({first, speed});
         }
     }
@@ -139,7 +139,7 @@ class LaneBotPairs : public ::testing::TestWithParam<PairCase> {};
 
 TEST_P(LaneBotPairs, PassesTheSegmentBeforeEverySegment) {
     const PairCase& c = GetParam();
-    for (const auto& second : SegmentLibrary::of(testing_support::contentFolder()).obstacles()) {
+    for (const auto& second : testing_support::gameContent().segments.obstacles()) {
         const Outcome o = play({c.first, second}, c.speed);
         EXPECT_TRUE(o.passed) << "speed " << c.speed << ": " << c.first << " then " << second << ": died in "
                               << o.where;
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFirstSegment, LaneBotPairs, ::testing::ValuesIn(pa
 
 // Also on one long street, where what the runner does in one pair carries into the next.
 TEST(LaneBot, PlaysALongStreetOfEveryPairAtTheStartSpeed) {
-    const auto order = everyPair(SegmentLibrary::of(testing_support::contentFolder()).obstacles());
+    const auto order = everyPair(testing_support::gameContent().segments.obstacles());
     const Outcome o = play(order, 3.5f);
     EXPECT_TRUE(o.passed) << "died in " << o.where;
 }

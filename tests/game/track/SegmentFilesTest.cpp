@@ -17,7 +17,7 @@ std::string grid(const std::string& row, int rows = SegmentTemplate::kRows) {
 }
 
 TEST(SegmentFiles, TheGamesFilesLoadWithEnoughOfEveryKind) {
-    const SegmentLibrary& library = SegmentLibrary::of(testing_support::contentFolder());
+    const SegmentLibrary& library = testing_support::gameContent().segments;
     EXPECT_GE(library.obstacles().size(), 12u);
     EXPECT_GE(library.buildings().size(), 4u);
     EXPECT_EQ(library.floor(), "floor");
