@@ -121,9 +121,14 @@ void SqlitePreferences::open() {
                                  std::filesystem::read_symlink(file_, ignored).string() +
                                  "); refusing to follow it: put the database file itself there");
     }
+    // SQLite's no-follow refuses a link anywhere in the path, and a player's home may well be
+    // behind one: the folder is resolved first, so that only the file itself must not be a link.
+    std::error_code unresolved;
+    const auto resolvedFolder = std::filesystem::canonical(folder_, unresolved);
+    const auto openPath = unresolved ? file_ : resolvedFolder / kFileName;
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW;
-    int code = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+    int code = sqlite3_open_v2(openPath.c_str(), &db_, flags, nullptr);
     if (code != SQLITE_OK) {
         std::string message = db_ ? cause(code) : sqlite3_errstr(code);
         closeDatabase();

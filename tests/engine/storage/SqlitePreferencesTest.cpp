@@ -200,6 +200,30 @@ TEST_F(SqlitePreferencesTest, ADatabasePathThatIsASymbolicLinkIsRefused) {
     }
 }
 
+// Only the database file must not be a link: a home folder or a data folder behind one is the
+// player's own setup, and the saves must be found through it.
+TEST_F(SqlitePreferencesTest, AFolderReachedThroughASymbolicLinkOpens) {
+    const auto real = folder.path() / "real";
+    fs::create_directories(real / "data");
+    {
+        engine::SqlitePreferences store(real / "data", log);
+        store.setInt("Coins", 77);
+    }
+    fs::create_directory_symlink(real, folder.path() / "home-link");
+    fs::create_directory_symlink(real / "data", folder.path() / "data-link");
+    for (const fs::path& through :
+         {folder.path() / "home-link" / "data", folder.path() / "data-link", fs::path("home-link/../home-link/data")}) {
+        SCOPED_TRACE(through.string());
+        const auto previous = fs::current_path();
+        fs::current_path(folder.path()); // the relative case
+        engine::SqlitePreferences store(through, log);
+        fs::current_path(previous);
+        EXPECT_EQ(store.getInt("Coins"), 77);
+        store.setInt("Gems", 3);
+        EXPECT_EQ(store.getInt("Gems"), 3);
+    }
+}
+
 // Run as a user who may not write the file (root may write anything, so a child drops to nobody).
 TEST_F(SqlitePreferencesTest, ADatabaseThatCannotBeWrittenStopsNamingTheFileAndTheCause) {
     {
