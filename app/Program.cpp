@@ -10,6 +10,7 @@
 #include "app/ScriptRunner.h"
 #include "app/ScriptSoak.h"
 #include "app/SettingsLoader.h"
+#include "app/StopSignal.h"
 #include "app/WindowedRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/DataFolder.h"
@@ -20,6 +21,7 @@
 #include "game/run/RunStateFields.h"
 
 #include <chrono>
+#include <csignal>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -168,6 +170,12 @@ void startBot(engine::World& world, InputRecorder* recorder) {
     if (recorder) recorder->command("bot on");
 }
 
+// A run whose kept changes are lost at the end failed, whatever it did before.
+int finishStore(std::optional<game::ProtectedStore>& store, int code) {
+    const bool written = !store || store->finish();
+    return code == 0 && !written ? 1 : code;
+}
+
 int runHeadless(const ProgramOptions& options) {
     std::optional<Recording> recording;
     if (options.replay) {
@@ -200,18 +208,25 @@ int runHeadless(const ProgramOptions& options) {
     input.update(); // the size holds from the start, for a script's first swipe or dump too
     if (recorder) recorder->listenTo(input);
     if (options.bot || options.soak) startBot(game->world(), recorder ? &*recorder : nullptr);
+    stopOnSignals(game->world());
 
     int code = 0;
-    if (options.soak) code = soak(game->world(), *options.soak);
-    if (recording) code = replay(*recording, *game);
-    if (code == 0 && options.script)
-        code = runScript(game->world(), pictures, options, recorder ? &*recorder : nullptr);
-    if (!recording && !options.script && !options.soak) {
-        const int frames = options.frames.value_or(600);
-        for (int i = 0; i < frames; ++i) game->world().runFrame();
+    try {
+        if (options.soak) code = soak(game->world(), *options.soak);
+        if (recording) code = replay(*recording, *game);
+        if (code == 0 && options.script)
+            code = runScript(game->world(), pictures, options, recorder ? &*recorder : nullptr);
+        if (!recording && !options.script && !options.soak) {
+            const int frames = options.frames.value_or(600);
+            for (int i = 0; i < frames; ++i) game->world().runFrame();
+        }
+        if (code == 0 && recorder && !writeRecording(*recorder, game->world(), *options.record)) code = 1;
+    } catch (const StoppedBySignal& stop) {
+        std::cerr << "lanerunner: stopped by " << signalName(stop.signal) << "\n";
+        code = 128 + stop.signal; // the shell's status of a run a signal ended
     }
-    if (code == 0 && recorder && !writeRecording(*recorder, game->world(), *options.record)) code = 1;
-    return code;
+    game.reset(); // destroy steps may still write
+    return finishStore(store, code);
 }
 
 int runWindowed(const ProgramOptions& options) {
@@ -236,12 +251,15 @@ int runWindowed(const ProgramOptions& options) {
         [&](game::GameWorld& game) {
             if (recorder) written = writeRecording(*recorder, game.world(), *options.record);
         });
-    return code == 0 && !written ? 1 : code;
+    return finishStore(store, code == 0 && !written ? 1 : code);
 }
 
 } // namespace
 
 int runProgram(int argc, char** argv) {
+    // A file grown past the size limit (ulimit -f) then fails to write, which the store reports
+    // and keeps the change for, instead of the signal ending the program on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (isPrefsCommand(argc, argv)) return runPrefsCommand(argc - 1, argv + 1);
     ParseResult parsed = parseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
