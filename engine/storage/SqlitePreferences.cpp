@@ -1,6 +1,7 @@
 #include "engine/storage/SqlitePreferences.h"
 
 #include "engine/storage/AsideName.h"
+#include "engine/storage/JournalCheck.h"
 
 #include <cerrno>
 #include <cstring>
@@ -90,6 +91,13 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+void syncFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder, Log& log)
@@ -120,6 +128,11 @@ void SqlitePreferences::open() {
         throw std::runtime_error("the preferences database " + file_.string() + " is a symbolic link (to " +
                                  std::filesystem::read_symlink(file_, ignored).string() +
                                  "); refusing to follow it: put the database file itself there");
+    }
+    const std::filesystem::path journal = file_.string() + "-wal";
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file_, ignored)) &&
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(journal, ignored))) {
+        if (std::string damage = journalDamage(journal); !damage.empty()) keepDamagedJournal(journal, damage);
     }
     // SQLite's no-follow refuses a link anywhere in the path, and a player's home may well be
     // behind one: the folder is resolved first, so that only the file itself must not be a link.
@@ -220,6 +233,21 @@ void SqlitePreferences::moveAside(const std::string& reason) {
     syncFolder(folder_);
     log_.error("the preferences database " + file_.string() + " is damaged (" + reason + "); moved it to " +
                aside.string() + " and started with an empty store");
+}
+
+void SqlitePreferences::keepDamagedJournal(const std::filesystem::path& journal, const std::string& damage) {
+    // Copies: SQLite goes on from the writes before the damage, and will overwrite the rest.
+    // The pair aside is the database as the journal applies to it, for whoever mends the journal.
+    const auto aside = unusedAsideName(file_, kCompanionSuffixes);
+    const std::filesystem::path asideJournal = aside.string() + "-wal";
+    std::filesystem::copy_file(file_, aside); // throws with both paths when it can't
+    std::filesystem::copy_file(journal, asideJournal);
+    syncFile(aside);
+    syncFile(asideJournal);
+    syncFolder(folder_);
+    log_.error("the preferences journal " + journal.string() + " is damaged (" + damage +
+               "); kept a copy of it with its database as " + asideJournal.string() + " and " + aside.string() +
+               ", and went on with the writes before the damage");
 }
 
 void SqlitePreferences::keepOrphanedCompanions() {

@@ -30,9 +30,7 @@ protected:
     // Starts the program on `script` with its stdout on a pipe and its stderr in a file; with a
     // `fileLimit`, no file it writes may grow past that many bytes (as `ulimit -f` does).
     Child start(const std::string& script, rlim_t fileLimit = RLIM_INFINITY) {
-        {
-            std::ofstream(scriptFile()) << script;
-        }
+        { std::ofstream(scriptFile()) << script; }
         int ends[2];
         if (::pipe(ends) != 0) return {};
         Child child;
@@ -100,14 +98,16 @@ protected:
 // so, and at the end says how many are lost and exits with 1.
 TEST_F(SavedDataProgramTest, AFileSizeLimitFailsTheWritesAndTheLostChangesFailTheRun) {
     std::string script = "frames 2\n";
-    for (int i = 0; i < 30; ++i) script += "prefs set Key" + std::to_string(i) + " string " + std::string(3000, 'x') + "\n";
+    for (int i = 0; i < 30; ++i)
+        script += "prefs set Key" + std::to_string(i) + " string " + std::string(3000, 'x') + "\n";
     Child child = start(script, 40 * 1024);
     ASSERT_GT(child.pid, 0);
     const int status = finish(child);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 1);
     const auto lines = errLines();
-    EXPECT_TRUE(contains(lines, "disk I/O error (File too large); the change is kept")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(contains(lines, "disk I/O error (File too large); the change is kept"))
+        << ::testing::PrintToString(lines);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("changes could not be written and are lost"), std::string::npos) << lines.back();
 }
@@ -127,7 +127,8 @@ TEST_F(SavedDataProgramTest, ASignalEndsAHeadlessRunThroughItsUsualEnd) {
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
         EXPECT_FALSE(fs::exists(journalFile()));
-        EXPECT_TRUE(contains(errLines(), std::string("lanerunner: stopped by ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT")));
+        EXPECT_TRUE(
+            contains(errLines(), std::string("lanerunner: stopped by ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT")));
     }
 }
 

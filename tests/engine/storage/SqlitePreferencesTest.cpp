@@ -263,54 +263,116 @@ TEST_F(SqlitePreferencesTest, ADatabaseThatCannotBeWrittenStopsNamingTheFileAndT
     EXPECT_TRUE(movedAside().empty());
 }
 
+// Runs `work` in a child process, then kills it without a chance to clean up. False when the
+// child died before `work` was done.
+bool killAfter(const std::function<void()>& work) {
+    int ack[2];
+    if (::pipe(ack) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ack[0]);
+        work();
+        const char done = 'w';
+        if (::write(ack[1], &done, 1) != 1) ::_exit(3);
+        for (;;) ::pause();
+    }
+    ::close(ack[1]);
+    char done = 0;
+    const bool acknowledged = ::read(ack[0], &done, 1) == 1;
+    ::close(ack[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return acknowledged;
+}
+
+// Leaves a database of a few hundred entries whose journal holds `writes` acknowledged writes of
+// Coins (1, 2, ...) that a killed process left there.
+void leaveJournalledWrites(const fs::path& folder, engine::Log& log, int writes) {
+    {
+        engine::SqlitePreferences store(folder, log);
+        for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(40, 'v'));
+        store.setInt("Coins", 0);
+    }
+    const bool written = killAfter([&] {
+        auto* store = new engine::SqlitePreferences(folder, log); // open when killed
+        for (int coins = 1; coins <= writes; ++coins) store->setInt("Coins", coins);
+    });
+    EXPECT_TRUE(written);
+}
+
+void overwrite(const fs::path& file, std::streamoff at, std::size_t bytes) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(at);
+    const std::string garbage(bytes, '\x5a');
+    f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+}
+
+// SQLite drops every frame after a bad one; the journal is kept, with the database it applies
+// to, before that happens, and the store goes on from the writes before the damage. A journal
+// that a restart left with older frames behind its last write is sound.
+TEST_F(SqlitePreferencesTest, ADamagedJournalIsKeptAsideWithItsDatabaseAndSaidSo) {
+    constexpr std::streamoff kFrame = 24 + 4096;
+    struct Case {
+        const char* what;
+        int writes;
+        std::function<void(const fs::path&)> damage;
+        int coinsAfter;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"sound", 97, [](const fs::path&) {}, 97, false},
+        {"a frame in the middle", 97, [&](const fs::path& wal) { overwrite(wal, 32 + 37 * kFrame + 24 + 100, 64); }, 37,
+         true},
+        {"a frame header in the middle", 97, [&](const fs::path& wal) { overwrite(wal, 32 + 37 * kFrame, 24); }, 37,
+         true},
+        {"the header", 97, [](const fs::path& wal) { overwrite(wal, 0, 32); }, 0, true},
+        {"restarted after a checkpoint, older frames behind", 1100, [](const fs::path&) {}, 1100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
+        leaveJournalledWrites(folder.path(), log, c.writes);
+        const fs::path journal = databaseFile().string() + "-wal";
+        c.damage(journal);
+        const std::string databaseBytes = contentsOf(databaseFile());
+        const std::string journalBytes = contentsOf(journal);
+
+        engine::LogCapture capture(log);
+        engine::SqlitePreferences store(folder.path(), log);
+        EXPECT_EQ(store.getInt("Coins", -1), c.coinsAfter);
+        const auto aside = movedAside();
+        if (!c.damaged) {
+            EXPECT_TRUE(aside.empty());
+            EXPECT_TRUE(capture.errors.empty());
+            continue;
+        }
+        ASSERT_EQ(aside.size(), 2u);
+        const fs::path asideDatabase = aside[0].string().size() < aside[1].string().size() ? aside[0] : aside[1];
+        EXPECT_EQ(contentsOf(asideDatabase), databaseBytes);
+        EXPECT_EQ(contentsOf(asideDatabase.string() + "-wal"), journalBytes);
+        ASSERT_EQ(capture.errors.size(), 1u);
+        EXPECT_NE(capture.errors[0].find("the preferences journal " + journal.string() + " is damaged"),
+                  std::string::npos)
+            << capture.errors[0];
+        EXPECT_NE(capture.errors[0].find(asideDatabase.string() + "-wal"), std::string::npos) << capture.errors[0];
+        store.setInt("Coins", 98);
+        EXPECT_EQ(store.getInt("Coins"), 98);
+    }
+}
+
 // A database of a few hundred entries whose journal holds 97 acknowledged writes that a killed
 // process left there, and whose last page (outside the journal) is damaged.
 class DamagedJournalledDatabase : public SqlitePreferencesTest {
 protected:
     DamagedJournalledDatabase() {
-        {
-            engine::SqlitePreferences store(folder.path(), log);
-            for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(40, 'v'));
-            store.setInt("Coins", 0);
-        }
-        const bool written = killAfter([this] {
-            auto* store = new engine::SqlitePreferences(folder.path(), log); // open when killed
-            for (int coins = 1; coins <= 97; ++coins) store->setInt("Coins", coins);
-        });
-        EXPECT_TRUE(written);
-        std::fstream f(databaseFile(), std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(static_cast<std::streamoff>(fs::file_size(databaseFile()) - 4096 + 8));
-        const std::string garbage(512, '\x5a');
-        f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
-        f.close();
+        leaveJournalledWrites(folder.path(), log, 97);
+        overwrite(databaseFile(), static_cast<std::streamoff>(fs::file_size(databaseFile()) - 4096 + 8), 512);
         damagedBytes = contentsOf(databaseFile());
         journalBytes = contentsOf(journalFile());
     }
 
     fs::path journalFile() const { return databaseFile().string() + "-wal"; }
-
-    // Runs `work` in a child process, then kills it without a chance to clean up. False when the
-    // child died before `work` was done.
-    static bool killAfter(const std::function<void()>& work) {
-        int ack[2];
-        if (::pipe(ack) != 0) return false;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(ack[0]);
-            work();
-            const char done = 'w';
-            if (::write(ack[1], &done, 1) != 1) ::_exit(3);
-            for (;;) ::pause();
-        }
-        ::close(ack[1]);
-        char done = 0;
-        const bool acknowledged = ::read(ack[0], &done, 1) == 1;
-        ::close(ack[0]);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return acknowledged;
-    }
 
     // The database and its journal, aside under one name, exactly as they were.
     void expectKeptTogetherUntouched() {
