@@ -79,7 +79,8 @@ std::string journalDamage(const std::filesystem::path& journal) {
         const std::uint8_t* frame = frameAt(i);
         sum = extend(sum, bigEndianWords, frame, 8);
         sum = extend(sum, bigEndianWords, frame + kFrameHeaderSize, pageSize);
-        if (bigEndian(frame) != 0 && ofThisJournal(i) && sum == Checksum{bigEndian(frame + 16), bigEndian(frame + 20)}) {
+        if (bigEndian(frame) != 0 && ofThisJournal(i) &&
+            sum == Checksum{bigEndian(frame + 16), bigEndian(frame + 20)}) {
             continue;
         }
         // Frames after the journal's last write are left from before it restarted and carry the
@@ -89,8 +90,8 @@ std::string journalDamage(const std::filesystem::path& journal) {
             if (ofThisJournal(j)) last = j;
         }
         if (last == 0) return {};
-        return "frame " + std::to_string(i + 1) + " of " + std::to_string(last + 1) +
-               " fails its checksum, so the " + std::to_string(last + 1 - i) + " frames from there on cannot be read";
+        return "frame " + std::to_string(i + 1) + " of " + std::to_string(last + 1) + " fails its checksum, so the " +
+               std::to_string(last + 1 - i) + " frames from there on cannot be read";
     }
     return {};
 }
