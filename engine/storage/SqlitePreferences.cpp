@@ -129,6 +129,13 @@ void SqlitePreferences::open() {
                                  std::filesystem::read_symlink(file_, ignored).string() +
                                  "); refusing to follow it: put the database file itself there");
     }
+    for (const char* suffix : kCompanionSuffixes) {
+        const std::filesystem::path companion = file_.string() + suffix;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(companion, ignored))) {
+            throw std::runtime_error("the preferences journal " + companion.string() +
+                                     " is a symbolic link; refusing to follow it: remove the link");
+        }
+    }
     const std::filesystem::path journal = file_.string() + "-wal";
     if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file_, ignored)) &&
         std::filesystem::is_regular_file(std::filesystem::symlink_status(journal, ignored))) {
