@@ -19,7 +19,13 @@ InstanceLock::InstanceLock(const std::filesystem::path& dataFolder) {
             throw std::runtime_error("the lock file " + file.string() +
                                      " is a symbolic link; refusing to follow it: remove the link");
         }
-        throw std::runtime_error("cannot open the lock file " + file.string() + ": " + std::strerror(errno));
+        const int error = errno;
+        // Most often the folder itself is what may not be written.
+        if (::access(dataFolder.c_str(), W_OK) != 0) {
+            throw std::runtime_error("cannot write in the data folder " + dataFolder.string() + ": " +
+                                     std::strerror(errno) + "; the game needs it writable to keep progress");
+        }
+        throw std::runtime_error("cannot open the lock file " + file.string() + ": " + std::strerror(error));
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;

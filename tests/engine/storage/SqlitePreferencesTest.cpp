@@ -224,25 +224,18 @@ TEST_F(SqlitePreferencesTest, AFolderReachedThroughASymbolicLinkOpens) {
     }
 }
 
-// Run as a user who may not write the file (root may write anything, so a child drops to nobody).
-TEST_F(SqlitePreferencesTest, ADatabaseThatCannotBeWrittenStopsNamingTheFileAndTheCause) {
-    {
-        engine::SqlitePreferences store(folder.path(), log);
-        store.setInt("Coins", 5);
-    }
-    fs::permissions(databaseFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(folder.path(), fs::perms::all);
-    fs::permissions(folder.path() / engine::InstanceLock::kFileName, fs::perms::all);
+// What opening the store says when run as a user who may not write (root may write anything, so
+// a child drops to nobody); "opened" when it opens.
+std::string openAsNobody(const fs::path& folder, engine::Log& log) {
     int report[2];
-    ASSERT_EQ(::pipe(report), 0);
+    if (::pipe(report) != 0) return "no pipe";
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(report[0]);
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
         std::string message = "opened";
         try {
-            engine::SqlitePreferences store(folder.path(), log);
+            engine::SqlitePreferences store(folder, log);
         } catch (const std::runtime_error& e) {
             message = e.what();
         }
@@ -256,11 +249,54 @@ TEST_F(SqlitePreferencesTest, ADatabaseThatCannotBeWrittenStopsNamingTheFileAndT
         message.append(buffer, static_cast<std::size_t>(n));
     ::close(report[0]);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(message, "cannot write the preferences database " + databaseFile().string() +
-                           ": Permission denied; the game needs it writable to keep progress");
-    EXPECT_TRUE(movedAside().empty());
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? message : "the child failed";
+}
+
+// A file or a folder the game may not write stops the start with the one that is the cause: a
+// read-only folder leaves the database writable, but the journal can't be made beside it.
+TEST_F(SqlitePreferencesTest, ADatabaseOrFolderThatCannotBeWrittenStopsNamingItAndTheCause) {
+    constexpr auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr auto readOnlyFolder = readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const auto data = folder.path() / "data";
+    struct Case {
+        const char* what;
+        bool withDatabase;
+        fs::perms databasePerms, folderPerms;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"read-only database", true, readOnly, fs::perms::all,
+         "cannot write the preferences database " + (data / engine::SqlitePreferences::kFileName).string() +
+             ": Permission denied; the game needs it writable to keep progress"},
+        {"read-only folder", true, fs::perms::all, readOnlyFolder,
+         "cannot write in the data folder " + data.string() +
+             ": Permission denied; the game needs it writable to keep progress"},
+        {"read-only empty folder", false, fs::perms::all, readOnlyFolder,
+         "cannot write in the data folder " + data.string() +
+             ": Permission denied; the game needs it writable to keep progress"},
+    };
+    fs::permissions(folder.path(), fs::perms::all);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (fs::exists(data)) fs::permissions(data, fs::perms::all);
+        fs::remove_all(data);
+        fs::create_directory(data);
+        if (c.withDatabase) {
+            {
+                engine::SqlitePreferences store(data, log);
+                store.setInt("Coins", 5);
+            }
+            fs::permissions(data / engine::SqlitePreferences::kFileName, c.databasePerms);
+            fs::permissions(data / engine::InstanceLock::kFileName, fs::perms::all);
+        }
+        fs::permissions(data, c.folderPerms);
+        EXPECT_EQ(openAsNobody(data, log), c.says);
+        fs::permissions(data, fs::perms::all);
+        for (const auto& entry : fs::directory_iterator(data)) {
+            EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
+        }
+    }
 }
 
 // Runs `work` in a child process, then kills it without a chance to clean up. False when the
