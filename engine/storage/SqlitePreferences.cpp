@@ -302,7 +302,10 @@ void SqlitePreferences::closeDatabase() {
 std::string SqlitePreferences::cause(int code) const {
     std::string text = sqlite3_errstr(code);
     // The system's reason ("File too large", "Read-only file system") says what to do about it.
-    if (const int error = lastSystemError(db_); error != 0) text += " (" + std::string(std::strerror(error)) + ")";
+    int error = lastSystemError(db_);
+    // SQLite keeps no errno for a write the disk had no room for.
+    if (error == 0 && (code & 0xff) == SQLITE_FULL) error = ENOSPC;
+    if (error != 0) text += " (" + std::string(std::strerror(error)) + ")";
     return text;
 }
 

@@ -132,4 +132,29 @@ TEST_F(SavedDataProgramTest, ASignalEndsAHeadlessRunThroughItsUsualEnd) {
     }
 }
 
+// A full disk, made as a small tmpfs in a mount namespace of its own (needs root; skipped
+// elsewhere): SQLite keeps no system error for it, the cause is still said.
+TEST_F(SavedDataProgramTest, AFullDiskIsSaidAsTheCause) {
+    const auto disk = folder.path() / "disk";
+    fs::create_directory(disk);
+    const std::string program = std::string(LANERUNNER_PROGRAM) + " prefs set ";
+    const std::string options = " --data-dir " + (disk / "d").string() + " --device-id test-device";
+    const std::string command =
+        "unshare -m sh -c 'mount -t tmpfs -o size=256k tmpfs " + disk.string() + " || exit 99; " + program +
+        "Coins 1 --type int" + options + " || exit 98; head -c 1000000 /dev/zero > " + (disk / "fill").string() +
+        " 2>/dev/null; " + program + "Name " + std::string(20000, 'x') + " --type string" + options + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 99 || output.rfind("unshare", 0) == 0) {
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << output;
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("database or disk is full (No space left on device)"), std::string::npos) << output;
+}
+
 } // namespace
