@@ -87,10 +87,8 @@ bool Log::rotateFile() {
 }
 
 void Log::reportFileFailure(const std::string& text) {
-    const int fd = fd_;
-    fd_ = -1;
+    closeFile();
     write(LogLevel::Error, text);
-    fd_ = fd;
 }
 
 void Log::closeFile() {

@@ -52,7 +52,7 @@ private:
     // False, with the file closed and left as it was, when the older file can't be replaced.
     bool rotateFile();
     bool openForAppend();
-    // To stderr and the sinks only: the file is the one that failed.
+    // Closes the file, which is the one that failed, and says so to stderr and the sinks.
     void reportFileFailure(const std::string& text);
 
     int fd_ = -1;

@@ -175,6 +175,13 @@ void SqlitePreferences::open() {
     if (std::string damage = checkIntegrity(); !damage.empty()) throw DamagedDatabase(damage);
     prepareSchema();
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (journalKeptAside_) {
+        // The damaged frames stay in the journal behind the new ones and would be found, and
+        // kept aside, again on every start until a clean exit: the sound part goes into the
+        // database now and the journal starts empty.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        journalKeptAside_ = false;
+    }
 }
 
 std::string SqlitePreferences::checkIntegrity() {
@@ -257,6 +264,7 @@ void SqlitePreferences::keepDamagedJournal(const std::filesystem::path& journal,
     syncFile(aside);
     syncFile(asideJournal);
     syncFolder(folder_);
+    journalKeptAside_ = true;
     log_.error("the preferences journal " + journal.string() + " is damaged (" + damage +
                "); kept a copy of it with its database as " + asideJournal.string() + " and " + aside.string() +
                ", and went on with the writes before the damage");

@@ -67,6 +67,7 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path file_;
     Log& log_;
+    bool journalKeptAside_ = false; // the journal's sound part is yet to go into the database
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* exists_ = nullptr;

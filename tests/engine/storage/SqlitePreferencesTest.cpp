@@ -392,6 +392,8 @@ TEST_F(SqlitePreferencesTest, ADamagedJournalIsKeptAsideWithItsDatabaseAndSaidSo
                   std::string::npos)
             << capture.errors[0];
         EXPECT_NE(capture.errors[0].find(asideDatabase.string() + "-wal"), std::string::npos) << capture.errors[0];
+        // Its sound part is in the database, so the damage is not found again on the next start.
+        EXPECT_EQ(fs::file_size(journal), 0u);
         store.setInt("Coins", 98);
         EXPECT_EQ(store.getInt("Coins"), 98);
     }
