@@ -77,10 +77,47 @@ int runScript(engine::World& world, ScriptPictures& pictures, const ProgramOptio
     return 0;
 }
 
+// The log the store writes to. The store outlives the world (destroy steps may still write) and
+// writes its last lines after it (changes lost at exit), so it can't hold the world's log: while
+// the world lives its lines go there (the log file, stderr, a soak's watch for errors), and once
+// detached straight to stderr and the log file.
+class StoreLog {
+public:
+    StoreLog() { log_.setStderr(false); }
+    StoreLog(const StoreLog&) = delete;
+    StoreLog& operator=(const StoreLog&) = delete;
+
+    engine::Log& attach(engine::Log& world, const std::filesystem::path& file) {
+        file_ = file;
+        forward_ = log_.addSink([&world](engine::LogLevel level, std::string_view text) { world.write(level, text); });
+        return log_;
+    }
+    // Before the world's log goes.
+    void detach() {
+        if (forward_ < 0) return;
+        log_.removeSink(forward_);
+        forward_ = -1;
+        log_.setStderr(true);
+        log_.openFile(file_);
+    }
+
+private:
+    engine::Log log_;
+    std::filesystem::path file_;
+    int forward_ = -1;
+};
+
+// Detaches the store's log on every way out of the scope it is declared in, after the world's
+// (declared later) and before the store's (declared earlier) end.
+struct DetachStoreLog {
+    StoreLog& log;
+    ~DetachStoreLog() { log.detach(); }
+};
+
 // The program's world on the given platform, on its first scene (the menu, or the renderer's test
 // scene). The caller owns the store so that it outlives the world (destroy steps may still write);
 // it is opened on the data folder, with the world's log writing to the folder's log file.
-std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStore>& store,
+std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStore>& store, StoreLog& storeLog,
                                                const ProgramOptions& options, engine::Window* window,
                                                std::unique_ptr<engine::Clock> clock, engine::Audio::Output sound,
                                                std::uint64_t seed,
@@ -96,7 +133,8 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
         auto dataFolder = engine::prepareDataFolder(options.dataDir);
         log.openFile(dataFolder / "lanerunner.log");
         try {
-            store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, settings.protectedStore, log);
+            store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, settings.protectedStore,
+                          storeLog.attach(log, dataFolder / "lanerunner.log"));
         } catch (const std::runtime_error& e) {
             log.error(e.what());
             throw StartFailed{};
@@ -200,8 +238,10 @@ int runHeadless(const ProgramOptions& options) {
     }
 
     ScriptPictures pictures(options.windowWidth, options.windowHeight); // outlives the world's renderer
+    StoreLog storeLog;
     std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
-    auto game = assembleWorld(store, options, nullptr, std::move(clock), engine::Audio::Output::Silent, seed,
+    DetachStoreLog detach{storeLog};
+    auto game = assembleWorld(store, storeLog, options, nullptr, std::move(clock), engine::Audio::Output::Silent, seed,
                               options.soak ? soakAdNetwork() : nullptr);
     engine::Input& input = game->input();
     input.setScreenSize(options.windowWidth, options.windowHeight);
@@ -226,6 +266,7 @@ int runHeadless(const ProgramOptions& options) {
         code = 128 + stop.signal; // the shell's status of a run a signal ended
     }
     game.reset(); // destroy steps may still write
+    storeLog.detach();
     return finishStore(store, code);
 }
 
@@ -234,13 +275,15 @@ int runWindowed(const ProgramOptions& options) {
     const std::uint64_t seed = seedFrom(options);
     std::optional<InputRecorder> recorder;
     if (options.record) recorder.emplace(seed);
+    StoreLog storeLog;
     std::optional<game::ProtectedStore> store; // outlives the window's world
+    DetachStoreLog detach{storeLog};
     bool written = true;
     const int code = runWithWindow(
         options,
         [&](engine::Window& window, std::unique_ptr<engine::Clock> clock) {
             if (recorder) clock = recorder->wrap(std::move(clock));
-            auto game = assembleWorld(store, options, &window, std::move(clock), sound, seed);
+            auto game = assembleWorld(store, storeLog, options, &window, std::move(clock), sound, seed);
             if (recorder) {
                 game->input().update(); // the window's size, kept as the recording's screen
                 recorder->listenTo(game->input());
@@ -251,6 +294,7 @@ int runWindowed(const ProgramOptions& options) {
         [&](game::GameWorld& game) {
             if (recorder) written = writeRecording(*recorder, game.world(), *options.record);
         });
+    storeLog.detach(); // the world is gone
     return finishStore(store, code == 0 && !written ? 1 : code);
 }
 
