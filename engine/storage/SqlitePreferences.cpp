@@ -136,6 +136,12 @@ void SqlitePreferences::open() {
                                      " is a symbolic link; refusing to follow it: remove the link");
         }
     }
+    // The journal is made beside the database: SQLite would only say "readonly database"
+    // (and a damaged one is kept aside there).
+    if (::access(folder_.c_str(), W_OK) != 0) {
+        throw std::runtime_error("cannot write in the data folder " + folder_.string() + ": " + std::strerror(errno) +
+                                 "; the game needs it writable to keep progress");
+    }
     const std::filesystem::path journal = file_.string() + "-wal";
     if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file_, ignored)) &&
         std::filesystem::is_regular_file(std::filesystem::symlink_status(journal, ignored))) {
@@ -146,11 +152,6 @@ void SqlitePreferences::open() {
     std::error_code unresolved;
     const auto resolvedFolder = std::filesystem::canonical(folder_, unresolved);
     const auto openPath = unresolved ? file_ : resolvedFolder / kFileName;
-    // The journal is made beside the database: SQLite would only say "readonly database".
-    if (::access(folder_.c_str(), W_OK) != 0) {
-        throw std::runtime_error("cannot write in the data folder " + folder_.string() + ": " + std::strerror(errno) +
-                                 "; the game needs it writable to keep progress");
-    }
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW;
     int code = sqlite3_open_v2(openPath.c_str(), &db_, flags, nullptr);
