@@ -87,8 +87,9 @@ public:
     StoreLog(const StoreLog&) = delete;
     StoreLog& operator=(const StoreLog&) = delete;
 
-    engine::Log& attach(engine::Log& world, const std::filesystem::path& file) {
-        file_ = file;
+    // `file`: the log file the world writes, if it could open it.
+    engine::Log& attach(engine::Log& world, std::optional<std::filesystem::path> file) {
+        file_ = std::move(file);
         forward_ = log_.addSink([&world](engine::LogLevel level, std::string_view text) { world.write(level, text); });
         return log_;
     }
@@ -98,12 +99,12 @@ public:
         log_.removeSink(forward_);
         forward_ = -1;
         log_.setStderr(true);
-        log_.openFile(file_);
+        if (file_) log_.openFile(*file_);
     }
 
 private:
     engine::Log log_;
-    std::filesystem::path file_;
+    std::optional<std::filesystem::path> file_;
     int forward_ = -1;
 };
 
@@ -131,10 +132,11 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
     platform.clock = std::move(clock);
     platform.openPreferences = [&](engine::Log& log) -> engine::Preferences& {
         auto dataFolder = engine::prepareDataFolder(options.dataDir);
-        log.openFile(dataFolder / "lanerunner.log");
+        const auto logFile = dataFolder / "lanerunner.log";
+        const bool logged = log.openFile(logFile);
         try {
             store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, settings.protectedStore,
-                          storeLog.attach(log, dataFolder / "lanerunner.log"));
+                          storeLog.attach(log, logged ? std::optional(logFile) : std::nullopt));
         } catch (const std::runtime_error& e) {
             log.error(e.what());
             throw StartFailed{};
