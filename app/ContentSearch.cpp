@@ -33,8 +33,16 @@ std::filesystem::path findContentFolder(const std::optional<std::filesystem::pat
     if (!named && variable && *variable) named = variable;
     if (named) {
         if (holdsContent(*named)) return *named;
+        const auto settings = settingsFileIn(*named);
+        std::error_code error;
+        const auto status = std::filesystem::status(settings, error);
+        if (std::filesystem::exists(status)) {
+            throw std::runtime_error(
+                "no content folder at " + named->string() + " (its " + settings.string() +
+                (std::filesystem::is_directory(status) ? " is a folder, not a file)" : " is not a regular file)"));
+        }
         throw std::runtime_error("no content folder at " + named->string() + " (it has no " +
-                                 settingsFileIn(*named).filename().string() + ")");
+                                 settings.filename().string() + ")");
     }
     std::vector<std::filesystem::path> tried;
     if (auto folder = programFolder()) {

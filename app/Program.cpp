@@ -6,6 +6,7 @@
 #include "app/FreshDataFolder.h"
 #include "app/PrefsCommand.h"
 #include "app/SettingsLoader.h"
+#include "app/StopSignal.h"
 #include "app/WindowedRun.h"
 #include "app/automation/BotPlayer.h"
 #include "app/automation/Recording.h"
@@ -25,6 +26,7 @@
 #include "game/startup/StartupFlows.h"
 
 #include <chrono>
+#include <csignal>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -93,14 +95,52 @@ std::unique_ptr<const StartData> readStartData(const ProgramOptions& options) {
     return std::make_unique<const StartData>(StartData{std::move(settings), game::GameContent::load(folder)});
 }
 
-// The program's world on the given platform, on its first scene (the menu, or the renderer's test
-// scene). The caller owns the store and the start data so that they outlive the world (destroy
-// steps may still write); the store is opened on the data folder, with the world's log writing to
-// the folder's log file.
-std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStore>& store, const StartData& start,
-                                               const ProgramOptions& options, engine::Window* window,
-                                               std::unique_ptr<engine::Clock> clock, engine::Audio::Output sound,
-                                               std::uint64_t seed,
+// The log the store writes to. The store outlives the world (destroy steps may still write) and
+// writes its last lines after it (changes lost at exit), so it can't hold the world's log: while
+// the world lives its lines go there (the log file, stderr, a soak's watch for errors), and once
+// detached straight to stderr and the log file.
+class StoreLog {
+public:
+    StoreLog() { log_.setStderr(false); }
+    StoreLog(const StoreLog&) = delete;
+    StoreLog& operator=(const StoreLog&) = delete;
+
+    // `file`: the log file the world writes, if it could open it.
+    engine::Log& attach(engine::Log& world, std::optional<std::filesystem::path> file) {
+        file_ = std::move(file);
+        forward_ = log_.addSink([&world](engine::LogLevel level, std::string_view text) { world.write(level, text); });
+        return log_;
+    }
+    // Before the world's log goes.
+    void detach() {
+        if (forward_ < 0) return;
+        log_.removeSink(forward_);
+        forward_ = -1;
+        log_.setStderr(true);
+        if (file_) log_.openFile(*file_);
+    }
+
+private:
+    engine::Log log_;
+    std::optional<std::filesystem::path> file_;
+    int forward_ = -1;
+};
+
+// Detaches the store's log on every way out of the scope it is declared in, after the world's
+// (declared later) and before the store's (declared earlier) end.
+struct DetachStoreLog {
+    StoreLog& log;
+    ~DetachStoreLog() { log.detach(); }
+};
+
+// The program's world on the given platform, on its first scene (the startup questions, or the
+// renderer's test scene). The caller owns the store and the start data so that they outlive the world
+// (destroy steps may still write); the store is opened on the data folder, with the world's log
+// writing to the folder's log file.
+std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStore>& store, StoreLog& storeLog,
+                                               const StartData& start, const ProgramOptions& options,
+                                               engine::Window* window, std::unique_ptr<engine::Clock> clock,
+                                               engine::Audio::Output sound, std::uint64_t seed,
                                                std::unique_ptr<engine::AdNetwork> adNetwork = nullptr) {
     const game::GameSettings& settings = start.settings;
     game::GamePlatform platform;
@@ -110,9 +150,11 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
     platform.clock = std::move(clock);
     platform.openPreferences = [&](engine::Log& log) -> engine::Preferences& {
         auto dataFolder = engine::prepareDataFolder(options.dataDir);
-        log.openFile(dataFolder / "lanerunner.log");
+        const auto logFile = dataFolder / "lanerunner.log";
+        const bool logged = log.openFile(logFile);
         try {
-            store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, settings.protectedStore, log);
+            store.emplace(game::ProtectedStore::Options{dataFolder, options.deviceId}, settings.protectedStore,
+                          storeLog.attach(log, logged ? std::optional(logFile) : std::nullopt));
         } catch (const std::runtime_error& e) {
             log.error(e.what());
             throw StartFailed{};
@@ -195,6 +237,12 @@ void startBot(engine::World& world, InputRecorder* recorder) {
     if (recorder) recorder->command("bot on");
 }
 
+// A run whose kept changes are lost at the end failed, whatever it did before.
+int finishStore(std::optional<game::ProtectedStore>& store, int code) {
+    const bool written = !store || store->finish();
+    return code == 0 && !written ? 1 : code;
+}
+
 int runHeadless(const ProgramOptions& given) {
     // A replay's `prefs set` lines write the store: without a named folder it gets a fresh one, not
     // the player's saves. Made first, so that it outlives the store and the log kept in it.
@@ -228,26 +276,36 @@ int runHeadless(const ProgramOptions& given) {
     }
 
     ScriptPictures pictures(options.windowWidth, options.windowHeight); // outlives the world's renderer
+    StoreLog storeLog;
     std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
-    auto game = assembleWorld(store, *start, options, nullptr, std::move(clock), engine::Audio::Output::Silent, seed,
-                              options.soak ? soakAdNetwork() : nullptr);
+    DetachStoreLog detach{storeLog};
+    auto game = assembleWorld(store, storeLog, *start, options, nullptr, std::move(clock),
+                              engine::Audio::Output::Silent, seed, options.soak ? soakAdNetwork() : nullptr);
     engine::Input& input = game->input();
     input.setScreenSize(options.windowWidth, options.windowHeight);
     input.update(); // the size holds from the start, for a script's first swipe or dump too
     if (recorder) recorder->listenTo(input);
     if (options.bot || options.soak) startBot(game->world(), recorder ? &*recorder : nullptr);
+    stopOnSignals(game->world());
 
     int code = 0;
-    if (options.soak) code = soak(game->world(), *options.soak);
-    if (recording) code = replay(*recording, *options.replay, *game);
-    if (code == 0 && options.script)
-        code = runScript(game->world(), pictures, options, recorder ? &*recorder : nullptr);
-    if (!recording && !options.script && !options.soak) {
-        const int frames = options.frames.value_or(600);
-        for (int i = 0; i < frames; ++i) game->world().runFrame();
+    try {
+        if (options.soak) code = soak(game->world(), *options.soak);
+        if (recording) code = replay(*recording, *options.replay, *game);
+        if (code == 0 && options.script)
+            code = runScript(game->world(), pictures, options, recorder ? &*recorder : nullptr);
+        if (!recording && !options.script && !options.soak) {
+            const int frames = options.frames.value_or(600);
+            for (int i = 0; i < frames; ++i) game->world().runFrame();
+        }
+        if (code == 0 && recorder && !writeRecording(*recorder, game->world(), *options.record)) code = 1;
+    } catch (const StoppedBySignal& stop) {
+        std::cerr << "lanerunner: stopped by " << signalName(stop.signal) << "\n";
+        code = 128 + stop.signal; // the shell's status of a run a signal ended
     }
-    if (code == 0 && recorder && !writeRecording(*recorder, game->world(), *options.record)) code = 1;
-    return code;
+    game.reset(); // destroy steps may still write
+    storeLog.detach();
+    return finishStore(store, code);
 }
 
 int runWindowed(const ProgramOptions& options) {
@@ -256,13 +314,15 @@ int runWindowed(const ProgramOptions& options) {
     const std::uint64_t seed = seedFrom(options);
     std::optional<InputRecorder> recorder;
     if (options.record) recorder.emplace(seed);
+    StoreLog storeLog;
     std::optional<game::ProtectedStore> store; // outlives the window's world
+    DetachStoreLog detach{storeLog};
     bool written = true;
     const int code = runWithWindow(
         options,
         [&](engine::Window& window, std::unique_ptr<engine::Clock> clock) {
             if (recorder) clock = recorder->wrap(std::move(clock));
-            auto game = assembleWorld(store, *start, options, &window, std::move(clock), sound, seed);
+            auto game = assembleWorld(store, storeLog, *start, options, &window, std::move(clock), sound, seed);
             if (recorder) {
                 game->input().update(); // the window's size, kept as the recording's screen
                 recorder->listenTo(game->input());
@@ -273,12 +333,16 @@ int runWindowed(const ProgramOptions& options) {
         [&](game::GameWorld& game) {
             if (recorder) written = writeRecording(*recorder, game.world(), *options.record);
         });
-    return code == 0 && !written ? 1 : code;
+    storeLog.detach(); // the world is gone
+    return finishStore(store, code == 0 && !written ? 1 : code);
 }
 
 } // namespace
 
 int runProgram(int argc, char** argv) {
+    // A file grown past the size limit (ulimit -f) then fails to write, which the store reports
+    // and keeps the change for, instead of the signal ending the program on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (isPrefsCommand(argc, argv)) return runPrefsCommand(argc - 1, argv + 1);
     ParseResult parsed = parseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <unistd.h>
@@ -23,10 +22,16 @@ bool isIdentifier(const std::string& text) {
                                             [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::string firstLine(const std::filesystem::path& file) {
-    std::ifstream in(file);
+// Empty when the file can't be read.
+std::string firstLine(const std::filesystem::path& file, int extraFlags = 0) {
     std::string line;
-    std::getline(in, line);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | extraFlags);
+    if (fd < 0) return line;
+    char buffer[256];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    if (n > 0) line.assign(buffer, static_cast<std::size_t>(n));
+    line = line.substr(0, line.find('\n'));
     while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
     return line;
 }
@@ -48,15 +53,18 @@ std::string randomIdentifier() {
 // Written to a temporary file, synced, then renamed: a crash leaves either no file or a whole one.
 void keepIdentifier(const std::filesystem::path& file, const std::string& id) {
     const auto temporary = file.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Not through a link: it would have us overwrite whatever it points to.
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     const std::string text = id + "\n";
     const bool written =
         fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
     const int error = errno;
     if (fd >= 0) ::close(fd);
     if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int cause = written ? errno : error;
         throw std::runtime_error("cannot keep the device identifier in " + file.string() + ": " +
-                                 std::strerror(written ? errno : error));
+                                 (cause == ELOOP ? temporary + " is a symbolic link; refusing to follow it"
+                                                 : std::string(std::strerror(cause))));
     }
 }
 
@@ -84,8 +92,13 @@ std::string deviceIdentifier(const std::filesystem::path& dataFolder, Log& log,
     }
     const auto kept = dataFolder / kDeviceIdFileName;
     std::error_code ignored;
-    if (std::filesystem::exists(std::filesystem::symlink_status(kept, ignored))) {
-        if (std::string id = firstLine(kept); isIdentifier(id)) return id;
+    const auto status = std::filesystem::symlink_status(kept, ignored);
+    if (std::filesystem::is_symlink(status)) {
+        throw std::runtime_error("the device identifier file " + kept.string() +
+                                 " is a symbolic link; refusing to follow it: put the file itself there");
+    }
+    if (std::filesystem::exists(status)) {
+        if (std::string id = firstLine(kept, O_NOFOLLOW); isIdentifier(id)) return id;
         moveAsideUnusable(kept, log);
     }
     std::string id = randomIdentifier();

@@ -2,10 +2,16 @@
 
 namespace engine {
 
-RetryingPreferences::~RetryingPreferences() {
-    if (writeKept()) return;
+RetryingPreferences::~RetryingPreferences() { finish(); }
+
+bool RetryingPreferences::finish() {
+    if (writeKept()) return true;
     log_.error("preferences: " + std::to_string(kept_.size() + (clearAll_ ? 1 : 0)) +
                " changes could not be written and are lost: " + lastFailure_);
+    kept_.clear();
+    clearAll_ = false;
+    lastFailure_.clear();
+    return false;
 }
 
 std::optional<PreferenceValue> RetryingPreferences::find(std::string_view name) const {

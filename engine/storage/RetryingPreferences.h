@@ -29,6 +29,9 @@ public:
 
     // Whether changes are waiting to be written.
     bool hasKeptChanges() const { return clearAll_ || !kept_.empty(); }
+    // Tries the kept changes a last time (the end of the program). Those still unwritten are
+    // logged as lost and dropped; false when there were any.
+    bool finish();
 
 private:
     // Tries the kept changes; true when none is left.

@@ -1,6 +1,7 @@
 #include "engine/storage/SqlitePreferences.h"
 
 #include "engine/storage/AsideName.h"
+#include "engine/storage/JournalCheck.h"
 
 #include <cerrno>
 #include <cstring>
@@ -90,6 +91,13 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+void syncFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder, Log& log)
@@ -121,9 +129,32 @@ void SqlitePreferences::open() {
                                  std::filesystem::read_symlink(file_, ignored).string() +
                                  "); refusing to follow it: put the database file itself there");
     }
+    for (const char* suffix : kCompanionSuffixes) {
+        const std::filesystem::path companion = file_.string() + suffix;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(companion, ignored))) {
+            throw std::runtime_error("the preferences journal " + companion.string() +
+                                     " is a symbolic link; refusing to follow it: remove the link");
+        }
+    }
+    // The journal is made beside the database: SQLite would only say "readonly database"
+    // (and a damaged one is kept aside there).
+    if (::access(folder_.c_str(), W_OK) != 0) {
+        throw std::runtime_error("cannot write in the data folder " + folder_.string() + ": " + std::strerror(errno) +
+                                 "; the game needs it writable to keep progress");
+    }
+    const std::filesystem::path journal = file_.string() + "-wal";
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file_, ignored)) &&
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(journal, ignored))) {
+        if (std::string damage = journalDamage(journal); !damage.empty()) keepDamagedJournal(journal, damage);
+    }
+    // SQLite's no-follow refuses a link anywhere in the path, and a player's home may well be
+    // behind one: the folder is resolved first, so that only the file itself must not be a link.
+    std::error_code unresolved;
+    const auto resolvedFolder = std::filesystem::canonical(folder_, unresolved);
+    const auto openPath = unresolved ? file_ : resolvedFolder / kFileName;
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW;
-    int code = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+    int code = sqlite3_open_v2(openPath.c_str(), &db_, flags, nullptr);
     if (code != SQLITE_OK) {
         std::string message = db_ ? cause(code) : sqlite3_errstr(code);
         closeDatabase();
@@ -145,6 +176,13 @@ void SqlitePreferences::open() {
     if (std::string damage = checkIntegrity(); !damage.empty()) throw DamagedDatabase(damage);
     prepareSchema();
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (journalKeptAside_) {
+        // The damaged frames stay in the journal behind the new ones and would be found, and
+        // kept aside, again on every start until a clean exit: the sound part goes into the
+        // database now and the journal starts empty.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        journalKeptAside_ = false;
+    }
 }
 
 std::string SqlitePreferences::checkIntegrity() {
@@ -217,6 +255,22 @@ void SqlitePreferences::moveAside(const std::string& reason) {
                aside.string() + " and started with an empty store");
 }
 
+void SqlitePreferences::keepDamagedJournal(const std::filesystem::path& journal, const std::string& damage) {
+    // Copies: SQLite goes on from the writes before the damage, and will overwrite the rest.
+    // The pair aside is the database as the journal applies to it, for whoever mends the journal.
+    const auto aside = unusedAsideName(file_, kCompanionSuffixes);
+    const std::filesystem::path asideJournal = aside.string() + "-wal";
+    std::filesystem::copy_file(file_, aside); // throws with both paths when it can't
+    std::filesystem::copy_file(journal, asideJournal);
+    syncFile(aside);
+    syncFile(asideJournal);
+    syncFolder(folder_);
+    journalKeptAside_ = true;
+    log_.error("the preferences journal " + journal.string() + " is damaged (" + damage +
+               "); kept a copy of it with its database as " + asideJournal.string() + " and " + aside.string() +
+               ", and went on with the writes before the damage");
+}
+
 void SqlitePreferences::keepOrphanedCompanions() {
     std::error_code ignored;
     if (std::filesystem::exists(std::filesystem::symlink_status(file_, ignored))) return;
@@ -257,7 +311,10 @@ void SqlitePreferences::closeDatabase() {
 std::string SqlitePreferences::cause(int code) const {
     std::string text = sqlite3_errstr(code);
     // The system's reason ("File too large", "Read-only file system") says what to do about it.
-    if (const int error = lastSystemError(db_); error != 0) text += " (" + std::string(std::strerror(error)) + ")";
+    int error = lastSystemError(db_);
+    // SQLite keeps no errno for a write the disk had no room for.
+    if (error == 0 && (code & 0xff) == SQLITE_FULL) error = ENOSPC;
+    if (error != 0) text += " (" + std::string(std::strerror(error)) + ")";
     return text;
 }
 

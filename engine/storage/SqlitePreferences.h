@@ -5,7 +5,9 @@
 //
 // Opening takes the folder's InstanceLock (two players doing read-add-write on one store would
 // lose gold). A damaged database file is moved aside with its journal, both kept as they were, and
-// the store starts empty. A change that can't be written throws PreferencesWriteError.
+// the store starts empty. A journal whose later writes SQLite could not read is copied aside with
+// the database first, and the store goes on from the writes before the damage. A change that
+// can't be written throws PreferencesWriteError.
 #include "engine/core/Log.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/Preferences.h"
@@ -50,6 +52,8 @@ private:
     void prepareSchema();
     // Renames the damaged file and its journal files, before the connection over them closes.
     void moveAside(const std::string& reason);
+    // A journal SQLite would read only in part is copied aside with its database first.
+    void keepDamagedJournal(const std::filesystem::path& journal, const std::string& damage);
     // Journal files without their database (a start stopped between the renames) go beside the
     // damaged database they came from.
     void keepOrphanedCompanions();
@@ -63,6 +67,7 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path file_;
     Log& log_;
+    bool journalKeptAside_ = false; // the journal's sound part is yet to go into the database
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* exists_ = nullptr;

@@ -37,6 +37,9 @@ public:
     // The database itself, whose changes throw when they fail: for tools that must report them.
     engine::SqlitePreferences& database() { return database_; }
     const std::string& deviceId() const { return deviceId_; }
+    // Writes the changes the disk refused so far, at the end of the program; false (and a line
+    // saying how many) when some are lost.
+    bool finish() { return preferences_.finish(); }
 
 private:
     ProtectedStoreSettings settings_;

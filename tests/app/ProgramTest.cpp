@@ -54,7 +54,11 @@ TEST(Program, TheContentFolderIsNamedByFlagOrVariableAndAMissingOneIsSaidClearly
          "lanerunner: no content folder at /nonexistent/content (it has no settings.json)"},
         {"LANERUNNER_CONTENT=/nonexistent/content", "--headless --frames 3", 1,
          "lanerunner: no content folder at /nonexistent/content"},
+        {"", "--headless --frames 3 --content " + (copy / "sounds").string(), 1,
+         "lanerunner: no content folder at " + (copy / "sounds").string() + " (its " +
+             (copy / "sounds" / "settings.json").string() + " is a folder, not a file)"},
     };
+    std::filesystem::create_directory(copy / "sounds" / "settings.json");
     for (const Case& c : cases) {
         Outcome o = testing_support::runProgram(c.arguments, c.environment);
         EXPECT_EQ(o.status, c.status) << c.environment << " " << c.arguments << "\n" << o.output;

@@ -200,25 +200,42 @@ TEST_F(SqlitePreferencesTest, ADatabasePathThatIsASymbolicLinkIsRefused) {
     }
 }
 
-// Run as a user who may not write the file (root may write anything, so a child drops to nobody).
-TEST_F(SqlitePreferencesTest, ADatabaseThatCannotBeWrittenStopsNamingTheFileAndTheCause) {
+// Only the database file must not be a link: a home folder or a data folder behind one is the
+// player's own setup, and the saves must be found through it.
+TEST_F(SqlitePreferencesTest, AFolderReachedThroughASymbolicLinkOpens) {
+    const auto real = folder.path() / "real";
+    fs::create_directories(real / "data");
     {
-        engine::SqlitePreferences store(folder.path(), log);
-        store.setInt("Coins", 5);
+        engine::SqlitePreferences store(real / "data", log);
+        store.setInt("Coins", 77);
     }
-    fs::permissions(databaseFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(folder.path(), fs::perms::all);
-    fs::permissions(folder.path() / engine::InstanceLock::kFileName, fs::perms::all);
+    fs::create_directory_symlink(real, folder.path() / "home-link");
+    fs::create_directory_symlink(real / "data", folder.path() / "data-link");
+    for (const fs::path& through :
+         {folder.path() / "home-link" / "data", folder.path() / "data-link", fs::path("home-link/../home-link/data")}) {
+        SCOPED_TRACE(through.string());
+        const auto previous = fs::current_path();
+        fs::current_path(folder.path()); // the relative case
+        engine::SqlitePreferences store(through, log);
+        fs::current_path(previous);
+        EXPECT_EQ(store.getInt("Coins"), 77);
+        store.setInt("Gems", 3);
+        EXPECT_EQ(store.getInt("Gems"), 3);
+    }
+}
+
+// What opening the store says when run as a user who may not write (root may write anything, so
+// a child drops to nobody); "opened" when it opens.
+std::string openAsNobody(const fs::path& folder, engine::Log& log) {
     int report[2];
-    ASSERT_EQ(::pipe(report), 0);
+    if (::pipe(report) != 0) return "no pipe";
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(report[0]);
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
         std::string message = "opened";
         try {
-            engine::SqlitePreferences store(folder.path(), log);
+            engine::SqlitePreferences store(folder, log);
         } catch (const std::runtime_error& e) {
             message = e.what();
         }
@@ -232,11 +249,154 @@ TEST_F(SqlitePreferencesTest, ADatabaseThatCannotBeWrittenStopsNamingTheFileAndT
         message.append(buffer, static_cast<std::size_t>(n));
     ::close(report[0]);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(message, "cannot write the preferences database " + databaseFile().string() +
-                           ": Permission denied; the game needs it writable to keep progress");
-    EXPECT_TRUE(movedAside().empty());
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? message : "the child failed";
+}
+
+// A file or a folder the game may not write stops the start with the one that is the cause: a
+// read-only folder leaves the database writable, but the journal can't be made beside it.
+TEST_F(SqlitePreferencesTest, ADatabaseOrFolderThatCannotBeWrittenStopsNamingItAndTheCause) {
+    constexpr auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr auto readOnlyFolder = readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const auto data = folder.path() / "data";
+    struct Case {
+        const char* what;
+        bool withDatabase;
+        fs::perms databasePerms, folderPerms;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"read-only database", true, readOnly, fs::perms::all,
+         "cannot write the preferences database " + (data / engine::SqlitePreferences::kFileName).string() +
+             ": Permission denied; the game needs it writable to keep progress"},
+        {"read-only folder", true, fs::perms::all, readOnlyFolder,
+         "cannot write in the data folder " + data.string() +
+             ": Permission denied; the game needs it writable to keep progress"},
+        {"read-only empty folder", false, fs::perms::all, readOnlyFolder,
+         "cannot write in the data folder " + data.string() +
+             ": Permission denied; the game needs it writable to keep progress"},
+    };
+    fs::permissions(folder.path(), fs::perms::all);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (fs::exists(data)) fs::permissions(data, fs::perms::all);
+        fs::remove_all(data);
+        fs::create_directory(data);
+        if (c.withDatabase) {
+            {
+                engine::SqlitePreferences store(data, log);
+                store.setInt("Coins", 5);
+            }
+            fs::permissions(data / engine::SqlitePreferences::kFileName, c.databasePerms);
+            fs::permissions(data / engine::InstanceLock::kFileName, fs::perms::all);
+        }
+        fs::permissions(data, c.folderPerms);
+        EXPECT_EQ(openAsNobody(data, log), c.says);
+        fs::permissions(data, fs::perms::all);
+        for (const auto& entry : fs::directory_iterator(data)) {
+            EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
+        }
+    }
+}
+
+// Runs `work` in a child process, then kills it without a chance to clean up. False when the
+// child died before `work` was done.
+bool killAfter(const std::function<void()>& work) {
+    int ack[2];
+    if (::pipe(ack) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ack[0]);
+        work();
+        const char done = 'w';
+        if (::write(ack[1], &done, 1) != 1) ::_exit(3);
+        for (;;) ::pause();
+    }
+    ::close(ack[1]);
+    char done = 0;
+    const bool acknowledged = ::read(ack[0], &done, 1) == 1;
+    ::close(ack[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return acknowledged;
+}
+
+// Leaves a database of a few hundred entries whose journal holds `writes` acknowledged writes of
+// Coins (1, 2, ...) that a killed process left there.
+void leaveJournalledWrites(const fs::path& folder, engine::Log& log, int writes) {
+    {
+        engine::SqlitePreferences store(folder, log);
+        for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(40, 'v'));
+        store.setInt("Coins", 0);
+    }
+    const bool written = killAfter([&] {
+        auto* store = new engine::SqlitePreferences(folder, log); // open when killed
+        for (int coins = 1; coins <= writes; ++coins) store->setInt("Coins", coins);
+    });
+    EXPECT_TRUE(written);
+}
+
+void overwrite(const fs::path& file, std::streamoff at, std::size_t bytes) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(at);
+    const std::string garbage(bytes, '\x5a');
+    f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+}
+
+// SQLite drops every frame after a bad one; the journal is kept, with the database it applies
+// to, before that happens, and the store goes on from the writes before the damage. A journal
+// that a restart left with older frames behind its last write is sound.
+TEST_F(SqlitePreferencesTest, ADamagedJournalIsKeptAsideWithItsDatabaseAndSaidSo) {
+    constexpr std::streamoff kFrame = 24 + 4096;
+    struct Case {
+        const char* what;
+        int writes;
+        std::function<void(const fs::path&)> damage;
+        int coinsAfter;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"sound", 97, [](const fs::path&) {}, 97, false},
+        {"a frame in the middle", 97, [&](const fs::path& wal) { overwrite(wal, 32 + 37 * kFrame + 24 + 100, 64); }, 37,
+         true},
+        {"a frame header in the middle", 97, [&](const fs::path& wal) { overwrite(wal, 32 + 37 * kFrame, 24); }, 37,
+         true},
+        {"the header", 97, [](const fs::path& wal) { overwrite(wal, 0, 32); }, 0, true},
+        {"restarted after a checkpoint, older frames behind", 1100, [](const fs::path&) {}, 1100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
+        leaveJournalledWrites(folder.path(), log, c.writes);
+        const fs::path journal = databaseFile().string() + "-wal";
+        c.damage(journal);
+        const std::string databaseBytes = contentsOf(databaseFile());
+        const std::string journalBytes = contentsOf(journal);
+
+        engine::LogCapture capture(log);
+        engine::SqlitePreferences store(folder.path(), log);
+        EXPECT_EQ(store.getInt("Coins", -1), c.coinsAfter);
+        const auto aside = movedAside();
+        if (!c.damaged) {
+            EXPECT_TRUE(aside.empty());
+            EXPECT_TRUE(capture.errors.empty());
+            continue;
+        }
+        ASSERT_EQ(aside.size(), 2u);
+        const fs::path asideDatabase = aside[0].string().size() < aside[1].string().size() ? aside[0] : aside[1];
+        EXPECT_EQ(contentsOf(asideDatabase), databaseBytes);
+        EXPECT_EQ(contentsOf(asideDatabase.string() + "-wal"), journalBytes);
+        ASSERT_EQ(capture.errors.size(), 1u);
+        EXPECT_NE(capture.errors[0].find("the preferences journal " + journal.string() + " is damaged"),
+                  std::string::npos)
+            << capture.errors[0];
+        EXPECT_NE(capture.errors[0].find(asideDatabase.string() + "-wal"), std::string::npos) << capture.errors[0];
+        // Its sound part is in the database, so the damage is not found again on the next start.
+        EXPECT_EQ(fs::file_size(journal), 0u);
+        store.setInt("Coins", 98);
+        EXPECT_EQ(store.getInt("Coins"), 98);
+    }
 }
 
 // A database of a few hundred entries whose journal holds 97 acknowledged writes that a killed
@@ -244,49 +404,13 @@ TEST_F(SqlitePreferencesTest, ADatabaseThatCannotBeWrittenStopsNamingTheFileAndT
 class DamagedJournalledDatabase : public SqlitePreferencesTest {
 protected:
     DamagedJournalledDatabase() {
-        {
-            engine::SqlitePreferences store(folder.path(), log);
-            for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(40, 'v'));
-            store.setInt("Coins", 0);
-        }
-        const bool written = killAfter([this] {
-            auto* store = new engine::SqlitePreferences(folder.path(), log); // open when killed
-            for (int coins = 1; coins <= 97; ++coins) store->setInt("Coins", coins);
-        });
-        EXPECT_TRUE(written);
-        std::fstream f(databaseFile(), std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(static_cast<std::streamoff>(fs::file_size(databaseFile()) - 4096 + 8));
-        const std::string garbage(512, '\x5a');
-        f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
-        f.close();
+        leaveJournalledWrites(folder.path(), log, 97);
+        overwrite(databaseFile(), static_cast<std::streamoff>(fs::file_size(databaseFile()) - 4096 + 8), 512);
         damagedBytes = contentsOf(databaseFile());
         journalBytes = contentsOf(journalFile());
     }
 
     fs::path journalFile() const { return databaseFile().string() + "-wal"; }
-
-    // Runs `work` in a child process, then kills it without a chance to clean up. False when the
-    // child died before `work` was done.
-    static bool killAfter(const std::function<void()>& work) {
-        int ack[2];
-        if (::pipe(ack) != 0) return false;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(ack[0]);
-            work();
-            const char done = 'w';
-            if (::write(ack[1], &done, 1) != 1) ::_exit(3);
-            for (;;) ::pause();
-        }
-        ::close(ack[1]);
-        char done = 0;
-        const bool acknowledged = ::read(ack[0], &done, 1) == 1;
-        ::close(ack[0]);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return acknowledged;
-    }
 
     // The database and its journal, aside under one name, exactly as they were.
     void expectKeptTogetherUntouched() {

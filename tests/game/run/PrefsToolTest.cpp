@@ -130,13 +130,14 @@ TEST_F(PrefsToolTest, ValuesThatAreNoFiniteNumbersAreNamedSo) {
     }
 }
 
-// Files may not grow past 512 bytes, as on a full disk (SIGXFSZ ignored, so the writes fail instead).
+// Files may not grow past 512 bytes, as on a full disk; the program ignores SIGXFSZ, so the
+// writes fail instead of the signal ending it.
 TEST_F(PrefsToolTest, AChangeTheDiskRefusesExitsWithOneNamingTheFileAndTheCause) {
     ASSERT_EQ(prefs("set Coins 1000 --type int").status, 0);
     ASSERT_EQ(prefs("set Potatos 2 --type int").status, 0);
     for (const char* change : {"set Coins 2000 --type int", "delete Potatos"}) {
         SCOPED_TRACE(change);
-        Outcome o = prefs(change, "test-device", "trap '' XFSZ; ulimit -f 1;");
+        Outcome o = prefs(change, "test-device", "ulimit -f 1;");
         EXPECT_EQ(o.status, 1);
         EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
         EXPECT_NE(o.err.find((folder.path() / engine::SqlitePreferences::kFileName).string()), std::string::npos)
