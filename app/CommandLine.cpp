@@ -71,6 +71,10 @@ void addGameOptions(CLI::App& app, ProgramOptions& o) {
                    "Soak run: the bot plays headless for this many game minutes; fails on error lines, "
                    "memory growth or slow frames")
         ->check(CLI::Range(0.01, 24.0 * 60));
+    app.add_option("--ads", o.ads,
+                   "Ad network: house (the game's own ads) or failing (every load fails); "
+                   "default: the settings' one in a window, failing headless")
+        ->check(CLI::IsMember({"house", "failing"}));
     app.add_option("--record", o.record, "Write the run's inputs, frame steps and seed to this file");
     app.add_option("--replay", o.replay, "Play a recorded run again (implies --headless; then --script, if given)")
         ->check(CLI::ExistingFile);
@@ -81,7 +85,7 @@ std::optional<std::string> conflictOf(const ProgramOptions& o) {
     if (o.script && o.frames) return "--frames does not go with --script: the script says how many frames run";
     if (!o.headless && o.fixedDt) return "--fixed-dt needs --headless: a window runs on the real clock";
     if (o.headless && o.fullscreen) return "--fullscreen does not go with --headless";
-    if (o.soak && (o.script || o.replay || o.frames || o.screenshot || o.fixedDt)) {
+    if (o.soak && (o.script || o.replay || o.frames || o.screenshot || o.fixedDt || o.ads)) {
         return "--soak goes only with --data-dir, --device-id, --seed, --window and --record";
     }
     if (o.replay) {

@@ -15,6 +15,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/services/LocalLeaderboard.h"
 #include "game/GameWorld.h"
 #include "game/run/ProtectedStore.h"
 #include "game/run/RunStateFields.h"
@@ -87,6 +88,9 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
     platform.adNetwork = std::move(adNetwork);
     platform.contentFolder = findContentFolder(options.contentDir);
     const game::GameSettings settings = loadSettings(settingsFileIn(platform.contentFolder));
+    // Headless runs see no ads unless asked to, so their logs and dumps stay those of the game alone.
+    const std::string ads = options.ads.value_or(options.headless ? "failing" : settings.ads.network);
+    platform.houseAds = ads == "house";
     platform.window = window;
     platform.sound = sound;
     platform.clock = std::move(clock);
@@ -100,6 +104,10 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
             throw StartFailed{};
         }
         return store->preferences();
+    };
+    // The scores sit in the preferences' database, in a table of their own.
+    platform.openLeaderboard = [&](engine::Log& log, const std::string& playerName) {
+        return std::make_unique<engine::LocalLeaderboard>(store->database().file(), playerName, log);
     };
     auto game = std::make_unique<game::GameWorld>(std::move(platform), settings);
     engine::World& world = game->world();

@@ -3,6 +3,7 @@
 #include "app/automation/AnimationDump.h"
 #include "app/automation/CameraDump.h"
 #include "app/automation/TrackDump.h"
+#include "game/screens/LeaderboardScreen.h"
 #include "game/screens/PickupScreens.h"
 
 namespace lanerunner {
@@ -12,7 +13,7 @@ const std::vector<DumpSection>& dumpSections() {
     static const std::vector<DumpSection> sections = {
         {"animation", describeAnimation}, {"pickups", game::pickupScreensState},
         {"camera", describeCamera},       {"zombie", describeZombie},
-        {"track", describeTrack},
+        {"track", describeTrack},         {"leaderboard", game::leaderboardViewState},
     };
     return sections;
 }

@@ -24,7 +24,7 @@ const std::pair<Type, const char*> kTypeNames[] = {
     {Type::PointerDown, "PointerDown"}, {Type::PointerMove, "PointerMove"}, {Type::PointerUp, "PointerUp"},
     {Type::TouchDown, "TouchDown"},     {Type::TouchMove, "TouchMove"},     {Type::TouchUp, "TouchUp"},
     {Type::TouchCancel, "TouchCancel"}, {Type::KeyDown, "KeyDown"},         {Type::KeyUp, "KeyUp"},
-    {Type::ScreenSize, "ScreenSize"},   {Type::FocusLost, "FocusLost"}};
+    {Type::ScreenSize, "ScreenSize"},   {Type::FocusLost, "FocusLost"},     {Type::FocusGained, "FocusGained"}};
 
 const char* nameOf(Type type) {
     for (auto& [t, name] : kTypeNames) {

@@ -6,8 +6,11 @@
 #include "game/ContentNames.h"
 #include "game/look/MenuStreet.h"
 #include "game/scenes/SceneSound.h"
+#include "game/screens/LeaderboardScreen.h"
 #include "game/screens/MissionsScreen.h"
 #include "game/screens/UiParts.h"
+#include "game/services/AppInitManager.h"
+#include "game/services/GPSManager.h"
 
 namespace game {
 
@@ -25,6 +28,20 @@ void buildMenuScene(engine::World& world) {
     ui::button(world, "Play", menu, {{0.5f, 0.5f}, {0, -640}, {560, 200}}, "Play", {0.25f, 0.75f, 0.35f, 1},
                [&world] { world.loadScene(Scenes::Main.name); });
     buildMissionsScreen(world, canvas, menu);
+
+    // The leaderboard: the button reports the best score, then the view opens.
+    auto& gps = world.createObject("GPSManager").addComponent<GPSManager>();
+    gps.leadersView = &buildLeaderboardScreen(world, canvas);
+    ui::button(world, "ShowLeaders", menu, {{0.5f, 0.5f}, {0, -430}, {460, 140}}, "Leaders", {0.25f, 0.5f, 0.9f, 1},
+               [&gps] { gps.ShowLeaders(); });
+
+    // Once for the program, at its first menu: the push service and the app-open ads, which hear
+    // the application's state in every scene.
+    if (!world.findComponent<AppInitManager>(true)) {
+        engine::SceneObject& services = world.createObject("AppInitManager");
+        services.addComponent<AppInitManager>();
+        world.keepAcrossLoads(services);
+    }
 }
 
 } // namespace game
