@@ -107,7 +107,7 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
     };
     // The scores sit in the preferences' database, in a table of their own.
     platform.openLeaderboard = [&](engine::Log& log, const std::string& playerName) {
-        return std::make_unique<engine::LocalLeaderboard>(store->database().file(), playerName, log);
+        return std::make_unique<engine::LocalLeaderboard>(store->database().connection(), playerName, log);
     };
     auto game = std::make_unique<game::GameWorld>(std::move(platform), settings);
     engine::World& world = game->world();

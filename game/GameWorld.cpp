@@ -72,7 +72,7 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings)
     auto leaderboard =
         platform.openLeaderboard
             ? platform.openLeaderboard(world_.log(), settings.leaderboard.playerName)
-            : std::make_unique<engine::LocalLeaderboard>("", settings.leaderboard.playerName, world_.log());
+            : std::make_unique<engine::LocalLeaderboard>(nullptr, settings.leaderboard.playerName, world_.log());
     world_.addSystem<engine::LeaderboardService>(std::move(leaderboard));
     world_.addSystem<engine::PushService>(
         platform.push ? std::move(platform.push) : std::make_unique<engine::LocalPushNotifications>(world_.log()));

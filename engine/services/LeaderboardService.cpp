@@ -5,9 +5,8 @@ namespace engine {
 LeaderboardService::LeaderboardService(std::unique_ptr<Leaderboard> service) : service_(std::move(service)) {}
 
 void LeaderboardService::authenticate(Leaderboard::Done done) {
-    service_->authenticate([queue = queue_, done = std::move(done)](bool success) {
-        queue->post([done, success] { done(success); });
-    });
+    service_->authenticate(
+        [queue = queue_, done = std::move(done)](bool success) { queue->post([done, success] { done(success); }); });
 }
 
 void LeaderboardService::reportScore(std::int64_t points, const std::string& leaderboardId, Leaderboard::Done done) {

@@ -28,32 +28,34 @@ bool blank(const std::string& text) {
 
 } // namespace
 
-LocalLeaderboard::LocalLeaderboard(const std::filesystem::path& database, std::string playerName, Log& log)
-    : playerName_(std::move(playerName)), log_(log) {
-    if (!database.empty() && open(database.string())) return;
-    open(":memory:");
+LocalLeaderboard::LocalLeaderboard(sqlite3* database, std::string playerName, Log& log)
+    : playerName_(std::move(playerName)), log_(log), db_(database) {
+    if (db_ && prepare()) return;
+    openInMemory();
 }
 
-LocalLeaderboard::~LocalLeaderboard() { sqlite3_close(db_); }
+LocalLeaderboard::~LocalLeaderboard() { sqlite3_close(owned_); }
 
-bool LocalLeaderboard::open(const std::string& file) {
-    sqlite3_close(db_);
-    db_ = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
-    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        fail("cannot open the leaderboard in " + file);
-        return false;
-    }
-    // The preferences write to the same file through their own connection, one write at a time.
-    sqlite3_busy_timeout(db_, 2000);
-    if (!execute(kSchema)) {
-        fail("cannot open the leaderboard in " + file);
-        return false;
-    }
-    return true;
+bool LocalLeaderboard::prepare() {
+    if (execute(kSchema)) return true;
+    fail("cannot make the leaderboard's table; its scores are kept until the game closes");
+    return false;
 }
 
-bool LocalLeaderboard::execute(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+void LocalLeaderboard::openInMemory() {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(":memory:", &owned_, flags, nullptr) != SQLITE_OK) {
+        db_ = owned_;
+        fail("cannot open a leaderboard in memory");
+        return;
+    }
+    db_ = owned_;
+    prepare();
+}
+
+bool LocalLeaderboard::execute(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 void LocalLeaderboard::fail(const std::string& what) {
     log_.error(what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));

@@ -1,14 +1,14 @@
 #pragma once
 // The local leaderboard service: the scores live in a table of the player's SQLite database (the
-// preferences file of the data folder, beside the preferences' own table), one row per board and
-// player with the player's best score. The local player is the one named in the settings; signing
-// in succeeds when that name is not blank. Answers come at once, in the call.
+// preferences file of the data folder, beside the preferences' own table, through the store's own
+// connection), one row per board and player with the player's best score. The local player is the
+// one named in the settings; signing in succeeds when that name is not blank. Answers come at
+// once, in the call.
 //
-// A database that cannot be opened or written is logged as one error line; the service then
-// keeps its scores in memory for the rest of the run.
+// A table that cannot be made is logged as one error line, and the service keeps its scores in
+// memory for the rest of the run; a score that cannot be written is logged and its report fails.
 #include "engine/services/Leaderboard.h"
 
-#include <filesystem>
 #include <string>
 
 struct sqlite3;
@@ -19,8 +19,9 @@ class Log;
 
 class LocalLeaderboard final : public Leaderboard {
 public:
-    // `database` empty: in memory only. `log` must outlive the service.
-    LocalLeaderboard(const std::filesystem::path& database, std::string playerName, Log& log);
+    // `database`: an open connection that outlives the service (SqlitePreferences::connection());
+    // null: a database of its own, in memory. `log` must outlive the service.
+    LocalLeaderboard(sqlite3* database, std::string playerName, Log& log);
     ~LocalLeaderboard() override;
     LocalLeaderboard(const LocalLeaderboard&) = delete;
     LocalLeaderboard& operator=(const LocalLeaderboard&) = delete;
@@ -33,7 +34,8 @@ public:
     bool signedIn() const { return signedIn_; }
 
 private:
-    bool open(const std::string& file);
+    bool prepare();
+    void openInMemory();
     bool execute(const char* sql);
     bool keepBest(std::int64_t points, const std::string& leaderboardId);
     void fail(const std::string& what);
@@ -41,6 +43,7 @@ private:
     std::string playerName_;
     Log& log_;
     sqlite3* db_ = nullptr;
+    sqlite3* owned_ = nullptr; // db_ when it is the service's own
     bool signedIn_ = false;
 };
 

@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec4 kDim{0, 0, 0, 0.8f};
+constexpr glm::vec4 kDim{0, 0, 0, 0.6f};
 constexpr glm::vec4 kCard{0.98f, 0.95f, 0.86f, 1};
 constexpr glm::vec4 kBand{0.93f, 0.45f, 0.16f, 1};
 constexpr glm::vec4 kInk{0.12f, 0.12f, 0.16f, 1};

@@ -55,14 +55,14 @@ LeaderboardScreen& buildLeaderboardScreen(engine::World& world, engine::SceneObj
     auto& screen = panel.addComponent<LeaderboardScreen>();
     ui::label(world, "LeadersTitle", panel, {kTop, {0, -40}, {1000, 140}}, "Leaders", 104);
     engine::SceneObject& header = ui::fullPanel(world, "LeadersHeader", panel);
-    ui::label(world, "LeadersRankCaption", header, {kTop, {-400, -220}, {140, 80}}, "#", 52);
-    ui::label(world, "LeadersNameCaption", header, {kTop, {-60, -220}, {520, 80}}, "Name", 52, -1)
-        .color = kCaption;
+    ui::label(world, "LeadersRankCaption", header, {kTop, {-400, -220}, {140, 80}}, "#", 52).color = kCaption;
+    ui::label(world, "LeadersNameCaption", header, {kTop, {-60, -220}, {520, 80}}, "Name", 52, -1).color = kCaption;
     ui::label(world, "LeadersScoreCaption", header, {kTop, {300, -220}, {300, 80}}, "Score", 52, 1).color = kCaption;
     for (int i = 0; i < LeaderboardScreen::kRows; ++i) {
         const std::string n = std::to_string(i + 1);
         const float top = kFirstRowTop - static_cast<float>(i) * (kRowHeight + kRowGap);
-        engine::SceneObject& row = ui::panel(world, "LeaderRow" + n, panel, {kTop, {0, top}, {kRowWidth, kRowHeight}}, kRow);
+        engine::SceneObject& row =
+            ui::panel(world, "LeaderRow" + n, panel, {kTop, {0, top}, {kRowWidth, kRowHeight}}, kRow);
         LeaderboardScreen::Row& wired = screen.rows[static_cast<std::size_t>(i)];
         wired.object = &row;
         wired.background = row.getComponent<engine::Image>();
@@ -83,7 +83,8 @@ nlohmann::json leaderboardViewState(const engine::World& world) {
     if (!screen) return nullptr;
     nlohmann::json rows = nlohmann::json::array();
     for (const engine::LeaderboardEntry& entry : screen->entries()) {
-        rows.push_back({{"rank", entry.rank}, {"name", entry.playerName}, {"score", entry.score}, {"own", entry.localPlayer}});
+        rows.push_back(
+            {{"rank", entry.rank}, {"name", entry.playerName}, {"score", entry.score}, {"own", entry.localPlayer}});
     }
     return {{"shown", screen->object().activeInHierarchy()}, {"rows", rows}};
 }
