@@ -1,7 +1,7 @@
 // The application's state follows the Input's focus at the input step, each change reported once.
+#include "engine/services/AppStateNotifications.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/services/AppStateNotifications.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The local ad network: house ads served in turn or every load failing, an app-open ad's reports,
 // and the ad service handing every answer and report to the main thread at the next input step.
+#include "engine/services/HouseAdNetwork.h"
 #include "engine/core/World.h"
 #include "engine/services/AdService.h"
-#include "engine/services/HouseAdNetwork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The local leaderboard: sign-in by the configured name, best scores kept per player in the
 // player's database beside the preferences, the top scores in order with shared ranks for ties,
 // and the service handing its answers to the main thread.
+#include "engine/services/LocalLeaderboard.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/LeaderboardService.h"
-#include "engine/services/LocalLeaderboard.h"
 #include "engine/storage/SqlitePreferences.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -64,9 +64,19 @@ TEST(LocalLeaderboard, TopScoresAreBestFirstWithTiesInTheOrderReachedAndSurviveA
     Log log;
     log.setStderr(false);
     const std::pair<const char*, std::int64_t> reports[] = {
-        {"Ann", 500}, {"Bob", 900}, {"Cid", 500}, {"Ann", 300} /* lower: kept 500 */, {"Dee", 700},
-        {"Eve", 100}, {"Fay", 200}, {"Gus", 300}, {"Hal", 400}, {"Ivy", 600},         {"Jon", 800},
-        {"Kim", 50},  {"Cid", 900} /* Cid now ties Bob, reached after him */,
+        {"Ann", 500},
+        {"Bob", 900},
+        {"Cid", 500},
+        {"Ann", 300} /* lower: kept 500 */,
+        {"Dee", 700},
+        {"Eve", 100},
+        {"Fay", 200},
+        {"Gus", 300},
+        {"Hal", 400},
+        {"Ivy", 600},
+        {"Jon", 800},
+        {"Kim", 50},
+        {"Cid", 900} /* Cid now ties Bob, reached after him */,
     };
     {
         SqlitePreferences preferences(folder.path(), log);
@@ -82,8 +92,8 @@ TEST(LocalLeaderboard, TopScoresAreBestFirstWithTiesInTheOrderReachedAndSurviveA
     LocalLeaderboard ann(reopened.connection(), "Ann", log);
     ASSERT_TRUE(signIn(ann));
     const std::vector<Row> expected = {
-        {1, "Bob", 900, false}, {1, "Cid", 900, false}, {3, "Jon", 800, false}, {4, "Dee", 700, false},
-        {5, "Ivy", 600, false}, {6, "Ann", 500, true},  {7, "Hal", 400, false}, {8, "Gus", 300, false},
+        {1, "Bob", 900, false}, {1, "Cid", 900, false},  {3, "Jon", 800, false}, {4, "Dee", 700, false},
+        {5, "Ivy", 600, false}, {6, "Ann", 500, true},   {7, "Hal", 400, false}, {8, "Gus", 300, false},
         {9, "Fay", 200, false}, {10, "Eve", 100, false},
     };
     EXPECT_EQ(top(ann, 10), expected) << "Kim's 50 is the eleventh";
@@ -94,13 +104,13 @@ TEST(LocalLeaderboard, TopScoresAreBestFirstWithTiesInTheOrderReachedAndSurviveA
 
 TEST(LeaderboardService, AnswersComeOnTheNextInputStep) {
     World world;
-    auto& service = world.addSystem<LeaderboardService>(std::make_unique<LocalLeaderboard>(nullptr, "Ann", world.log()));
+    auto& service =
+        world.addSystem<LeaderboardService>(std::make_unique<LocalLeaderboard>(nullptr, "Ann", world.log()));
     std::vector<std::string> answers;
     service.authenticate([&](bool ok) { answers.push_back(ok ? "signed in" : "refused"); });
     service.reportScore(42, "board", [&](bool ok) { answers.push_back(ok ? "reported" : "not reported"); });
-    service.loadTopScores("board", 10, [&](std::vector<LeaderboardEntry> e) {
-        answers.push_back(std::to_string(e.size()) + " rows");
-    });
+    service.loadTopScores(
+        "board", 10, [&](std::vector<LeaderboardEntry> e) { answers.push_back(std::to_string(e.size()) + " rows"); });
     EXPECT_TRUE(answers.empty());
     world.runFrame();
     EXPECT_EQ(answers, (std::vector<std::string>{"signed in", "reported", "1 rows"}));
