@@ -59,7 +59,7 @@ std::vector<engine::HouseAd> houseAdCatalogue() {
         const std::string items(m.counterKey);
         ads.push_back({"mission-" + std::string(m.itemTag), "New mission",
                        "Collect " + std::to_string(m.target) + " " + items + " on your runs",
-                       "Reward: " + std::string(m.listText)});
+                       m.reward > 0 ? "Reward: " + std::string(m.listText) : "Reward: a sword for your runner"});
     }
     return ads;
 }

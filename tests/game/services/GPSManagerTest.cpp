@@ -1,7 +1,7 @@
 // GPSManager on the menu: the best distance as points (halves to even, times 10), the report only
 // after a successful sign-in, and the leaderboard view opened after a successful report.
-#include "game/screens/LeaderboardScreen.h"
 #include "game/services/GPSManager.h"
+#include "game/screens/LeaderboardScreen.h"
 #include "tests/game/run/RunTestWorld.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +22,9 @@ TEST(GPSManager, TheBestDistanceBecomesPointsRoundedHalvesToEvenTimesTen) {
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     constexpr float kHuge = std::numeric_limits<float>::infinity();
     const std::pair<float, int> cases[] = {
-        {0, 0},       {123.5f, 1240}, {124.5f, 1240},  {123.4f, 1230}, {123.6f, 1240},  {125.5f, 1260},
-        {0.5f, 0},    {1.5f, 20},     {-0.5f, 0},      {-1.5f, -20},   {-2.6f, -30},    {kNaN, 0},
-        {1e12f, 2147483640}, {kHuge, 2147483640}, {-kHuge, -2147483640},
+        {0, 0},         {123.5f, 1240}, {124.5f, 1240},      {123.4f, 1230},      {123.6f, 1240},
+        {125.5f, 1260}, {0.5f, 0},      {1.5f, 20},          {-0.5f, 0},          {-1.5f, -20},
+        {-2.6f, -30},   {kNaN, 0},      {1e12f, 2147483640}, {kHuge, 2147483640}, {-kHuge, -2147483640},
     };
     for (auto [distance, points] : cases) EXPECT_EQ(GPSManager::pointsFor(distance), points) << distance;
 }
