@@ -94,6 +94,7 @@ std::optional<std::string> conflictOf(const ProgramOptions& o) {
         if (o.fixedDt) return "--fixed-dt does not go with --replay: the recording holds every frame's step";
         if (o.seed != 0) return "--seed does not go with --replay: the recording holds the seed";
         if (o.bot) return "--bot does not go with --replay: the recording holds when the bot played";
+        if (o.ads) return "--ads does not go with --replay: the recording holds the ad network";
     }
     if (o.screenshot && !o.headless && !o.frames) {
         return "--screenshot in a window needs --frames, to know which frame to keep";

@@ -82,15 +82,17 @@ int runScript(engine::World& world, ScriptPictures& pictures, const ProgramOptio
 std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStore>& store,
                                                const ProgramOptions& options, engine::Window* window,
                                                std::unique_ptr<engine::Clock> clock, engine::Audio::Output sound,
-                                               std::uint64_t seed,
+                                               std::uint64_t seed, const std::optional<std::string>& ads,
+                                               InputRecorder* recorder,
                                                std::unique_ptr<engine::AdNetwork> adNetwork = nullptr) {
     game::GamePlatform platform;
     platform.adNetwork = std::move(adNetwork);
     platform.contentFolder = findContentFolder(options.contentDir);
     const game::GameSettings settings = loadSettings(settingsFileIn(platform.contentFolder));
     // Headless runs see no ads unless asked to, so their logs and dumps stay those of the game alone.
-    const std::string ads = options.ads.value_or(options.headless ? "failing" : settings.ads.network);
-    platform.houseAds = ads == "house";
+    const std::string network = ads.value_or(options.headless ? "failing" : settings.ads.network);
+    platform.houseAds = network == "house";
+    if (recorder) recorder->recording().ads = network;
     platform.window = window;
     platform.sound = sound;
     platform.clock = std::move(clock);
@@ -202,7 +204,8 @@ int runHeadless(const ProgramOptions& options) {
     ScriptPictures pictures(options.windowWidth, options.windowHeight); // outlives the world's renderer
     std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
     auto game = assembleWorld(store, options, nullptr, std::move(clock), engine::Audio::Output::Silent, seed,
-                              options.soak ? soakAdNetwork() : nullptr);
+                              recording ? std::optional<std::string>(recording->ads) : options.ads,
+                              recorder ? &*recorder : nullptr, options.soak ? soakAdNetwork() : nullptr);
     engine::Input& input = game->input();
     input.setScreenSize(options.windowWidth, options.windowHeight);
     input.update(); // the size holds from the start, for a script's first swipe or dump too
@@ -233,7 +236,8 @@ int runWindowed(const ProgramOptions& options) {
         options,
         [&](engine::Window& window, std::unique_ptr<engine::Clock> clock) {
             if (recorder) clock = recorder->wrap(std::move(clock));
-            auto game = assembleWorld(store, options, &window, std::move(clock), sound, seed);
+            auto game = assembleWorld(store, options, &window, std::move(clock), sound, seed, options.ads,
+                                      recorder ? &*recorder : nullptr);
             if (recorder) {
                 game->input().update(); // the window's size, kept as the recording's screen
                 recorder->listenTo(game->input());

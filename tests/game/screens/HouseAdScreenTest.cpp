@@ -1,7 +1,7 @@
 // House ads in the game: the interstitial shown over the game-over screen, closed by its button or
 // after 5 s of real time (paused or not), the app-open ad's reports, and what the ads promote.
-#include "engine/services/HouseAdNetwork.h"
 #include "game/screens/HouseAdScreen.h"
+#include "engine/services/HouseAdNetwork.h"
 #include "game/services/AppInitManager.h"
 #include "tests/game/run/RunTestWorld.h"
 

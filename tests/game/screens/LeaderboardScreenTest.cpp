@@ -1,7 +1,7 @@
 // The leaderboard view: one row per entry up to ten, the player's own row highlighted, a note when
 // the board is empty.
-#include "engine/ui/Image.h"
 #include "game/screens/LeaderboardScreen.h"
+#include "engine/ui/Image.h"
 #include "tests/game/run/RunTestWorld.h"
 
 #include <gtest/gtest.h>
