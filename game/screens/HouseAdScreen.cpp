@@ -71,24 +71,24 @@ bool presentHouseAd(engine::World& world, const engine::HouseAd& ad, engine::Hou
         engine::SceneObject& canvas = ui::canvas(world, "HouseAd");
         canvas.getComponent<engine::Canvas>()->sortOrder = kOverEverything;
         engine::SceneObject& screen = ui::fullPanel(world, "HouseAdScreen", canvas, kDim);
-        engine::SceneObject& card = ui::panel(world, "HouseAdCard", screen, {kCentre, {0, 0}, {900, 1240}}, kCard);
-        ui::panel(world, "HouseAdBand", card, {kTop, {0, 0}, {900, 300}}, kBand);
-        ui::label(world, "HouseAdTag", card, {{0, 1}, {30, -24}, {120, 70}}, "Ad", 48, -1);
-        ui::label(world, "HouseAdHeadline", card, {kTop, {0, -110}, {840, 150}}, ad.headline, 100);
-        ui::label(world, "HouseAdBody", card, {kCentre, {0, 140}, {820, 260}}, ad.body, 70).color = kInk;
-        ui::label(world, "HouseAdFooter", card, {kCentre, {0, -60}, {820, 120}}, ad.footer, 64).color = kBand;
-        ui::button(world, "HouseAdOpen", card, {kBottom, {0, 230}, {600, 150}}, "Play now", kGreen,
+        engine::SceneObject& card = ui::panel(world, "HouseAdCard", screen, {kCentre, {0, 0}, {780, 1040}}, kCard);
+        ui::panel(world, "HouseAdBand", card, {kTop, {0, 0}, {780, 250}}, kBand);
+        ui::label(world, "HouseAdTag", card, {{0, 1}, {24, -18}, {120, 70}}, "Ad", 46, -1);
+        ui::label(world, "HouseAdHeadline", card, {kTop, {0, -95}, {740, 140}}, ad.headline, 90);
+        ui::label(world, "HouseAdBody", card, {kCentre, {0, 100}, {720, 240}}, ad.body, 64).color = kInk;
+        ui::label(world, "HouseAdFooter", card, {kCentre, {0, -70}, {720, 110}}, ad.footer, 58).color = kBand;
+        ui::button(world, "HouseAdOpen", card, {kBottom, {0, 190}, {540, 140}}, "Learn more", kGreen,
                    [clicked = report.clicked] {
                        if (clicked) clicked();
                    });
         engine::TextLabel& countdown =
-            ui::label(world, "HouseAdCountdown", card, {kBottom, {0, 70}, {600, 90}}, countdownText(5), 52);
+            ui::label(world, "HouseAdCountdown", card, {kBottom, {0, 55}, {540, 90}}, countdownText(5), 50);
         countdown.color = kGrey;
         auto& panel = canvas.addComponent<HouseAdPanel>();
         panel.report = std::move(report);
         panel.countdown = &countdown;
         shown = &panel;
-        ui::button(world, "HouseAdClose", card, {kTopRight, {-20, -20}, {110, 110}}, "X", kGrey,
+        ui::button(world, "HouseAdClose", card, {kTopRight, {-18, -18}, {100, 100}}, "X", kGrey,
                    [&panel] { panel.Close(); });
     });
     return shown != nullptr;

@@ -69,11 +69,10 @@ TEST(ServicesProgram, HeadlessAdLoadsFailWithTheGamesErrorLinesOnly) {
 // A recording keeps the ad network, so its replay shows the same house ad.
 TEST(ServicesProgram, HouseAdsWhenAskedAlsoInAReplay) {
     ScriptFile script(kMenuThenGameOver);
-    const auto recording = std::filesystem::temp_directory_path() /
-                           ("lanerunner-services-" + std::to_string(getpid()) + ".rec");
-    const auto outcome =
-        testing_support::runProgram("--ads house --seed 4 --record " + recording.string() + " --script " +
-                                    script.path.string());
+    const auto recording =
+        std::filesystem::temp_directory_path() / ("lanerunner-services-" + std::to_string(getpid()) + ".rec");
+    const auto outcome = testing_support::runProgram("--ads house --seed 4 --record " + recording.string() +
+                                                     " --script " + script.path.string());
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     const Output o = read(outcome.output);
     EXPECT_TRUE(o.errors.empty()) << outcome.output;
@@ -103,7 +102,8 @@ TEST(ServicesProgram, LosingFocusPausesTheRunAndTheLeaderboardOpensFromTheMenu) 
     EXPECT_TRUE(has(o.lines, "App State is Background"));
     EXPECT_TRUE(has(o.lines, "App State is Foreground"));
     EXPECT_EQ(o.dumps[2]["leaderboard"],
-              nlohmann::json::parse(R"({"shown": true, "rows": [{"rank": 1, "name": "Player", "score": 1240, "own": true}]})"));
+              nlohmann::json::parse(
+                  R"({"shown": true, "rows": [{"rank": 1, "name": "Player", "score": 1240, "own": true}]})"));
 }
 
 } // namespace
