@@ -78,6 +78,10 @@ void addGameOptions(CLI::App& app, ProgramOptions& o) {
                    "Soak run: the bot plays headless for this many game minutes; fails on error lines, "
                    "memory growth or slow frames")
         ->check(decimalIn(0.01, 24.0 * 60, "minutes", "MINUTES"));
+    app.add_option("--ads", o.ads,
+                   "Ad network: house (the game's own ads) or failing (every load fails); "
+                   "default: the settings' one in a window, failing headless")
+        ->check(CLI::IsMember({"house", "failing"}));
     app.add_option("--record", o.record, "Write the run's inputs, frame steps and seed to this file");
     app.add_option("--replay", o.replay, "Play a recorded run again (implies --headless; then --script, if given)")
         ->check(CLI::ExistingFile);
@@ -88,7 +92,7 @@ std::optional<std::string> conflictOf(const ProgramOptions& o) {
     if (o.script && o.frames) return "--frames does not go with --script: the script says how many frames run";
     if (!o.headless && o.fixedDt) return "--fixed-dt needs --headless: a window runs on the real clock";
     if (o.headless && o.fullscreen) return "--fullscreen does not go with --headless";
-    if (o.soak && (o.script || o.replay || o.frames || o.screenshot || o.fixedDt)) {
+    if (o.soak && (o.script || o.replay || o.frames || o.screenshot || o.fixedDt || o.ads)) {
         return "--soak goes only with --data-dir, --device-id, --seed, --window and --record";
     }
     if (o.replay) {
@@ -97,6 +101,7 @@ std::optional<std::string> conflictOf(const ProgramOptions& o) {
         if (o.fixedDt) return "--fixed-dt does not go with --replay: the recording holds every frame's step";
         if (o.seed != 0) return "--seed does not go with --replay: the recording holds the seed";
         if (o.bot) return "--bot does not go with --replay: the recording holds when the bot played";
+        if (o.ads) return "--ads does not go with --replay: the recording holds the ad network";
     }
     if (o.screenshot && !o.headless && !o.frames) {
         return "--screenshot in a window needs --frames, to know which frame to keep";

@@ -21,6 +21,8 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> replay; // a recorded run played again; runs headless
     bool bot = false;                            // the bot plays (app/BotPlayer.h)
     std::optional<double> soak;                  // game minutes of a soak run (app/automation/Soak.h); headless
+    // The ad network, "house" or "failing"; else the settings' one in a window, "failing" headless.
+    std::optional<std::string> ads;
     // The window and pictures (app/WindowedRun.cpp).
     int windowWidth = 540; // portrait, as on a phone
     int windowHeight = 960;

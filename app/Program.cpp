@@ -17,6 +17,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/services/LocalLeaderboard.h"
 #include "engine/storage/PreferencesService.h"
 #include "game/ContentNames.h"
 #include "game/GameWorld.h"
@@ -141,10 +142,15 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
                                                const StartData& start, const ProgramOptions& options,
                                                engine::Window* window, std::unique_ptr<engine::Clock> clock,
                                                engine::Audio::Output sound, std::uint64_t seed,
+                                               const std::optional<std::string>& ads, InputRecorder* recorder,
                                                std::unique_ptr<engine::AdNetwork> adNetwork = nullptr) {
     const game::GameSettings& settings = start.settings;
     game::GamePlatform platform;
     platform.adNetwork = std::move(adNetwork);
+    // Headless runs see no ads unless asked to, so their logs and dumps stay those of the game alone.
+    const std::string network = ads.value_or(options.headless ? "failing" : settings.ads.network);
+    platform.houseAds = network == "house";
+    if (recorder) recorder->recording().ads = network;
     platform.window = window;
     platform.sound = sound;
     platform.clock = std::move(clock);
@@ -160,6 +166,10 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
             throw StartFailed{};
         }
         return store->preferences();
+    };
+    // The scores sit in the preferences' database, in a table of their own.
+    platform.openLeaderboard = [&](engine::Log& log, const std::string& playerName) {
+        return std::make_unique<engine::LocalLeaderboard>(store->database().connection(), playerName, log);
     };
     auto game = std::make_unique<game::GameWorld>(std::move(platform), settings, start.content);
     engine::World& world = game->world();
@@ -279,8 +289,10 @@ int runHeadless(const ProgramOptions& given) {
     StoreLog storeLog;
     std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
     DetachStoreLog detach{storeLog};
-    auto game = assembleWorld(store, storeLog, *start, options, nullptr, std::move(clock),
-                              engine::Audio::Output::Silent, seed, options.soak ? soakAdNetwork() : nullptr);
+    auto game =
+        assembleWorld(store, storeLog, *start, options, nullptr, std::move(clock), engine::Audio::Output::Silent, seed,
+                      recording ? std::optional<std::string>(recording->ads) : options.ads,
+                      recorder ? &*recorder : nullptr, options.soak ? soakAdNetwork() : nullptr);
     engine::Input& input = game->input();
     input.setScreenSize(options.windowWidth, options.windowHeight);
     input.update(); // the size holds from the start, for a script's first swipe or dump too
@@ -322,7 +334,8 @@ int runWindowed(const ProgramOptions& options) {
         options,
         [&](engine::Window& window, std::unique_ptr<engine::Clock> clock) {
             if (recorder) clock = recorder->wrap(std::move(clock));
-            auto game = assembleWorld(store, storeLog, *start, options, &window, std::move(clock), sound, seed);
+            auto game = assembleWorld(store, storeLog, *start, options, &window, std::move(clock), sound, seed,
+                                      options.ads, recorder ? &*recorder : nullptr);
             if (recorder) {
                 game->input().update(); // the window's size, kept as the recording's screen
                 recorder->listenTo(game->input());

@@ -68,7 +68,29 @@ game::ProtectedStoreSettings protectedStoreSection(const Section& section) {
     return settings;
 }
 
-game::AdSettings adSection(const Section& section) { return {section.text("interstitialId")}; }
+game::AdSettings adSection(const Section& section) {
+    game::AdSettings settings;
+    settings.interstitialId = section.text("interstitialId");
+    settings.appOpenId = section.text("appOpenId");
+    settings.videoGameId = section.text("videoGameId");
+    const bool sevenDigits =
+        settings.videoGameId.size() == 7 && settings.videoGameId.find_first_not_of("0123456789") == std::string::npos;
+    if (!sevenDigits) section.fail("videoGameId", "must be 7 decimal digits");
+    settings.network = section.text("network");
+    if (settings.network != "house" && settings.network != "failing")
+        section.fail("network", "must be house or failing");
+    return settings;
+}
+
+game::PushSettings pushSection(const Section& section) {
+    game::PushSettings settings{section.text("applicationId")};
+    if (settings.applicationId.size() != 36) section.fail("applicationId", "must be a GUID of 36 characters");
+    return settings;
+}
+
+game::LeaderboardSettings leaderboardSection(const Section& section) {
+    return {section.text("leaderboardId"), section.text("playerName")};
+}
 
 } // namespace
 
@@ -105,6 +127,8 @@ game::GameSettings parseSettings(std::string_view json, const std::string& fileN
     game::GameSettings settings;
     settings.protectedStore = protectedStoreSection(Section(root, "protectedStore", fileName));
     settings.ads = adSection(Section(root, "ads", fileName));
+    settings.push = pushSection(Section(root, "push", fileName));
+    settings.leaderboard = leaderboardSection(Section(root, "leaderboard", fileName));
     return settings;
 }
 

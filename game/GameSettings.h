@@ -3,12 +3,15 @@
 // once by the program (app/SettingsLoader) and handed to what needs them.
 #include "game/run/AdSettings.h"
 #include "game/run/ProtectedStoreSettings.h"
+#include "game/services/ServiceSettings.h"
 
 namespace game {
 
 struct GameSettings {
     ProtectedStoreSettings protectedStore;
     AdSettings ads;
+    PushSettings push;
+    LeaderboardSettings leaderboard;
 };
 
 } // namespace game

@@ -8,13 +8,19 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/services/AdService.h"
-#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/AppStateNotifications.h"
+#include "engine/services/HouseAdNetwork.h"
+#include "engine/services/LeaderboardService.h"
+#include "engine/services/LocalLeaderboard.h"
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/LoadedContent.h"
 #include "game/run/GameControll.h"
 #include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
+#include "game/screens/HouseAdScreen.h"
+#include "game/services/AppInitManager.h"
+#include "game/services/GPSManager.h"
 #include "game/startup/StartupFlows.h"
 
 namespace game {
@@ -24,7 +30,10 @@ GameWorld::GameWorld(GamePlatform platform, const GameSettings& settings, const 
     // The class-wide fields have no values of their own: their tables hold the first-run ones.
     restoreFirstRunState();
     GameControll::interstitialId = settings.ads.interstitialId;
-    addSystems(platform, content);
+    AppInitManager::openAdsId = settings.ads.appOpenId;
+    AppInitManager::pushAppId = settings.push.applicationId;
+    GPSManager::leaderBoardId = settings.leaderboard.leaderboardId;
+    addSystems(platform, settings, content);
     registerGameScenes(world_, platform.track);
 }
 
@@ -32,7 +41,7 @@ GameWorld::~GameWorld() = default;
 
 // The World steps its systems in the order added, within each of its steps (physics, input,
 // render), so the order here is the frame's order.
-void GameWorld::addSystems(GamePlatform& platform, const GameContent& content) {
+void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings, const GameContent& content) {
     // No steps: the content loaded at start, where the shaders are read from, and the plain store,
     // reachable before anything runs.
     world_.addSystem<LoadedContent>(content);
@@ -47,13 +56,32 @@ void GameWorld::addSystems(GamePlatform& platform, const GameContent& content) {
         const glm::ivec2 size = platform.window->drawableSize();
         input_->setScreenSize(size.x, size.y);
     }
+    // Input step, after the input: the application's moves between foreground and background, from
+    // the focus just read, before the presses below and the frame steps that react to them.
+    world_.addSystem<engine::AppStateNotifications>();
     // Input step, after the input: presses on the canvases, from the pointer just read; it follows
     // the input's screen size. In the render step it lays the canvases out before the renderer
     // draws them.
     world_.addSystem<engine::UiSystem>(world_);
     // Input step: the ad network's answers, delivered on the main thread before the frame steps.
-    auto network = platform.adNetwork ? std::move(platform.adNetwork) : std::make_unique<engine::LocalAdNetwork>();
+    std::unique_ptr<engine::AdNetwork> network = std::move(platform.adNetwork);
+    if (!network) {
+        using Mode = engine::HouseAdNetwork::Mode;
+        network = std::make_unique<engine::HouseAdNetwork>(
+            platform.houseAds ? Mode::Serve : Mode::FailEveryLoad, houseAdCatalogue,
+            [this](const engine::HouseAd& ad, engine::HouseAdReport report) {
+                return presentHouseAd(world_, ad, std::move(report));
+            });
+    }
     world_.addSystem<engine::AdService>(std::move(network));
+    // Input step: the leaderboard's answers, likewise. The push service has none.
+    auto leaderboard =
+        platform.openLeaderboard
+            ? platform.openLeaderboard(world_.log(), settings.leaderboard.playerName)
+            : std::make_unique<engine::LocalLeaderboard>(nullptr, settings.leaderboard.playerName, world_.log());
+    world_.addSystem<engine::LeaderboardService>(std::move(leaderboard));
+    world_.addSystem<engine::PushService>(
+        platform.push ? std::move(platform.push) : std::make_unique<engine::LocalPushNotifications>(world_.log()));
     // Render step: voices follow their sources' final positions of the frame.
     audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound, content.folder);
     // No steps: the startup flow's records, for the scenes that show a flow.

@@ -9,6 +9,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/services/AdNetwork.h"
+#include "engine/services/Leaderboard.h"
+#include "engine/services/PushService.h"
 #include "game/GameSettings.h"
 #include "game/content/GameContent.h"
 #include "game/scenes/RunScene.h"
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Display;
@@ -37,7 +40,14 @@ struct GamePlatform {
     // the store may write to). Called once, before any system; the store must outlive the GameWorld.
     std::function<engine::Preferences&(engine::Log&)> openPreferences;
     std::unique_ptr<engine::Clock> clock = std::make_unique<engine::FixedStepClock>(1.0 / 60.0);
-    std::unique_ptr<engine::AdNetwork> adNetwork; // none: the local one, whose loads all fail
+    // The ad network; none: the local one, serving house ads when houseAds is set, else failing
+    // every load (what tests and headless runs use).
+    std::unique_ptr<engine::AdNetwork> adNetwork;
+    bool houseAds = false;
+    std::unique_ptr<engine::PushNotifications> push; // none: the local one, which logs its initialisation
+    // Opens the leaderboard service for the named local player, after the preferences; none: the
+    // local one, in memory.
+    std::function<std::unique_ptr<engine::Leaderboard>(engine::Log&, const std::string& playerName)> openLeaderboard;
     // The ground of the run scene; tests keep the flat straight track whatever the game uses.
     TrackBuilder track = buildGeneratedTrack;
 };
@@ -57,7 +67,7 @@ public:
     engine::Renderer* renderer() { return renderer_; } // null without a window
 
 private:
-    void addSystems(GamePlatform& platform, const GameContent& content);
+    void addSystems(GamePlatform& platform, const GameSettings& settings, const GameContent& content);
 
     engine::World world_;
     engine::Input* input_ = nullptr;

@@ -25,7 +25,7 @@ const std::pair<Type, const char*> kTypeNames[] = {
     {Type::PointerDown, "PointerDown"}, {Type::PointerMove, "PointerMove"}, {Type::PointerUp, "PointerUp"},
     {Type::TouchDown, "TouchDown"},     {Type::TouchMove, "TouchMove"},     {Type::TouchUp, "TouchUp"},
     {Type::TouchCancel, "TouchCancel"}, {Type::KeyDown, "KeyDown"},         {Type::KeyUp, "KeyUp"},
-    {Type::ScreenSize, "ScreenSize"},   {Type::FocusLost, "FocusLost"}};
+    {Type::ScreenSize, "ScreenSize"},   {Type::FocusLost, "FocusLost"},     {Type::FocusGained, "FocusGained"}};
 
 const char* nameOf(Type type) {
     for (auto& [t, name] : kTypeNames) {
@@ -119,6 +119,7 @@ private:
 
 void Recording::write(std::ostream& out) const {
     out << kHeader << "\nseed " << seed << "\nscreen " << screenWidth << " " << screenHeight << "\n";
+    if (ads != "failing") out << "ads " << ads << "\n";
     size_t nextEvent = 0;
     // Events come before the step of the frame that reads them, so the file reads in time order.
     for (size_t frame = 0; frame <= frameSeconds.size(); ++frame) {
@@ -162,6 +163,10 @@ std::variant<Recording, std::string> Recording::read(std::istream& in) {
             if (!(words >> recording.screenWidth >> recording.screenHeight) || recording.screenWidth < 1 ||
                 recording.screenHeight < 1 || recording.screenWidth > 16384 || recording.screenHeight > 16384) {
                 return where + "expected: screen WIDTH HEIGHT";
+            }
+        } else if (word == "ads") {
+            if (!(words >> recording.ads) || (recording.ads != "house" && recording.ads != "failing")) {
+                return where + "expected: ads house|failing";
             }
         } else if (word == "frame") {
             std::string text;

@@ -10,6 +10,7 @@
 //   lanerunner-recording 1
 //   seed 42
 //   screen 540 960                             the screen at the start
+//   ads house                                  the ad network, when not the failing one
 //   frame 0x1.1111111111111p-6                 the next frame's step, in seconds
 //   event 3 KeyDown 0x0p+0 0x0p+0 0 0 0 Left   frames started, type, x, y, finger, width, height, key
 //   command 0 scene main                       frames started, the script line
@@ -44,6 +45,7 @@ struct Recording {
     std::uint64_t seed = 0;
     int screenWidth = 540;
     int screenHeight = 960;
+    std::string ads = "failing"; // the ad network the run had (ProgramOptions::ads)
     std::vector<double> frameSeconds;
     std::vector<Event> events; // in the order they were queued
     nlohmann::json endState;   // null until the run has ended (always set in a recording read back)

@@ -110,6 +110,10 @@ std::optional<std::string> checkArguments(ScriptCommand& c, const std::string& r
         if (auto e = want(1, "bot on|off")) return e;
         if (!oneOf(w[0], {"on", "off"})) return "bot takes on or off, not " + w[0];
         return std::nullopt;
+    case Kind::Focus:
+        if (auto e = want(1, "focus lost|gained")) return e;
+        if (!oneOf(w[0], {"lost", "gained"})) return "focus takes lost or gained, not " + w[0];
+        return std::nullopt;
     case Kind::Dump: return want(0, "dump");
     }
     return std::nullopt;
@@ -121,7 +125,7 @@ std::optional<Kind> kindOf(const std::string& word) {
                                                          {"key", Kind::Key},     {"tap", Kind::Tap},
                                                          {"set", Kind::Set},     {"prefs", Kind::PrefsSet},
                                                          {"dump", Kind::Dump},   {"screenshot", Kind::Screenshot},
-                                                         {"bot", Kind::Bot}};
+                                                         {"bot", Kind::Bot},     {"focus", Kind::Focus}};
     for (auto& [name, kind] : names) {
         if (word == name) return kind;
     }

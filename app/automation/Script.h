@@ -26,7 +26,7 @@
 namespace lanerunner {
 
 struct ScriptCommand {
-    enum class Kind { Scene, Frames, Wait, Swipe, Key, Tap, Set, PrefsSet, Screenshot, Bot, Dump };
+    enum class Kind { Scene, Frames, Wait, Swipe, Key, Tap, Set, PrefsSet, Screenshot, Bot, Focus, Dump };
     Kind kind;
     int line;                       // 1-based line number in the file
     std::vector<std::string> words; // the arguments after the command word, as written

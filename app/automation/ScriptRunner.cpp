@@ -111,6 +111,7 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
     case Kind::PrefsSet: return prefsSet(c);
     case Kind::Screenshot: return screenshot(c);
     case Kind::Bot: bot(world_).setOn(c.words[0] == "on"); return true;
+    case Kind::Focus: focus(c.words[0]); return true;
     case Kind::Dump: out_ << dump().dump() << std::endl; return true;
     }
     return true;
@@ -152,6 +153,17 @@ void ScriptRunner::swipe(const std::string& direction, std::optional<float> pixe
     }
     input.pointerUp(end.x, end.y);
     world_.runFrame();
+}
+
+// The window's focus event, seen at the next frame as a real one: "lost" sends the game to the
+// background, "gained" brings it back.
+void ScriptRunner::focus(const std::string& change) {
+    engine::Input& input = inputOf(world_);
+    if (change == "lost") {
+        input.loseFocus();
+    } else {
+        input.gainFocus();
+    }
 }
 
 void ScriptRunner::key(const std::string& name, const std::string& action) {

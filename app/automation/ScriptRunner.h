@@ -66,6 +66,7 @@ private:
     bool scene(const ScriptCommand& command);
     void swipe(const std::string& direction, std::optional<float> pixels);
     void key(const std::string& name, const std::string& action);
+    void focus(const std::string& change);
     bool tap(const ScriptCommand& command);
     bool set(const ScriptCommand& command);
     bool prefsSet(const ScriptCommand& command);

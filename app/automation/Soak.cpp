@@ -37,10 +37,20 @@ public:
     void show() override {}
 };
 
+class LoadedAppOpenAd : public engine::AppOpenAd {
+public:
+    std::string responseInfo() const override { return "soak stand-in"; }
+    void setEvents(engine::AppOpenAdEvents) override {}
+    void show() override {}
+};
+
 class AlwaysLoads : public engine::AdNetwork {
 public:
     void loadInterstitial(const std::string&, const engine::AdRequest&, InterstitialDone done) override {
         done(std::make_shared<LoadedAd>(), nullptr);
+    }
+    void loadAppOpen(const std::string&, const engine::AdRequest&, AppOpenDone done) override {
+        done(std::make_shared<LoadedAppOpenAd>(), nullptr);
     }
 };
 

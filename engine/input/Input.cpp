@@ -71,8 +71,10 @@ void Input::queueFinger(const SDL_Event& event, Type type) {
 void Input::queueWindowEvent(const SDL_Event& event) {
     if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         setScreenSize(event.window.data1, event.window.data2);
-    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
         loseFocus();
+    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        gainFocus();
     }
 }
 
@@ -131,6 +133,7 @@ void Input::setScreenSize(int width, int height) {
 }
 
 void Input::loseFocus() { queue({.type = Type::FocusLost}); }
+void Input::gainFocus() { queue({.type = Type::FocusGained}); }
 
 // Through the calls that queue each kind, so what they keep of the queue stays right.
 void Input::feed(const InputEvent& e) {
@@ -146,6 +149,7 @@ void Input::feed(const InputEvent& e) {
     case Type::KeyUp: keyUp(e.key); break;
     case Type::ScreenSize: setScreenSize(e.width, e.height); break;
     case Type::FocusLost: loseFocus(); break;
+    case Type::FocusGained: gainFocus(); break;
     }
 }
 
@@ -178,6 +182,7 @@ void Input::beginFrame() {
     keysWentDown_.clear();
     keysWentUp_.clear();
     pointerChanged_ = false;
+    focusChanged_ = false;
     fingersChanged_.clear();
     keysChanged_.clear();
 }
@@ -196,7 +201,8 @@ bool Input::mustWait(const InputEvent& event) const {
         return fingersChanged_.contains(event.finger);
     case Type::KeyDown:
     case Type::KeyUp: return keysChanged_.contains(event.key);
-    case Type::FocusLost: return pointerChanged_ || !fingersChanged_.empty() || !keysChanged_.empty();
+    case Type::FocusLost: return focusChanged_ || pointerChanged_ || !fingersChanged_.empty() || !keysChanged_.empty();
+    case Type::FocusGained: return focusChanged_;
     default: return false;
     }
 }
@@ -227,7 +233,15 @@ void Input::apply(const InputEvent& event) {
         screenWidth_ = event.width;
         screenHeight_ = event.height;
         break;
-    case Type::FocusLost: applyFocusLost(); break;
+    case Type::FocusLost:
+        applyFocusLost();
+        if (focused_) focusChanged_ = true;
+        focused_ = false;
+        break;
+    case Type::FocusGained:
+        if (!focused_) focusChanged_ = true;
+        focused_ = true;
+        break;
     }
 }
 

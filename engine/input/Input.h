@@ -58,6 +58,7 @@ public:
     void keyUp(std::string name);
     void setScreenSize(int width, int height);
     void loseFocus();
+    void gainFocus();
     // Queues an event as another Input queued it (a recording played back).
     void feed(const InputEvent& event);
     // Every event queued from now on is also handed to `observer` (a recorder); empty: none.
@@ -85,6 +86,9 @@ public:
     bool keyWentUp(std::string_view name) const { return keysWentUp_.contains(name); }
     // Whether `name` is a key name as reported above (exactly, case included).
     static bool isKeyName(std::string_view name);
+    // Whether the window has the focus (and is not minimised); true until a focus event says
+    // otherwise. A focus change waits for the next frame after another one, so none goes unseen.
+    bool focused() const { return focused_; }
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
 
@@ -126,6 +130,7 @@ private:
 
     int screenWidth_ = kDefaultScreenWidth;
     int screenHeight_ = kDefaultScreenHeight;
+    bool focused_ = true;
     Owner pointerOwner_ = Owner::None;
     std::int64_t pointerFinger_ = 0;
     bool pointerWentDown_ = false;
@@ -143,6 +148,7 @@ private:
 
     // What changed this frame, for the once-per-frame rule.
     bool pointerChanged_ = false;
+    bool focusChanged_ = false;
     std::set<std::int64_t> fingersChanged_;
     std::set<std::string, std::less<>> keysChanged_;
 };

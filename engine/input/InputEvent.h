@@ -18,7 +18,8 @@ struct InputEvent {
         KeyDown,
         KeyUp,
         ScreenSize,
-        FocusLost, // everything held is let go: keys up, touches cancelled, pointer up
+        FocusLost,   // everything held is let go: keys up, touches cancelled, pointer up
+        FocusGained, // the window has the focus again
     };
 
     Type type = Type::PointerMove;

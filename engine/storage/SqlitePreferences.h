@@ -38,6 +38,9 @@ public:
     std::vector<PreferenceEntry> entries() const override;
 
     const std::filesystem::path& file() const { return file_; }
+    // The open database, for other tables of the player's data (the local leaderboard's) that
+    // share its file and its lock; valid while the store lives. Not for the preferences' table.
+    sqlite3* connection() const { return db_; }
 
     static constexpr const char* kFileName = "preferences.sqlite";
 

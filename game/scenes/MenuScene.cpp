@@ -6,9 +6,12 @@
 #include "game/ContentNames.h"
 #include "game/look/MenuStreet.h"
 #include "game/scenes/SceneSound.h"
+#include "game/screens/LeaderboardScreen.h"
 #include "game/screens/MissionsScreen.h"
 #include "game/screens/PrivacyScreen.h"
 #include "game/screens/UiParts.h"
+#include "game/services/AppInitManager.h"
+#include "game/services/GPSManager.h"
 
 namespace game {
 
@@ -27,6 +30,20 @@ void buildMenuScene(engine::World& world) {
                [&world] { world.loadScene(Scenes::Main.name); });
     buildMissionsScreen(world, canvas, menu);
     buildPrivacyEntry(world, canvas, menu);
+
+    // The leaderboard: the button reports the best score, then the view opens.
+    auto& gps = world.createObject("GPSManager").addComponent<GPSManager>();
+    gps.leadersView = &buildLeaderboardScreen(world, canvas);
+    ui::button(world, "ShowLeaders", menu, {{1, 1}, {-30, -30}, {320, 120}}, "Leaders", {0.25f, 0.5f, 0.9f, 1},
+               [&gps] { gps.ShowLeaders(); });
+
+    // Once for the program, at its first menu: the push service and the app-open ads, which hear
+    // the application's state in every scene.
+    if (!world.findComponent<AppInitManager>(true)) {
+        engine::SceneObject& services = world.createObject("AppInitManager");
+        services.addComponent<AppInitManager>();
+        world.keepAcrossLoads(services);
+    }
 }
 
 } // namespace game

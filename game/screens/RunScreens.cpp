@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/look/StarPicture.h"
+#include "game/run/FocusPause.h"
 #include "game/run/GameControll.h"
 #include "game/screens/PickupScreens.h"
 #include "game/screens/UiParts.h"
@@ -108,6 +109,9 @@ void buildRunScreens(engine::World& world, GameControll& run) {
     buildPickupScreens(world, canvas, run);
     engine::SceneObject& pausePanel = buildPausePanel(world, canvas, run); // last: drawn on top
     pauseButton.clicked.add([&pausePanel] { pausePanel.setActive(true); });
+    auto& focusPause = run.object().addComponent<FocusPause>();
+    focusPause.run = &run;
+    focusPause.pauseButton = &pauseButton;
 }
 
 } // namespace game

@@ -5,23 +5,46 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace lanerunner {
 namespace {
 
 constexpr const char* kStore =
     R"("protectedStore": {"secretKey": "s", "key": "0123456789ABCDEF", "iv": "0011223344556677"})";
-constexpr const char* kAds = R"("ads": {"interstitialId": "unit-1234567890123456/1234567890"})";
+constexpr const char* kAds = R"("ads": {"interstitialId": "unit-1234567890123456/1234567890",
+    "appOpenId": "unit-1234567890123456/0987654321", "videoGameId": "1234567", "network": "failing"})";
+constexpr const char* kPush = R"("push": {"applicationId": "12345678-1234-1234-1234-123456789012"})";
+constexpr const char* kBoard = R"("leaderboard": {"leaderboardId": "board", "playerName": "Ann"})";
 
-std::string file(const std::string& store, const std::string& ads) { return "{" + store + ", " + ads + "}"; }
+std::string file(const std::string& store, const std::string& ads, const std::string& push = kPush,
+                 const std::string& board = kBoard) {
+    return "{" + store + ", " + ads + ", " + push + ", " + board + "}";
+}
+// The ads section with one key's value replaced (its JSON text) or, with an empty value, left out.
+std::string adsWith(const std::string& key, const std::string& value) {
+    nlohmann::json ads = nlohmann::json::parse(std::string("{") + kAds + "}")["ads"];
+    if (value.empty()) {
+        ads.erase(key);
+    } else {
+        ads[key] = nlohmann::json::parse(value);
+    }
+    return "\"ads\": " + ads.dump();
+}
 
 TEST(SettingsLoader, TheBuildSettingsLoadAndOtherKeysAreIgnored) {
     const auto built = loadSettings(settingsFileIn(testing_support::contentFolder()));
     EXPECT_EQ(built.protectedStore.secretKey.size(), 18u);
     EXPECT_FALSE(built.ads.interstitialId.empty());
+    EXPECT_EQ(built.ads.network, "house");
+    EXPECT_EQ(built.push.applicationId.size(), 36u);
+    EXPECT_EQ(built.leaderboard.leaderboardId, "YOUR_LEADERBOARD_ID");
 
     const auto parsed = parseSettings(
-        R"({"later": 5, "ads": {"interstitialId": "unit-1234567890123456/1234567890", "other": 1},
+        R"({"later": 5, "ads": {"interstitialId": "unit-1234567890123456/1234567890", "other": 1,
+              "appOpenId": "open-1", "videoGameId": "7654321", "network": "house"},
+            "push": {"applicationId": "12345678-1234-1234-1234-123456789012"},
+            "leaderboard": {"leaderboardId": "board", "playerName": "Ann"},
             "protectedStore": {"secretKey": "s", "key": "0123456789ABCDEF", "iv": "0011223344556677", "later": true}})",
         "settings.json");
     EXPECT_EQ(parsed.protectedStore.secretKey, "s");
@@ -29,6 +52,12 @@ TEST(SettingsLoader, TheBuildSettingsLoadAndOtherKeysAreIgnored) {
     EXPECT_EQ(parsed.protectedStore.key[7], 0xef);
     EXPECT_EQ(parsed.protectedStore.iv[7], 0x77);
     EXPECT_EQ(parsed.ads.interstitialId, "unit-1234567890123456/1234567890");
+    EXPECT_EQ(parsed.ads.appOpenId, "open-1");
+    EXPECT_EQ(parsed.ads.videoGameId, "7654321");
+    EXPECT_EQ(parsed.ads.network, "house");
+    EXPECT_EQ(parsed.push.applicationId, "12345678-1234-1234-1234-123456789012");
+    EXPECT_EQ(parsed.leaderboard.leaderboardId, "board");
+    EXPECT_EQ(parsed.leaderboard.playerName, "Ann");
 }
 
 TEST(SettingsLoader, FaultsNameTheFileTheKeyAndTheProblem) {
@@ -59,6 +88,15 @@ TEST(SettingsLoader, FaultsNameTheFileTheKeyAndTheProblem) {
         {file(kStore, R"("ads": [])"), "ads", "must be an object"},
         {file(kStore, R"("ads": {})"), "ads.interstitialId", "missing"},
         {file(kStore, R"("ads": {"interstitialId": 7})"), "ads.interstitialId", "must be a text"},
+        {file(kStore, adsWith("appOpenId", "")), "ads.appOpenId", "missing"},
+        {file(kStore, adsWith("videoGameId", "\"123456\"")), "ads.videoGameId", "must be 7 decimal digits"},
+        {file(kStore, adsWith("videoGameId", "\"123456a\"")), "ads.videoGameId", "must be 7 decimal digits"},
+        {file(kStore, adsWith("network", "\"paid\"")), "ads.network", "must be house or failing"},
+        {file(kStore, kAds, R"("push": {"applicationId": "1234"})"), "push.applicationId",
+         "must be a GUID of 36 characters"},
+        {"{" + std::string(kStore) + ", " + kAds + ", " + kBoard + "}", "push", "missing"},
+        {file(kStore, kAds, kPush, R"("leaderboard": {"leaderboardId": "board"})"), "leaderboard.playerName",
+         "missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

@@ -22,10 +22,11 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
                               "swipe up 40.5\n"
                               "prefs set\vName\tstring\vhello world \r\n"
                               "screenshot shots/run 1.png\n"
-                              "bot on\n");
+                              "bot on\n"
+                              "focus lost\n");
     ASSERT_TRUE(std::holds_alternative<Script>(parsed)) << std::get<ScriptError>(parsed).message;
     const auto& c = std::get<Script>(parsed).commands;
-    ASSERT_EQ(c.size(), 14u);
+    ASSERT_EQ(c.size(), 15u);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_EQ(c[1].count, 30);
     EXPECT_DOUBLE_EQ(c[2].seconds, 1.5);
@@ -38,6 +39,8 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[11].words, (std::vector<std::string>{"Name", "string", "hello world"})) << "one word splitter";
     EXPECT_EQ(c[12].words, (std::vector<std::string>{"shots/run 1.png"}));
     EXPECT_EQ(c[13].kind, ScriptCommand::Kind::Bot);
+    EXPECT_EQ(c[14].kind, ScriptCommand::Kind::Focus);
+    EXPECT_EQ(c[14].words, (std::vector<std::string>{"lost"}));
 }
 
 TEST(Script, TheFirstBadLineIsReportedWithItsNumber) {
@@ -58,6 +61,8 @@ TEST(Script, TheFirstBadLineIsReportedWithItsNumber) {
         {"swipe left 0\n", 1, "swipe takes a length in pixels, not 0"},
         {"swipe left 10 20\n", 1, "expected: swipe up|down|left|right [PIXELS]"},
         {"screenshot\n", 1, "expected: screenshot FILE"},
+        {"focus\n", 1, "expected: focus lost|gained"},
+        {"focus away\n", 1, "focus takes lost or gained, not away"},
         {"bot maybe\n", 1, "bot takes on or off, not maybe"},
         {"tap\n", 1, "expected: tap OBJECT"},
         {"set speed 3\n", 1, "set takes Class.field, not speed"},

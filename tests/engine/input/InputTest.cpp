@@ -265,6 +265,34 @@ TEST(Input, ScreenSizeChangesAtTheFrameAndFlipsLaterEvents) {
     EXPECT_TRUE(input.pointerWentUp());
 }
 
+// Focus and minimising are one state: lost or minimised is unfocused, gained or restored focused. A
+// second change waits for the next frame, so a quick lost-and-gained is still seen.
+TEST(Input, FocusFollowsTheWindowAndEachChangeIsSeenForAFrame) {
+    Input input;
+    EXPECT_TRUE(input.focused());
+    struct Step {
+        std::vector<SDL_WindowEventID> events;
+        bool focused;
+    } steps[] = {
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST}, false},
+        {{}, false}, // the second loss, no change
+        {{SDL_WINDOWEVENT_RESTORED}, true},
+        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, false},
+        {{}, true},
+    };
+    for (const Step& step : steps) {
+        for (SDL_WindowEventID id : step.events) input.handleEvent(window(id));
+        input.update();
+        EXPECT_EQ(input.focused(), step.focused);
+    }
+    input.loseFocus();
+    input.update();
+    EXPECT_FALSE(input.focused());
+    input.gainFocus();
+    input.update();
+    EXPECT_TRUE(input.focused());
+}
+
 // The same session fed as window events and as scripted calls, compared frame by frame.
 TEST(Input, ScriptedFeedIsSeenLikeWindowEvents) {
     using Feed = std::vector<std::function<void(Input&)>>;

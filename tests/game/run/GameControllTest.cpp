@@ -227,8 +227,8 @@ TEST(GameControll, FailedInterstitialIsLoggedAndGameOverStillCompletes) {
     ProtectedPrefs::SetInt("Coins", 5);
     t.startRun();
     t.frames(1);
-    EXPECT_TRUE(
-        log.contains("interstitial ad failed to load an ad with error : no ad network is available in this build"));
+    EXPECT_TRUE(log.contains(
+        "interstitial ad failed to load an ad with error : no fill: the local ad network is set to fail every load"));
     EXPECT_EQ(log.errors.size(), 1u);
     GameControll::coin = 2;
     dieAt(t, 120);
@@ -253,6 +253,10 @@ public:
     void loadInterstitial(const std::string& id, const engine::AdRequest&, InterstitialDone done) override {
         requested = id;
         done(std::make_shared<FakeAd>(shows_), nullptr);
+    }
+    void loadAppOpen(const std::string&, const engine::AdRequest&, AppOpenDone done) override {
+        const engine::AdError none{"no app-open ads here"};
+        done(nullptr, &none);
     }
     static inline std::string requested;
 

@@ -32,10 +32,12 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     // `adNetwork`: none, the local one whose loads all fail. `track`: the ground of the run scene.
+    // `leaderboard`: none, the local one in memory.
     explicit RunTestWorld(std::unique_ptr<engine::AdNetwork> adNetwork = nullptr,
-                          TrackBuilder track = buildStraightTrack)
-        : game(platform(store, std::move(adNetwork), std::move(track)), testing_support::gameSettings(),
-               testing_support::gameContent()),
+                          TrackBuilder track = buildStraightTrack,
+                          std::unique_ptr<engine::Leaderboard> leaderboard = nullptr)
+        : game(platform(store, std::move(adNetwork), std::move(track), std::move(leaderboard)),
+               testing_support::gameSettings(), testing_support::gameContent()),
           world(game.world()), input(&game.input()), audio(&game.audio()) {}
     ~RunTestWorld() {
         ProtectedPrefs::unconfigure();
@@ -112,7 +114,7 @@ public:
 private:
     // Before the world is assembled: the first-run state and the protected store's binding.
     static GamePlatform platform(engine::MemoryPreferences& store, std::unique_ptr<engine::AdNetwork> adNetwork,
-                                 TrackBuilder track) {
+                                 TrackBuilder track, std::unique_ptr<engine::Leaderboard> leaderboard) {
         restoreFirstRunState();
         ProtectedPrefs::configure(store, "test-device", testing_support::gameSettings().protectedStore);
         GamePlatform p;
@@ -123,6 +125,10 @@ private:
         };
         p.adNetwork = std::move(adNetwork);
         p.track = std::move(track);
+        if (leaderboard) {
+            p.openLeaderboard = [board = std::make_shared<std::unique_ptr<engine::Leaderboard>>(std::move(
+                                     leaderboard))](engine::Log&, const std::string&) { return std::move(*board); };
+        }
         return p;
     }
 };

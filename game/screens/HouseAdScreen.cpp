@@ -1,0 +1,97 @@
+#include "game/screens/HouseAdScreen.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextLabel.h"
+#include "game/pickups/MissionTable.h"
+#include "game/run/ProtectedPrefs.h"
+#include "game/screens/UiParts.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr glm::vec4 kDim{0, 0, 0, 0.6f};
+constexpr glm::vec4 kCard{0.98f, 0.95f, 0.86f, 1};
+constexpr glm::vec4 kBand{0.93f, 0.45f, 0.16f, 1};
+constexpr glm::vec4 kInk{0.12f, 0.12f, 0.16f, 1};
+constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};
+constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
+constexpr glm::vec2 kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
+constexpr int kOverEverything = 1000; // canvas sort order
+
+std::string countdownText(float secondsLeft) {
+    return "Closes in " + std::to_string(static_cast<int>(std::ceil(std::max(secondsLeft, 0.0f))));
+}
+
+} // namespace
+
+void HouseAdPanel::onFrame() {
+    if (closed_) return;
+    shownFor_ += time().unscaledFrameTime();
+    if (countdown) countdown->setText(countdownText(kShownSeconds - shownFor_));
+    if (shownFor_ >= kShownSeconds) Close();
+}
+
+void HouseAdPanel::Close() {
+    if (closed_) return;
+    closed_ = true;
+    if (report.closed) report.closed();
+    world().destroy(object());
+}
+
+void HouseAdPanel::onDestroy() {
+    // Taken away with its scene: closed all the same.
+    if (!closed_) {
+        closed_ = true;
+        if (report.closed) report.closed();
+    }
+}
+
+std::vector<engine::HouseAd> houseAdCatalogue() {
+    std::vector<engine::HouseAd> ads;
+    for (const Mission& m : MissionTable::all()) {
+        if (m.counterKey.empty()) continue; // the gold bag has no mission
+        if (ProtectedPrefs::configured() && ProtectedPrefs::GetInt(std::string(m.flagKey), 0) != 0) continue;
+        const std::string items(m.counterKey);
+        ads.push_back({"mission-" + std::string(m.itemTag), "New mission",
+                       "Collect " + std::to_string(m.target) + " " + items + " on your runs",
+                       m.reward > 0 ? "Reward: " + std::string(m.listText) : "Reward: a sword for your runner"});
+    }
+    return ads;
+}
+
+bool presentHouseAd(engine::World& world, const engine::HouseAd& ad, engine::HouseAdReport report) {
+    if (world.findComponent<HouseAdPanel>()) return false;
+    HouseAdPanel* shown = nullptr;
+    world.batch([&] {
+        engine::SceneObject& canvas = ui::canvas(world, "HouseAd");
+        canvas.getComponent<engine::Canvas>()->sortOrder = kOverEverything;
+        engine::SceneObject& screen = ui::fullPanel(world, "HouseAdScreen", canvas, kDim);
+        engine::SceneObject& card = ui::panel(world, "HouseAdCard", screen, {kCentre, {0, 0}, {780, 1040}}, kCard);
+        ui::panel(world, "HouseAdBand", card, {kTop, {0, 0}, {780, 250}}, kBand);
+        ui::label(world, "HouseAdTag", card, {{0, 1}, {24, -18}, {120, 70}}, "Ad", 46, -1);
+        ui::label(world, "HouseAdHeadline", card, {kTop, {0, -95}, {740, 140}}, ad.headline, 90);
+        ui::label(world, "HouseAdBody", card, {kCentre, {0, 100}, {720, 240}}, ad.body, 64).color = kInk;
+        ui::label(world, "HouseAdFooter", card, {kCentre, {0, -70}, {720, 110}}, ad.footer, 58).color = kBand;
+        ui::button(world, "HouseAdOpen", card, {kBottom, {0, 190}, {540, 140}}, "Learn more", kGreen,
+                   [clicked = report.clicked] {
+                       if (clicked) clicked();
+                   });
+        engine::TextLabel& countdown =
+            ui::label(world, "HouseAdCountdown", card, {kBottom, {0, 55}, {540, 90}}, countdownText(5), 50);
+        countdown.color = kGrey;
+        auto& panel = canvas.addComponent<HouseAdPanel>();
+        panel.report = std::move(report);
+        panel.countdown = &countdown;
+        shown = &panel;
+        ui::button(world, "HouseAdClose", card, {kTopRight, {-18, -18}, {100, 100}}, "X", kGrey,
+                   [&panel] { panel.Close(); });
+    });
+    return shown != nullptr;
+}
+
+} // namespace game

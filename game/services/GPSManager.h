@@ -1,0 +1,41 @@
+#pragma once
+// Reports the player's best distance to the leaderboard service: the points are read from the
+// stored "HighScore" at creation (the best distance rounded, halves to even, times 10, as the
+// game-over screen shows it); ShowLeaders signs the player in, reports them, and once the report
+// went through opens the leaderboard view. A failed sign-in or report is ignored.
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+#include <string>
+
+namespace game {
+
+class LeaderboardScreen;
+
+class GPSManager : public engine::Component {
+public:
+    static std::string leaderBoardId; // from the settings ("YOUR_LEADERBOARD_ID" as shipped)
+
+    int _score = 0; // the points to report, fixed at creation
+
+    // --- wired in the scene ---
+    LeaderboardScreen* leadersView = nullptr; // opened after a successful report; none: not opened
+
+    void onCreate() override;
+
+    // Bound to a button.
+    void ShowLeaders();
+    void SignOUT() {}
+
+    engine::Routine Report();
+
+    // The best distance as leaderboard points: rounded to the nearest integer with halves to the
+    // even one, times 10 (123.5 and 124.5 both give 1240). Beyond what the points can hold it
+    // gives the nearest value they can; not a number gives 0.
+    static int pointsFor(float bestDistance);
+
+private:
+    void signedIn(bool success);
+};
+
+} // namespace game

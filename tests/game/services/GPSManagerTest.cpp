@@ -1,0 +1,114 @@
+// GPSManager on the menu: the best distance as points (halves to even, times 10), the report only
+// after a successful sign-in, and the leaderboard view opened after a successful report.
+#include "game/services/GPSManager.h"
+#include "game/screens/LeaderboardScreen.h"
+#include "tests/game/run/RunTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+using testing::RunTestWorld;
+
+TEST(GPSManager, TheBestDistanceBecomesPointsRoundedHalvesToEvenTimesTen) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kHuge = std::numeric_limits<float>::infinity();
+    const std::pair<float, int> cases[] = {
+        {0, 0},         {123.5f, 1240}, {124.5f, 1240},      {123.4f, 1230},      {123.6f, 1240},
+        {125.5f, 1260}, {0.5f, 0},      {1.5f, 20},          {-0.5f, 0},          {-1.5f, -20},
+        {-2.6f, -30},   {kNaN, 0},      {1e12f, 2147483640}, {kHuge, 2147483640}, {-kHuge, -2147483640},
+    };
+    for (auto [distance, points] : cases) EXPECT_EQ(GPSManager::pointsFor(distance), points) << distance;
+}
+
+// The service's calls, answered as `signIns` and `reports` say (true once they run out).
+struct BoardScript {
+    std::deque<bool> signIns, reports;
+    std::vector<std::string> calls;
+};
+
+class ScriptedBoard : public engine::Leaderboard {
+public:
+    explicit ScriptedBoard(std::shared_ptr<BoardScript> script) : script_(std::move(script)) {}
+    void authenticate(Done done) override {
+        script_->calls.push_back("authenticate");
+        done(next(script_->signIns));
+    }
+    void reportScore(std::int64_t points, const std::string& id, Done done) override {
+        script_->calls.push_back("report " + std::to_string(points) + " " + id);
+        done(next(script_->reports));
+    }
+    void loadTopScores(const std::string&, int count, Entries done) override {
+        script_->calls.push_back("top " + std::to_string(count));
+        done({{1, "Player", 1240, true}});
+    }
+
+private:
+    static bool next(std::deque<bool>& answers) {
+        if (answers.empty()) return true;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::shared_ptr<BoardScript> script_;
+};
+
+void openMenu(RunTestWorld& t) {
+    t.world.loadScene("menu");
+    t.frames(2);
+}
+
+TEST(GPSManager, ReportsOnlyAfterASuccessfulSignInAndThenOpensTheView) {
+    auto script = std::make_shared<BoardScript>(BoardScript{{false, true, true}, {false, true}, {}});
+    RunTestWorld t(nullptr, buildStraightTrack, std::make_unique<ScriptedBoard>(script));
+    ProtectedPrefs::SetFloat("HighScore", 123.5f);
+    openMenu(t);
+    const std::string report = "report 1240 " + GPSManager::leaderBoardId;
+    struct Press {
+        std::vector<std::string> calls;
+        bool viewShown;
+    } presses[] = {
+        {{"authenticate"}, false},                  // sign-in refused: nothing reported
+        {{"authenticate", report}, false},          // the report failed: no view
+        {{"authenticate", report, "top 10"}, true}, // reported: the view shows the top 10
+    };
+    for (const Press& press : presses) {
+        script->calls.clear();
+        t.click("ShowLeaders");
+        t.frames(3);
+        EXPECT_EQ(script->calls, press.calls);
+        EXPECT_EQ(t.shown("LeaderboardPanel"), press.viewShown);
+    }
+    t.click("CloseLeaders");
+    EXPECT_FALSE(t.shown("LeaderboardPanel"));
+}
+
+// The local service in memory, as the game has it without another one: the stored best, or 0.
+TEST(GPSManager, TheViewShowsTheReportedPointsInThePlayersHighlightedRow) {
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "a best of 124.5" : "no best stored");
+        RunTestWorld t;
+        if (stored) ProtectedPrefs::SetFloat("HighScore", 124.5f);
+        openMenu(t);
+        t.click("ShowLeaders");
+        t.frames(3);
+        const std::string points = stored ? "1240" : "0";
+        EXPECT_EQ(leaderboardViewState(t.world),
+                  nlohmann::json::parse(R"({"shown": true, "rows": [{"rank": 1, "name": "Player", "score": )" + points +
+                                        R"(, "own": true}]})"));
+        EXPECT_EQ(t.text("LeaderScore1"), points);
+        EXPECT_FALSE(t.shown("LeaderRow2"));
+        EXPECT_FALSE(t.shown("LeadersEmpty"));
+    }
+}
+
+} // namespace
+} // namespace game
