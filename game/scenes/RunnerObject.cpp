@@ -66,6 +66,7 @@ engine::SceneObject& buildRunner(engine::World& world, const glm::vec3& feet) {
     mover.setRadius(0.15f);
     mover.setHeight(1.5f);
     mover.setCenter({0, 0.5f, 0});
+    mover.setCollisionMask(~(1 << Layers::StreetMark));
     addRunnerAnimation(runner, false);
     auto& controller = runner.addComponent<Controller>();
 
