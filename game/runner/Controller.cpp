@@ -5,6 +5,7 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ContentNames.h"
 #include "game/Wiring.h"
 #include "game/run/GameControll.h"
@@ -222,7 +223,11 @@ void Controller::inputStep() {
 
 void Controller::swipeRecogniser() {
     const engine::Input* input = input_;
-    if (iTouchStateFlag == 0 && input->pointerWentDown()) {
+    // A press that begins on a shown control (pause, continue, revive, ...) is the control's: its
+    // release would otherwise be read as a drag from where it began.
+    const engine::UiSystem* ui = world().system<engine::UiSystem>();
+    const bool forTheUi = ui && ui->lastPressTaken();
+    if (iTouchStateFlag == 0 && input->pointerWentDown() && !forTheUi) {
         fInitialX = input->pointerPosition().x;
         fInitialY = input->pointerPosition().y;
         sSwipeDirection = SwipeDirection::Null;
