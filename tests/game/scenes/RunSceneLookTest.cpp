@@ -21,6 +21,7 @@ bool shirt(glm::ivec3 p) { return p.b > 150 && p.r < 100 && p.g > 80 && p.g < 18
 bool gameOverPanel(glm::ivec3 p) { return p.r < 60 && p.g < 60 && p.b < 80; }
 bool gold(glm::ivec3 p) { return p.r > 220 && p.g > 170 && p.b < 90; }
 bool white(glm::ivec3 p) { return p.r > 220 && p.g > 220 && p.b > 220; }
+bool starSlot(glm::ivec3 p) { return p.r > 60 && p.r < 100 && p.b > 90 && p.b < 135 && p.b > p.r + 15; }
 
 TEST(RunSceneLook, RunnerInTheLowerMiddleTrackAheadSkyAboveAndTheScoreOnTop) {
     RunView view;
@@ -70,6 +71,32 @@ TEST(RunSceneLook, GameOverScreenCoversTheMiddleAfterTheRunnerDies) {
     EXPECT_GT(view.share(0.2f, 0.35f, 0.8f, 0.45f, gameOverPanel), 0.6f);
     EXPECT_GT(view.share(0.15f, 0.18f, 0.85f, 0.27f, white), 0.05f) << "the title";
     EXPECT_GT(view.share(0.2f, 0.27f, 0.8f, 0.37f, gold), 0.1f) << "three stars";
+}
+
+// Each of the three places shows a star: gold where earned, an empty slot where not, so a run
+// without stars leaves no empty band under the title.
+TEST(RunSceneLook, GameOverShowsEveryStarPlaceEarnedOrNot) {
+    struct Case {
+        float distance;
+        int stars;
+        const char* picture;
+    } cases[] = {
+        {5, 0, "game_over_no_star.png"}, {20, 1, "game_over_one_star.png"}, {160, 3, "game_over_three_stars.png"}};
+    for (const Case& c : cases) {
+        RunView view;
+        view.frames(2);
+        Controller::Distance = c.distance;
+        Controller::iDie = true;
+        view.frames(2);
+        view.keep(c.picture);
+        for (int i = 0; i < 3; ++i) {
+            // The places from left to right; the middle one stands a little higher.
+            const float x0 = 0.26f + 0.176f * static_cast<float>(i), y0 = i == 1 ? 0.28f : 0.295f;
+            const bool earned = i < c.stars;
+            EXPECT_GT(view.share(x0, y0, x0 + 0.12f, y0 + 0.065f, earned ? gold : starSlot), 0.15f)
+                << c.distance << ": place " << i << (earned ? " gold" : " empty");
+        }
+    }
 }
 
 TEST(RunSceneLook, CullingChangesNoPixelRunningOrAtGameOver) {
