@@ -34,6 +34,53 @@ TEST(RunSceneLook, RunnerInTheLowerMiddleTrackAheadSkyAboveAndTheScoreOnTop) {
     EXPECT_FALSE(view.share(0.2f, 0.3f, 0.8f, 0.6f, gameOverPanel) > 0.8f);
 }
 
+// The runner's shadow is a soft round patch: across its middle row the street darkens gradually
+// into it, over several pixels on each side, not at a hard edge; its corners are street.
+TEST(RunSceneLook, TheRunnersShadowIsSoftAndRound) {
+    RunView view;
+    view.frames(1);
+    for (auto* o : view.world->findAllWithTag("Obstracles")) view.world->destroy(*o);
+    Controller::zombieFollow = false; // nothing between the camera and the shadow
+    view.frames(40);
+    view.world->findWithTag("Player")->findChild("Model")->setActive(false); // nor the runner's feet
+    view.frames(1);
+    view.keep("shadow.png");
+    const std::vector<std::uint8_t> rgba = view.window.readPixels();
+    auto grey = [&](int x, int y) {
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * testing::kWidth + x) * 4];
+        const bool neutral = std::abs(p[0] - p[1]) < 10 && std::abs(p[1] - p[2]) < 14;
+        return neutral ? (p[0] + p[1] + p[2]) / 3 : 999;
+    };
+    // The darkest neutral pixel under the runner: the shadow's middle.
+    int cx = 0, cy = 0, darkest = 999;
+    for (int y = testing::kHeight * 6 / 10; y < testing::kHeight * 8 / 10; ++y) {
+        for (int x = testing::kWidth * 3 / 10; x < testing::kWidth * 7 / 10; ++x) {
+            if (grey(x, y) < darkest) darkest = grey(x, y), cx = x, cy = y;
+        }
+    }
+    const int street = grey(cx + testing::kWidth / 6, cy);
+    ASSERT_LT(darkest, street * 0.8f) << "a shadow at " << cx << ", " << cy;
+    for (int side : {-1, 1}) {
+        int between = 0; // neither the shadow's core nor the street
+        for (int x = cx; x >= 0 && x < testing::kWidth && std::abs(x - cx) < testing::kWidth / 6; x += side) {
+            const int g = grey(x, cy);
+            between += g > darkest + 0.2f * (street - darkest) && g < darkest + 0.8f * (street - darkest);
+        }
+        EXPECT_GE(between, 6) << "a soft edge on side " << side;
+    }
+    // Where the corners of a rectangle around it would be (seen from behind and above, it is
+    // flattened): street.
+    int across = 0, down = 0;
+    while (cx + across < testing::kWidth && grey(cx + across, cy) < street - 3) ++across;
+    while (cy + down < testing::kHeight && grey(cx, cy + down) < street - 3) ++down;
+    ASSERT_GT(down, 3);
+    for (int dx : {-across, across}) {
+        for (int dy : {-down, down}) {
+            EXPECT_GT(grey(cx + dx * 9 / 10, cy + dy * 9 / 10), street - 6) << "corner " << dx << ", " << dy;
+        }
+    }
+}
+
 // A passed segment goes once the runner reaches its far end, while the camera behind the runner still
 // looks at that ground: the street must not end under the camera there.
 TEST(RunSceneLook, TheStreetStillReachesUnderTheCameraJustAfterASegmentBehindIsGone) {
