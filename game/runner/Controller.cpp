@@ -396,6 +396,9 @@ void Controller::rollStep() {
     if (rollTime >= kRollSeconds) {
         iRoll = false;
         rollTime = 0;
+        // The roll's clip has no end of its own: back on its feet, the runner runs (unless the roll
+        // was left for something else meanwhile, a turn say, which ends in running by itself).
+        if (animationManager->animationState == AnimationHandle::Roll) requestAnimation(AnimationHandle::Run);
     }
 }
 
