@@ -66,6 +66,7 @@ TEST(PlayedRun, PressesOnShownControlsAreNotSwipes) {
         {"pause", "tap isPause\n"},
         {"pause then continue", "tap isPause\nwait 1\ntap isContinue\n"},
         {"pause, continue, pause again", "tap isPause\nwait 1\ntap isContinue\nwait 0.5\ntap isPause\n"},
+        {"pause then restart", "tap isPause\nwait 1\ntap Canvas/PausePanel/PauseBox/isRestart\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
