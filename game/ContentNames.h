@@ -28,6 +28,15 @@ inline constexpr std::string_view GoldPack = PickupKinds::named("GoldPack").tag;
 
 } // namespace Tags
 
+// Layers of scene objects, for what the runner's capsule meets.
+namespace Layers {
+
+// Marks on the street (lava): the rays meet them, the runner's capsule runs through them, so a
+// patch a little raised over the street for the down ray is no step to climb.
+inline constexpr int StreetMark = 8;
+
+} // namespace Layers
+
 // Sound groups of a scene's AudiosManager: content/sounds/<name>.wav (or .ogg).
 namespace Sounds {
 

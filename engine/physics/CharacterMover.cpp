@@ -68,7 +68,7 @@ CollisionFlags CharacterMover::move(const glm::vec3& requested) {
     Aabb reach = here.merged({here.min + delta, here.max + delta});
     reach.max.y += stepHeight_;
     solids_.clear();
-    PhysicsWorld::of(world()).collectSolids(reach.grown(0.1f), this, solids_);
+    PhysicsWorld::of(world()).collectSolids(reach.grown(0.1f), this, solids_, collisionMask_);
     for (auto& solid : solids_) {
         solid.shape = solid.shape.relativeTo(origin);
         solid.box = {solid.box.min - origin, solid.box.max - origin};
@@ -103,6 +103,8 @@ CollisionFlags CharacterMover::move(const glm::vec3& requested) {
     }
     transform().setPosition(start + p);
     solids_.clear();
+    // A move of nothing (a frame frozen by time scale 0) still stands on what the last move touched.
+    if (delta == glm::vec3(0.0f)) flags |= flags_;
     flags_ = flags;
     return flags;
 }

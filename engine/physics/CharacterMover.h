@@ -31,6 +31,8 @@ public:
     CharacterMover();
 
     // A delta that is not finite moves nothing (it still pushes the capsule out of what it sinks into).
+    // A move of nothing keeps touching what the last move touched: a character standing still stays
+    // grounded.
     CollisionFlags move(const glm::vec3& delta);
     bool isGrounded() const { return flags_.below; }
     const CollisionFlags& collisionFlags() const { return flags_; }
@@ -43,6 +45,9 @@ public:
     void setStepHeight(float height);
     float slopeLimit() const { return slopeLimit_; }
     void setSlopeLimit(float degrees);
+    // The layers whose solids the capsule meets (all by default); rays still hit what it passes through.
+    int collisionMask() const { return collisionMask_; }
+    void setCollisionMask(int layerMask) { collisionMask_ = layerMask; }
 
     Shape worldShape() const override;
     void pathSinceLastStep(std::vector<Shape>& out) const override;
@@ -69,6 +74,7 @@ private:
     float height_ = 2.0f;
     float stepHeight_ = 0.3f;
     float slopeLimit_ = 45.0f;
+    int collisionMask_ = -1;
     CollisionFlags flags_;
     std::vector<PhysicsWorld::Solid> solids_; // near the current move, relative to its start
     std::vector<Shape> path_;                 // the capsule after each piece since the last step

@@ -141,11 +141,11 @@ std::optional<RayHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::
     return best;
 }
 
-void PhysicsWorld::collectSolids(const Aabb& bounds, const Collider* except, std::vector<Solid>& out) {
+void PhysicsWorld::collectSolids(const Aabb& bounds, const Collider* except, std::vector<Solid>& out, int layerMask) {
     refresh();
     visitNear(bounds, [&](int, Entry& e) {
         Collider& c = *e.collider;
-        if (&c == except || c.isTrigger() || !c.takesPart()) return;
+        if (&c == except || c.isTrigger() || !c.takesPart() || !onLayerMask(c.object(), layerMask)) return;
         out.push_back({&c, e.shape, e.box});
     });
 }

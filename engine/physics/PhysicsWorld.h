@@ -47,8 +47,9 @@ public:
         Shape shape;
         Aabb box;
     };
-    // Solid (non-trigger) colliders whose bounds touch `bounds`, with their current shapes.
-    void collectSolids(const Aabb& bounds, const Collider* except, std::vector<Solid>& out);
+    // Solid (non-trigger) colliders on a layer in `layerMask` (all by default) whose bounds touch
+    // `bounds`, with their current shapes.
+    void collectSolids(const Aabb& bounds, const Collider* except, std::vector<Solid>& out, int layerMask = -1);
 
     void onPhysicsStep(World&) override;
 

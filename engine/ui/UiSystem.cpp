@@ -225,6 +225,7 @@ void UiSystem::pointerDown(glm::vec2 position) {
     dragHandler_ = nullptr;
     pressedObject_ = nullptr;
     selected_ = nullptr;
+    lastPressTaken_ = false;
     const HitEntry* entry = hit(position);
 
     SceneObject* popup = popup_.get();
@@ -233,6 +234,7 @@ void UiSystem::pointerDown(glm::vec2 position) {
         closePopup();
         if (owner) owner->onPopupDismissed();
         held_ = false;
+        lastPressTaken_ = true;
         return;
     }
     if (!entry) return;
@@ -241,6 +243,7 @@ void UiSystem::pointerDown(glm::vec2 position) {
     if (entry->control && entry->control->acceptsPointer()) pressed_ = entry->control;
     selected_ = pressed_ ? &pressed_->object() : nullptr;
     if (entry->dragHandler && entry->dragHandler->acceptsPointer()) dragHandler_ = entry->dragHandler;
+    lastPressTaken_ = pressed_ || dragHandler_;
 
     const PointerEvent e = eventAt(position);
     if (UiControl* c = pressed_.get()) c->onPointerDown(e);

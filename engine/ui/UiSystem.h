@@ -58,6 +58,9 @@ public:
     void pointerUp(glm::vec2 position);
     // The control a press at this position would go to (null: none, or blocked).
     UiControl* controlAt(glm::vec2 position);
+    // Whether the last press went to a control (or closed a popup): such a press is the UI's, and
+    // code reading the pointer itself (a swipe) leaves it alone. Known from the frame of the press on.
+    bool lastPressTaken() const { return lastPressTaken_; }
 
     // A popup (an open dropdown list) closes when a press lands outside it; that press is used up.
     void openPopup(UiControl& owner, SceneObject& popup);
@@ -110,6 +113,7 @@ private:
     float pressScale_ = 1;
     bool held_ = false;
     bool dragging_ = false;
+    bool lastPressTaken_ = false;
 
     Ref<SceneObject> selected_;
     Ref<UiControl> popupOwner_;

@@ -391,7 +391,7 @@ Extent extentOf(const SegmentTemplate::Piece& piece) {
     float inset = 0, width = 1.7f, bottom = 0, top = 0;
     switch (piece.kind) {
     case Blocker::LowBarrier: inset = (SegmentTemplate::kRowDepth - 0.35f) / 2, top = 0.8f; break;
-    case Blocker::HighBar: inset = (SegmentTemplate::kRowDepth - 0.3f) / 2, bottom = 0.45f, top = 1.3f; break;
+    case Blocker::HighBar: inset = (SegmentTemplate::kRowDepth - 0.3f) / 2, bottom = 0.45f, top = 2.2f; break;
     case Blocker::TallBlock: inset = 0.05f, top = 2.6f; break;
     case Blocker::Lava: inset = 0.05f, width = 1.8f, bottom = -0.05f, top = 0.02f; break;
     }

@@ -5,6 +5,7 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ContentNames.h"
 #include "game/Wiring.h"
 #include "game/run/GameControll.h"
@@ -222,7 +223,11 @@ void Controller::inputStep() {
 
 void Controller::swipeRecogniser() {
     const engine::Input* input = input_;
-    if (iTouchStateFlag == 0 && input->pointerWentDown()) {
+    // A press that begins on a shown control (pause, continue, revive, ...) is the control's: its
+    // release would otherwise be read as a drag from where it began.
+    const engine::UiSystem* ui = world().system<engine::UiSystem>();
+    const bool forTheUi = ui && ui->lastPressTaken();
+    if (iTouchStateFlag == 0 && input->pointerWentDown() && !forTheUi) {
         fInitialX = input->pointerPosition().x;
         fInitialY = input->pointerPosition().y;
         sSwipeDirection = SwipeDirection::Null;
@@ -391,6 +396,9 @@ void Controller::rollStep() {
     if (rollTime >= kRollSeconds) {
         iRoll = false;
         rollTime = 0;
+        // The roll's clip has no end of its own: back on its feet, the runner runs (unless the roll
+        // was left for something else meanwhile, a turn say, which ends in running by itself).
+        if (animationManager->animationState == AnimationHandle::Roll) requestAnimation(AnimationHandle::Run);
     }
 }
 

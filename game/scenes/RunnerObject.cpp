@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Texture.h"
 #include "game/ContentNames.h"
 #include "game/look/Blocks.h"
 #include "game/look/RunnerRig.h"
@@ -13,6 +14,11 @@
 #include "game/runner/Controller.h"
 #include "game/runner/DesktopSwipeKeys.h"
 #include "game/scenes/RayPoint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace game {
 
@@ -30,14 +36,37 @@ engine::SceneObject& hiddenBox(engine::World& world, const char* name, engine::S
     return object;
 }
 
+// White, with an alpha that is full in the middle and falls off smoothly to nothing at the rim.
+std::shared_ptr<engine::Texture> softDisc() {
+    constexpr int kSize = 64;
+    return engine::Texture::drawnOnFirstUse(kSize, kSize, [] {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize) * kSize * 4, 255);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const glm::vec2 d = (glm::vec2(x, y) + 0.5f) / (kSize / 2.0f) - 1.0f;
+                const float r = std::min(glm::length(d), 1.0f);
+                const float t = std::clamp((r - 0.25f) / 0.75f, 0.0f, 1.0f);
+                const float alpha = 1 - t * t * (3 - 2 * t);
+                rgba[(static_cast<std::size_t>(y) * kSize + x) * 4 + 3] =
+                    static_cast<std::uint8_t>(std::lround(255 * alpha));
+            }
+        }
+        return rgba;
+    });
+}
+
 engine::SceneObject& shadowPlane(engine::World& world, engine::SceneObject& runner) {
-    // A flat dark tile: the Controller scales its local x and y and places it under the character,
-    // so it lies turned into the ground plane.
-    static const auto mesh = std::make_shared<engine::Mesh>(primitives::box({1, 1, 0.05f}));
+    // The Controller scales the plane's local x and y and places it under the character, so it is
+    // turned into the ground plane and holds a soft dark disc, a little wider than the scale says
+    // since its rim fades out.
+    static const auto quad = std::make_shared<engine::Mesh>(primitives::plane(1.3f, 1.3f));
+    static const auto look = blocks::texturedMaterial({0, 0, 0, 0.55f}, softDisc());
     engine::SceneObject& shadow = world.createObject("ShadowPlane", &runner);
     shadow.transform().setLocalEulerAngles({90, 0, 0});
     shadow.transform().setLocalScale({0.7f, 0.7f, 0.1f});
-    shadow.addComponent<engine::MeshRenderer>(mesh, blocks::transparentMaterial({0, 0, 0, 0.45f}));
+    engine::SceneObject& disc = world.createObject("ShadowDisc", &shadow);
+    disc.transform().setLocalEulerAngles({-90, 0, 0}); // the quad's x-z plane into the plane's x-y
+    disc.addComponent<engine::MeshRenderer>(quad, look);
     return shadow;
 }
 
@@ -66,6 +95,7 @@ engine::SceneObject& buildRunner(engine::World& world, const glm::vec3& feet) {
     mover.setRadius(0.15f);
     mover.setHeight(1.5f);
     mover.setCenter({0, 0.5f, 0});
+    mover.setCollisionMask(~(1 << Layers::StreetMark));
     addRunnerAnimation(runner, false);
     auto& controller = runner.addComponent<Controller>();
 

@@ -66,8 +66,9 @@ void buildStraightTrack(engine::World& world) {
         blocks::solid(world, "Obstacle" + std::to_string(n++), std::string(Tags::Obstracles), centre, kObstacleSize,
                       kBarrier);
     }
-    // Slightly raised over the ground, so the down ray meets it first.
-    blocks::solid(world, "Lava", std::string(Tags::Lava), {-2, -0.03f, StraightTrack::kLavaZ + 3}, {2, 0.1f, 6}, kLava);
+    // Slightly raised over the ground, so the down ray meets it first; the runner runs through it.
+    blocks::solid(world, "Lava", std::string(Tags::Lava), {-2, -0.03f, StraightTrack::kLavaZ + 3}, {2, 0.1f, 6}, kLava)
+        .setLayer(Layers::StreetMark);
 }
 
 } // namespace game

@@ -29,9 +29,11 @@ engine::SceneObject& powerUpList(engine::World& world, engine::SceneObject& pare
     return list;
 }
 
+// Low on the screen, over the street behind the runner: the power-up entries down the left and the
+// street ahead, where what is coming shows, stay in sight.
 void popup(engine::World& world, engine::SceneObject& canvas, itemAbsorb& absorb) {
     engine::SceneObject& window =
-        ui::panel(world, "infoWindow", canvas, {{0.5f, 0.5f}, {0, 300}, {960, 300}}, {0.1f, 0.12f, 0.2f, 0.9f});
+        ui::panel(world, "infoWindow", canvas, {{0.5f, 0}, {0, 120}, {960, 300}}, {0.1f, 0.12f, 0.2f, 0.9f});
     window.getComponent<engine::Image>()->catchesPointer = false;
     ui::image(world, "infoFrame", window, {{0.5f, 0.5f}, {0, 0}, {920, 280}}, {1, 0.8f, 0.2f, 0.25f});
     absorb.infoImage = &ui::image(world, "infoImage", window, {{0, 0.5f}, {30, 0}, {240, 240}}, {1, 1, 1, 1});

@@ -24,6 +24,7 @@ constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};
 constexpr glm::vec4 kBlue{0.25f, 0.5f, 0.9f, 1};
 constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
 constexpr glm::vec4 kGold{1, 0.82f, 0.15f, 1};
+constexpr glm::vec4 kStarSlot{0.3f, 0.33f, 0.43f, 1};
 constexpr glm::vec4 kLife{0.95f, 0.55f, 0.25f, 1};
 
 constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f};
@@ -79,9 +80,13 @@ void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameContro
     engine::SceneObject& box = ui::panel(world, "GameOverBox", over, {kCentre, {0, 0}, {860, 1300}}, kPanel);
     ui::label(world, "GameOverTitle", box, {kTop, {0, -50}, {800, 130}}, "Game Over", 110);
     for (int i = 0; i < 3; ++i) {
+        const Place place{kTop, {(i - 1) * 190.0f, -220.0f - (i == 1 ? 0 : 30)}, {150, 150}};
+        // An empty slot under each star, so the stars not earned still show how many there are to earn.
+        engine::Image& slot = ui::image(world, "starSlot" + std::to_string(i), box, place, kStarSlot);
+        slot.sprite = starSprite();
+        slot.catchesPointer = false;
         const std::string name = "starsRate" + std::to_string(i);
-        engine::Image& star =
-            ui::image(world, name, box, {kTop, {(i - 1) * 190.0f, -220.0f - (i == 1 ? 0 : 30)}, {150, 150}}, kGold);
+        engine::Image& star = ui::image(world, name, box, place, kGold);
         star.sprite = starSprite();
         star.object().setActive(false);
         run.starsRate[static_cast<std::size_t>(i)] = &star.object();

@@ -101,7 +101,7 @@ private:
     static float clearance(const Thing& t) {
         switch (t.kind) {
         case Kind::Low: return 0.95f;
-        case Kind::High: return 1.45f;
+        case Kind::High: return 1.8f; // the front ray, 0.55 over the feet, over a board reaching 2.2
         case Kind::Lava: return 0.25f;
         case Kind::Tall: break;
         }
@@ -229,10 +229,21 @@ private:
     const Thing* nextInPath() const {
         for (const Thing& t : things_) {
             if (t.kind == Kind::Tall) continue;
-            const bool here = std::abs(t.centreX - p_.x) < t.halfWidth + kCapsuleRadius + 0.1f;
+            // Where the slide to the target lane will have taken the runner by then, at either end.
+            auto overlaps = [&](float z) {
+                const float x = xWhenAt(z);
+                return std::abs(t.centreX - x) < t.halfWidth + kCapsuleRadius + 0.1f;
+            };
+            const bool here = overlaps(t.nearZ) || overlaps(t.farZ);
             if (here || t.lane == targetLane()) return &t;
         }
         return nullptr;
+    }
+
+    // The lane slide is an exponential approach at rate 9 a second (the Controller's).
+    float xWhenAt(float z) const {
+        const float seconds = std::max(0.0f, z - front()) / v_;
+        return controller_.curPosition + (p_.x - controller_.curPosition) * std::exp(-9 * seconds);
     }
 
     SwipeDirection verticalMove() const {
@@ -253,8 +264,9 @@ private:
         }
         // In the air: drop fast once nothing to clear is near, so the landing comes soon.
         if (!grounded_ && controller_.gPower != 5 && !Controller::iFly && !Controller::iPlane) {
-            // Keep flying over or towards anything near; drop once the way ahead is clear.
-            const bool near = t && gap(*t) < 0.25f * v_ + 1.0f;
+            // Keep flying over or towards anything near; drop once the way ahead is clear, or at once
+            // towards a bar, which no jump clears and only a roll on the ground passes.
+            const bool near = t && t->kind != Kind::High && gap(*t) < 0.25f * v_ + 1.0f;
             if (!near && feet_ - ground_ > 0.9f) return SwipeDirection::Duck;
         }
         return SwipeDirection::Null;

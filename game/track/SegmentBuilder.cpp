@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/ContentNames.h"
 #include "game/look/Blocks.h"
 #include "game/look/SegmentLook.h"
 #include "game/scenes/PickupTemplates.h"
@@ -104,6 +105,7 @@ void blockers(engine::World& world, engine::SceneObject& root, const SegmentTemp
         if (!holder) {
             holder = &world.createObject(lava ? "Lava" : "Obstacles", &root);
             holder->setTag(lava ? "Lava" : "Obstracles");
+            if (lava) holder->setLayer(Layers::StreetMark);
         }
         auto& box = holder->addComponent<engine::BoxCollider>();
         box.setCenter(e.centre);

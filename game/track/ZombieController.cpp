@@ -16,6 +16,10 @@ constexpr float kHiddenZ = -5;
 constexpr float kAttackZ = -1.7f;
 constexpr float kQuietStart = 1.2f; // seconds
 constexpr float kLowestFollowedY = -1;
+// While the runner rolls the chaser falls back this far, eased in and out, so the rolled-up runner
+// shows over its head from the camera behind.
+constexpr float kRollBack = 1.5f;
+constexpr float kRollBackRate = 12;
 } // namespace
 
 void ZombieController::onCreate() {
@@ -57,7 +61,8 @@ void ZombieController::chooseMode() {
 void ZombieController::follow(const glm::vec3& p, float dt) {
     posZombie.x = lerp(posZombie.x, p.x, 5 * dt);
     posZombie.y = lerp(posZombie.y, p.y + startPos.y, 5 * dt);
-    posZombie.z = lerp(posZombie.z, p.z + startPos.z, 10); // at once
+    rollBack = lerp(rollBack, Controller::iRoll ? kRollBack : 0, kRollBackRate * dt);
+    posZombie.z = lerp(posZombie.z, p.z + startPos.z - rollBack, 10); // at once
     if (p.y >= kLowestFollowedY) transform().setPosition(posZombie);
 }
 

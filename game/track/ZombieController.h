@@ -2,7 +2,8 @@
 // The chaser: a zombie right behind the runner (the object tagged "Player") while the runner's
 // zombieFollow is set and it neither flies nor glides, hidden 5 units back otherwise, and stepping in
 // to attack a runner that died on the ground. It follows the runner after every frame step: sideways
-// and in height with a lag (rate 5), the distance behind at once; it stays where it is while the
+// and in height with a lag (rate 5), the distance behind at once (eased 1.5 further back while the
+// runner rolls, so the ball shows over its head); it stays where it is while the
 // runner is below y = -1 (fallen into a gap or lava). The "Zomb" sound plays once each time it
 // appears, but not in the first 1.2 s of a run. Clips: "ZombieRun" and "ZombieAttack".
 #include "engine/core/Component.h"
@@ -26,6 +27,7 @@ public:
     bool audioZ = false;                       // "Zomb" played for this appearance
     bool itStart = true;                       // the first 1.2 s of the run
     engine::SceneObject* meshZombie = nullptr; // the visible body, wired in the scene
+    float rollBack = 0;                        // how much further back while the runner rolls
 
     void onCreate() override;
     void onAfterFrame() override;

@@ -41,6 +41,11 @@ TEST(CharacterMover, FallsLandsAndIsGroundedOnlyAfterTouchingBelow) {
     EXPECT_FALSE(mover.isGrounded()) << "a move that does not touch below leaves the ground";
     mover.move({0, -0.6f, 0});
     EXPECT_TRUE(mover.isGrounded());
+    mover.move({0, 0, 0});
+    EXPECT_TRUE(mover.isGrounded()) << "a move of nothing (a frozen frame) still stands on the floor";
+    mover.move({0, 0.5f, 0});
+    mover.move({0, 0, 0});
+    EXPECT_FALSE(mover.isGrounded()) << "nor does it land a character in the air";
 }
 
 TEST(CharacterMover, HitsACeilingAbove) {
@@ -65,6 +70,29 @@ TEST(CharacterMover, SlidesAlongAWall) {
     EXPECT_NEAR(p.z, 3.0f, 1e-3f) << "the motion along the wall is kept";
     EXPECT_NEAR(p.y, 1.0f, 1e-3f);
     EXPECT_TRUE(seen.sides && seen.below);
+}
+
+TEST(CharacterMover, PassesThroughSolidsOnLayersOutsideItsMaskWhichRaysStillHit) {
+    World world;
+    addFloor(world);
+    // A patch 2 cm over the floor, on layer 8; a wall further on, on the default layer.
+    addBox(world, "patch", {0, -0.03f, 2}, {2, 0.1f, 2}).object().setLayer(8);
+    addBox(world, "wall", {0, 1, 6}, {2, 2, 1}); // face at z = 5.5
+    auto& mover = addCharacter(world, {0, 1, 0});
+    mover.setCollisionMask(~(1 << 8));
+    mover.move({0, -0.1f, 0});
+    for (int i = 0; i < 20; ++i) {
+        mover.move({0, -0.05f, 0.25f});
+        const float z = mover.transform().position().z;
+        if (z > 0.5f && z < 3.5f) {
+            EXPECT_NEAR(mover.transform().position().y, 1.0f, 1e-4f) << "no step onto the patch at z " << z;
+            EXPECT_TRUE(mover.isGrounded()) << "on the floor under the patch at z " << z;
+        }
+    }
+    EXPECT_NEAR(mover.transform().position().z, 5.0f, 1e-3f) << "the wall still stops it";
+    auto hit = PhysicsWorld::of(world).raycast({0, 0.5f, 2}, {0, -1, 0}, 1);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->object().name(), "patch");
 }
 
 TEST(CharacterMover, ClimbsStepsUpToTheStepHeightPlusWhatItsRoundBottomStandsOn) {

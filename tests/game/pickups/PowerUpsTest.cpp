@@ -1,5 +1,6 @@
 // The power-ups picked up in a headless run: activate or extend, their HUD entries in order of
 // activation with bars that empty before the power-up ends, and the end of each entry.
+#include "engine/ui/UiRect.h"
 #include "game/screens/PickupScreens.h"
 #include "tests/game/pickups/PickupRun.h"
 
@@ -67,6 +68,23 @@ TEST(PowerUps, EntriesLineUpInOrderOfActivationAndEachGoesWhenItsPowerUpEnds) {
     EXPECT_EQ(t.entries(), (std::vector<std::string>{"sPanel", "bPanel"}));
     t.touch("Magnet");
     EXPECT_EQ(t.entries(), (std::vector<std::string>{"sPanel", "bPanel", "mPanel"})) << "a new one goes last";
+}
+
+TEST(PowerUps, TheAchievementPopupLeavesEveryEntryInSight) {
+    PickupRun t;
+    t.input->setScreenSize(540, 960);
+    for (const char* kind : {"Star", "Magnet", "Bots", "Fly"}) t.touch(kind); // every kind with an entry
+    t.absorb().startRoutine(t.absorb().GetAchievement(1));
+    t.frames(1);
+    ASSERT_EQ(t.entries().size(), 4u);
+    ASSERT_TRUE(t.shown("infoWindow"));
+    const engine::PixelRect popup = t.find("infoWindow")->getComponent<engine::UiRect>()->screenRect();
+    for (engine::SceneObject* entry : t.absorb().pwList->children()) {
+        const engine::PixelRect r = entry->getComponent<engine::UiRect>()->screenRect();
+        ASSERT_GT(r.height(), 0.0f) << entry->name();
+        EXPECT_EQ(r.intersect(popup).height() * r.intersect(popup).width(), 0.0f) << entry->name() << " covered";
+    }
+    EXPECT_GT(popup.min.y, 0.0f) << "the popup on screen";
 }
 
 TEST(PowerUps, WhilePausedAnEndedPowerUpKeepsItsEntryUntilTheGameGoesOn) {

@@ -198,6 +198,7 @@ TEST(ControllerRoll, RollsOnTheGroundAndDropsFastInTheAir) {
     EXPECT_FALSE(Controller::iRoll);
     EXPECT_EQ(Controller::rollTime, 0);
     EXPECT_EQ(c.controller->height(), 1.5f);
+    EXPECT_EQ(t.animation(), AnimationHandle::Run) << "up and running again, not tumbling on";
 
     t.swipeUp();
     t.seconds(0.1f);
@@ -208,6 +209,21 @@ TEST(ControllerRoll, RollsOnTheGroundAndDropsFastInTheAir) {
 }
 
 // A jump ends a roll and its count with it, so the next down swipe on the ground rolls afresh.
+// A lane change during a roll plays its turn to the end; the roll's end does not cut it short.
+TEST(ControllerRoll, ARollEndingDuringATurnLeavesTheTurn) {
+    RunTestWorld t;
+    t.startRun();
+    t.clearTrack();
+    t.seconds(0.5f);
+    t.swipeDown();
+    t.seconds(0.45f);
+    t.swipeLeft();
+    ASSERT_EQ(t.animation(), AnimationHandle::TurnLeft);
+    t.seconds(0.1f);
+    ASSERT_FALSE(Controller::iRoll);
+    EXPECT_EQ(t.animation(), AnimationHandle::TurnLeft);
+}
+
 TEST(ControllerRoll, AJumpOutOfARollLeavesTheNextRollWhole) {
     RunTestWorld t;
     t.startRun();

@@ -89,6 +89,28 @@ TEST(HazardsLook, TheChasingZombieHidesLittleOfTheRunner) {
     EXPECT_GT(chased, 0.85f * alone) << "the runner's shirt behind the zombie";
 }
 
+// Rolled up, the runner is a ball at knee height: the chaser must not cover it either. The same
+// roll is drawn twice, with the chaser and without it, so the runner's pose is the same in both.
+TEST(HazardsLook, TheChasingZombieHidesLittleOfARollingRunner) {
+    auto rolling = [](bool chased, const char* picture) {
+        RunView view;
+        clearTrack(view);
+        runUndrawn(view, 60);
+        Controller::zombieFollow = chased;
+        Controller::iRoll = true; // a down swipe: the roll starts in the next frame
+        runUndrawn(view, 16);
+        EXPECT_GT(Controller::rollTime, 0.0f) << "still rolling";
+        view.keep(picture);
+        // The runner's shirt (bluer than the zombie's) or cap.
+        auto runner = [](glm::ivec3 p) { return (p.b > 190 && p.r < 100) || (p.r > 200 && p.g < 110 && p.b < 90); };
+        return view.share(0.2f, 0.3f, 0.8f, 0.9f, runner);
+    };
+    const float chased = rolling(true, "zombie_roll.png");
+    const float alone = rolling(false, "roll_alone.png");
+    ASSERT_GT(alone, 0.01f) << "the rolling runner";
+    EXPECT_GT(chased, 0.9f * alone) << "the rolling runner behind the zombie";
+}
+
 TEST(HazardsLook, TheZombieStepsInOverTheFallenRunner) {
     RunView view;
     view.frames(1);

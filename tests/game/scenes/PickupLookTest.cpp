@@ -48,7 +48,7 @@ TEST(PickupLook, PickupsAheadTwoPowerUpEntriesAndThePopup) {
     place(view, "Egg", 0.3f, view.world->findWithTag("Player")->transform().position().x);
     view.frames(10);
     view.keep("pickups_popup.png");
-    EXPECT_GT(view.share(0.4f, 0.26f, 0.95f, 0.41f, popupText), 0.03f) << "the popup's text";
+    EXPECT_GT(view.share(0.4f, 0.79f, 0.95f, 0.93f, popupText), 0.03f) << "the popup's text";
 }
 
 TEST(PickupLook, MissionsScreenShowsEveryMissionWithItsPicture) {
