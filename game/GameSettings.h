@@ -3,12 +3,14 @@
 // once by the program (app/SettingsLoader) and handed to what needs them.
 #include "game/run/AdSettings.h"
 #include "game/run/ProtectedStoreSettings.h"
+#include "game/screens/TimeServiceSettings.h"
 
 namespace game {
 
 struct GameSettings {
     ProtectedStoreSettings protectedStore;
     AdSettings ads;
+    TimeServiceSettings dailyGift;
 };
 
 } // namespace game

@@ -1,7 +1,10 @@
 #include "game/GameWorld.h"
 
 #include "engine/core/ContentFolder.h"
+#include "engine/core/DeviceCalendar.h"
 #include "engine/input/Input.h"
+#include "engine/net/AppLifetime.h"
+#include "engine/net/WebRequests.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +16,7 @@
 #include "game/run/GameControll.h"
 #include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
+#include "game/screens/DailyGift.h"
 
 namespace game {
 
@@ -20,6 +24,7 @@ GameWorld::GameWorld(GamePlatform platform, const GameSettings& settings) : worl
     // The class-wide fields have no values of their own: their tables hold the first-run ones.
     restoreFirstRunState();
     GameControll::interstitialId = settings.ads.interstitialId;
+    DailyGift::timeService = settings.dailyGift;
     addSystems(platform);
     registerGameScenes(world_, platform.track);
 }
@@ -32,6 +37,9 @@ void GameWorld::addSystems(GamePlatform& platform) {
     // No steps: where content is read from, and the plain store, reachable before anything runs.
     world_.addSystem<engine::ContentFolder>(platform.contentFolder);
     world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));
+    // No steps: the device's date (settable by scripts) and the program's close request.
+    world_.addSystem<engine::DeviceCalendar>();
+    world_.addSystem<engine::AppLifetime>();
     // Physics step: trigger events after the components' physics steps. Added here rather than by
     // the first collider, so its place does not depend on which scene came first.
     world_.addSystem<engine::PhysicsWorld>();
@@ -48,6 +56,8 @@ void GameWorld::addSystems(GamePlatform& platform) {
     // Input step: the ad network's answers, delivered on the main thread before the frame steps.
     auto network = platform.adNetwork ? std::move(platform.adNetwork) : std::make_unique<engine::LocalAdNetwork>();
     world_.addSystem<engine::AdService>(std::move(network));
+    // Input step: web answers, delivered on the main thread before the frame steps.
+    world_.addSystem<engine::WebRequests>(platform.web);
     // Render step: voices follow their sources' final positions of the frame.
     audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound, platform.contentFolder);
     // No steps: frame rate and vertical sync, set by the game, applied by the window.

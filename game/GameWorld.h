@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "engine/net/WebRequests.h"
 #include "engine/services/AdNetwork.h"
 #include "game/GameSettings.h"
 #include "game/scenes/RunScene.h"
@@ -38,6 +39,7 @@ struct GamePlatform {
     std::function<engine::Preferences&(engine::Log&)> openPreferences;
     std::unique_ptr<engine::Clock> clock = std::make_unique<engine::FixedStepClock>(1.0 / 60.0);
     std::unique_ptr<engine::AdNetwork> adNetwork; // none: the local one, whose loads all fail
+    engine::WebRequests::Options web;             // time limit, and certificates a test trusts
     // The ground of the run scene; tests keep the flat straight track whatever the game uses.
     TrackBuilder track = buildGeneratedTrack;
 };

@@ -13,8 +13,7 @@ void registerGameScenes(engine::World& world, TrackBuilder track) {
     definePickupTemplates(world);
     world.registerScene(std::string(Scenes::Menu.name), Scenes::Menu.buildIndex, buildMenuScene);
     defineMamontTemplate(world);
-    world.registerScene(std::string(Scenes::Main.name), Scenes::Main.buildIndex,
-                        [track = std::move(track)](engine::World& w) { buildRunScene(w, track); });
+    world.registerScene(std::string(Scenes::Main.name), Scenes::Main.buildIndex, runSceneSteps(std::move(track)));
 }
 
 } // namespace game

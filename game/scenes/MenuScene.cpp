@@ -6,8 +6,8 @@
 #include "game/ContentNames.h"
 #include "game/look/MenuStreet.h"
 #include "game/scenes/SceneSound.h"
-#include "game/screens/MissionsScreen.h"
-#include "game/screens/UiParts.h"
+#include "game/screens/MenuScreens.h"
+#include "game/services/AudiosManager.h"
 
 namespace game {
 
@@ -17,14 +17,8 @@ void buildMenuScene(engine::World& world) {
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
     buildMenuStreet(world, camera);
-    buildSceneSound(world, true);
-
-    engine::SceneObject& canvas = ui::canvas(world, "Canvas");
-    engine::SceneObject& menu = ui::fullPanel(world, "MenuPanel", canvas, {0, 0, 0, 0});
-    ui::label(world, "Title", menu, {{0.5f, 0.5f}, {0, 700}, {1000, 220}}, "Lane Runner", 150);
-    ui::button(world, "Play", menu, {{0.5f, 0.5f}, {0, -640}, {560, 200}}, "Play", {0.25f, 0.75f, 0.35f, 1},
-               [&world] { world.loadScene(Scenes::Main.name); });
-    buildMissionsScreen(world, canvas, menu);
+    AudiosManager& sound = buildSceneSound(world, true);
+    buildMenuScreens(world, sound.sourcebg);
 }
 
 } // namespace game

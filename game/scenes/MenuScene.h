@@ -1,6 +1,6 @@
 #pragma once
-// The placeholder menu "menu": the runner idling on a street, a title and a Play button that loads
-// the run scene.
+// The menu "menu": the runner idling on a street behind the menu's screens (game/screens/MenuScreens.h)
+// and the scene's sound.
 namespace engine {
 class World;
 }
