@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "engine/core/DeviceCalendar.h"
+
 #include "app/WindowedRun.h"
 #include "engine/core/Time.h"
 
@@ -65,6 +67,10 @@ void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_option("--data-dir", o.dataDir, "Folder of the saved data and the log");
     app.add_option("--content", o.contentDir, "Folder of the game's content (default: the installed one)");
     app.add_option("--device-id", o.deviceId, "Device identifier that binds the saved data");
+    app.add_option("--date", o.date, "The device's local date the game sees, YYYY-MM-DD (default: the machine's)")
+        ->check([](const std::string& text) -> std::string {
+            return engine::DeviceCalendar::parseIsoDate(text) ? "" : "not a date of the form YYYY-MM-DD: " + text;
+        });
     app.add_option("--script", o.script, "Run an automation script (implies --headless)")->check(CLI::ExistingFile);
     app.add_flag("--bot", o.bot, "The bot plays: runs, and Play and Restart on the menu and after a game over");
     app.add_option("--soak", o.soak,

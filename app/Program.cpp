@@ -13,8 +13,10 @@
 #include "app/automation/Soak.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/DataFolder.h"
+#include "engine/core/DeviceCalendar.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/net/AppLifetime.h"
 #include "game/GameWorld.h"
 #include "game/run/ProtectedStore.h"
 #include "game/run/RunStateFields.h"
@@ -104,6 +106,8 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
     auto game = std::make_unique<game::GameWorld>(std::move(platform), settings);
     engine::World& world = game->world();
     world.random().setSeed(seed);
+    if (options.date)
+        world.system<engine::DeviceCalendar>()->setToday(*engine::DeviceCalendar::parseIsoDate(*options.date));
     if (options.demo) registerDemoScene(world); // in the menu's place
     world.loadScene(0);
     return game;
@@ -208,7 +212,8 @@ int runHeadless(const ProgramOptions& options) {
         code = runScript(game->world(), pictures, options, recorder ? &*recorder : nullptr);
     if (!recording && !options.script && !options.soak) {
         const int frames = options.frames.value_or(600);
-        for (int i = 0; i < frames; ++i) game->world().runFrame();
+        for (int i = 0; i < frames && !game->world().system<engine::AppLifetime>()->quitRequested(); ++i)
+            game->world().runFrame();
     }
     if (code == 0 && recorder && !writeRecording(*recorder, game->world(), *options.record)) code = 1;
     return code;

@@ -1,5 +1,6 @@
 #include "app/automation/Script.h"
 
+#include "engine/core/DeviceCalendar.h"
 #include "engine/input/Input.h"
 
 #include <charconv>
@@ -111,6 +112,10 @@ std::optional<std::string> checkArguments(ScriptCommand& c, const std::string& r
         if (!oneOf(w[0], {"on", "off"})) return "bot takes on or off, not " + w[0];
         return std::nullopt;
     case Kind::Dump: return want(0, "dump");
+    case Kind::Date:
+        if (auto e = want(1, "date YYYY-MM-DD")) return e;
+        if (!engine::DeviceCalendar::parseIsoDate(w[0])) return "date takes a date as YYYY-MM-DD, not " + w[0];
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -121,7 +126,7 @@ std::optional<Kind> kindOf(const std::string& word) {
                                                          {"key", Kind::Key},     {"tap", Kind::Tap},
                                                          {"set", Kind::Set},     {"prefs", Kind::PrefsSet},
                                                          {"dump", Kind::Dump},   {"screenshot", Kind::Screenshot},
-                                                         {"bot", Kind::Bot}};
+                                                         {"bot", Kind::Bot},     {"date", Kind::Date}};
     for (auto& [name, kind] : names) {
         if (word == name) return kind;
     }

@@ -65,6 +65,8 @@ private:
     void key(const std::string& name, const std::string& action);
     bool tap(const ScriptCommand& command);
     bool set(const ScriptCommand& command);
+    bool date(const ScriptCommand& command);
+    bool quitAsked() const;
     bool prefsSet(const ScriptCommand& command);
     bool screenshot(const ScriptCommand& command);
     void addUiState(nlohmann::json& state);

@@ -52,8 +52,8 @@ std::string formatLongDate(std::chrono::year_month_day date) {
 std::optional<std::chrono::year_month_day> parseLongDate(std::string_view text) {
     icu::DateFormat* format = longDateFormat();
     if (!format || text.empty()) return std::nullopt;
-    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(),
-                                                                                      static_cast<int32_t>(text.size())));
+    const icu::UnicodeString unicode =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     icu::ParsePosition position(0);
     const UDate when = format->parse(unicode, position);
     if (position.getErrorIndex() >= 0 || position.getIndex() != unicode.length()) return std::nullopt;

@@ -33,8 +33,8 @@ constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1};
 engine::Button& operationButton(engine::World& world, std::string name, engine::SceneObject& parent,
                                 const ui::Place& place, std::string caption, const glm::vec4& color,
                                 std::string operation, std::function<void()> onClick) {
-    engine::Button& button = ui::button(world, std::move(name), parent, place, std::move(caption), color,
-                                        std::move(onClick));
+    engine::Button& button =
+        ui::button(world, std::move(name), parent, place, std::move(caption), color, std::move(onClick));
     button.operation = std::move(operation);
     return button;
 }
@@ -85,9 +85,10 @@ void buildMainPanel(engine::World& world, engine::SceneObject& panel, Menu& menu
     });
     menu.muteBtn->setActive(false); // as placed in the scene: sound on
 
-    menu.playButton = &operationButton(world, "playButton", panel, {kCentre, {0, -420}, {600, 210}}, "Play", kGreen,
-                                       "Play", [&menu] { menu.Play(); })
-                           .object();
+    menu.playButton =
+        &operationButton(world, "playButton", panel, {kCentre, {0, -420}, {600, 210}}, "Play", kGreen, "Play", [&menu] {
+             menu.Play();
+         }).object();
 }
 
 // One row of the store: the picture, the name, the level bar and the price on the buy button.
@@ -109,8 +110,8 @@ engine::SceneObject& storeCell(engine::World& world, engine::SceneObject& window
     return ui::panel(world, name + "Row", window, {kTop, {0, y}, {1000, kRowHeight}}, kCell);
 }
 
-void buyButton(engine::World& world, engine::SceneObject& cell, const std::string& operation,
-               engine::TextLabel*& price, const char* priceName, const char* text, std::function<void()> onClick) {
+void buyButton(engine::World& world, engine::SceneObject& cell, const std::string& operation, engine::TextLabel*& price,
+               const char* priceName, const char* text, std::function<void()> onClick) {
     engine::Button& button = operationButton(world, operation, cell, {kRight, {-25, 0}, {300, 160}}, "", kGreen,
                                              operation, std::move(onClick));
     price = &ui::label(world, priceName, button.object(), {kCentre, {0, 0}, {300, 160}}, text, 72);
@@ -126,8 +127,7 @@ void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& m
         {"Magnet", Tags::Magnet, &Menu::magnetP, &Menu::tMagnit, "magnetP", "tMagnit", "MagnetUp", &Menu::MagnetUp},
         {"Jump shoes", Tags::Bots, &Menu::ShouseP, &Menu::tShouses, "ShouseP", "tShouses", "ShousUp", &Menu::ShousUp},
         {"Flying carpet", Tags::Fly, &Menu::KoverP, &Menu::tKover, "KoverP", "tKover", "KoverUp", &Menu::KoverUp},
-        {"Double coins", Tags::Star, &Menu::dcP, &Menu::tdoublecoin, "dcP", "tdoublecoin", "DoubleUp",
-         &Menu::DoubleUp},
+        {"Double coins", Tags::Star, &Menu::dcP, &Menu::tdoublecoin, "dcP", "tdoublecoin", "DoubleUp", &Menu::DoubleUp},
     };
     int index = 0;
     for (const StoreRow& row : rows) {
