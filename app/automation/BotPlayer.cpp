@@ -3,6 +3,7 @@
 #include "app/automation/ScriptObjectNames.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiControl.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
@@ -15,7 +16,8 @@ namespace lanerunner {
 
 namespace {
 
-// The buttons that lead back into a run: the menu's Play and the game-over box's Restart.
+// The buttons that lead back into a run, by name or by the operation they call: the menu's Play and
+// the game-over box's Restart.
 constexpr std::array kOnwardButtons = {"Play", "isRestart"};
 
 } // namespace
@@ -53,7 +55,10 @@ void BotPlayer::pressButtons(engine::World& world) {
         engine::SceneObject& object = *entry.object;
         if (!object.activeInHierarchy()) continue;
         bool onward = false;
-        for (const char* name : kOnwardButtons) onward = onward || object.name() == name;
+        const auto* button = object.getComponent<engine::Button>();
+        for (const char* name : kOnwardButtons) {
+            onward = onward || object.name() == name || (button && button->operation == name);
+        }
         auto* control = onward ? object.getComponent<engine::UiControl>() : nullptr;
         if (!control || !control->acceptsPointer()) continue;
         const auto rect = object.getComponent<engine::UiRect>()->screenRect();

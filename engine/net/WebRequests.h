@@ -41,6 +41,7 @@ public:
     WebRequests(const WebRequests&) = delete;
     WebRequests& operator=(const WebRequests&) = delete;
 
+    void setOptions(Options options) { options_ = std::move(options); } // for requests started later
     // Starts a GET; an address that is not https ends the request at once with an error.
     std::shared_ptr<const WebRequest> get(const std::string& url);
     void onInput(World&) override { poll(); }
