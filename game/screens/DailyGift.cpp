@@ -84,10 +84,8 @@ engine::Routine DailyGift::Check() {
     if (UseOnlineTime) {
         auto* web = world().system<engine::WebRequests>();
         request_ = web ? web->get(OnlineTimeUrl) : nullptr;
-        if (request_ && !request_->done()) {
-            const auto request = request_;
-            co_await engine::WaitUntil([request] { return request->done(); });
-        }
+        // Polled each frame: the answer comes in the input step.
+        while (request_ && !request_->done()) co_await engine::NextFrame{};
         const bool answered = request_ && request_->error().empty() && !request_->text().empty();
         if (!answered) {
             if (request_ && !request_->error().empty()) log().error("time service: " + request_->error());

@@ -79,7 +79,8 @@ TEST_F(WebRequestsTest, FailuresEndTheRequestWithAnError) {
 
 TEST(WebRequests, AServerWhoseCertificateIsNotTrustedIsRefused) {
     LocalHttpsServer other("other");
-    other.routes().Get("/time", [](const httplib::Request&, httplib::Response& r) { r.set_content("x", "text/plain"); });
+    other.routes().Get("/time",
+                       [](const httplib::Request&, httplib::Response& r) { r.set_content("x", "text/plain"); });
     other.start();
     WebRequests web{WebRequests::Options{2000ms, LocalHttpsServer::trusted()}};
     auto request = web.get(other.url("/time"));
