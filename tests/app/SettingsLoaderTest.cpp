@@ -29,6 +29,14 @@ TEST(SettingsLoader, TheBuildSettingsLoadAndOtherKeysAreIgnored) {
     EXPECT_EQ(parsed.protectedStore.key[7], 0xef);
     EXPECT_EQ(parsed.protectedStore.iv[7], 0x77);
     EXPECT_EQ(parsed.ads.interstitialId, "unit-1234567890123456/1234567890");
+    EXPECT_FALSE(parsed.dailyGift.useOnlineTime) << "no dailyGift section: the online check is off";
+    EXPECT_FALSE(built.dailyGift.useOnlineTime);
+    EXPECT_FALSE(built.dailyGift.timeServiceHost.empty());
+    const auto online = parseSettings(file(kStore, std::string(kAds) + R"(, "dailyGift": {"useOnlineTime": true,
+        "timeServiceHost": "time.example.org:8443"})"),
+                                      "settings.json");
+    EXPECT_TRUE(online.dailyGift.useOnlineTime);
+    EXPECT_EQ(online.dailyGift.timeServiceHost, "time.example.org:8443");
 }
 
 TEST(SettingsLoader, FaultsNameTheFileTheKeyAndTheProblem) {
@@ -59,6 +67,12 @@ TEST(SettingsLoader, FaultsNameTheFileTheKeyAndTheProblem) {
         {file(kStore, R"("ads": [])"), "ads", "must be an object"},
         {file(kStore, R"("ads": {})"), "ads.interstitialId", "missing"},
         {file(kStore, R"("ads": {"interstitialId": 7})"), "ads.interstitialId", "must be a text"},
+        {file(kStore, std::string(kAds) + R"(, "dailyGift": {"useOnlineTime": 1, "timeServiceHost": "h"})"),
+         "dailyGift.useOnlineTime", "must be true or false"},
+        {file(kStore, std::string(kAds) + R"(, "dailyGift": {"useOnlineTime": true})"), "dailyGift.timeServiceHost",
+         "missing"},
+        {file(kStore, std::string(kAds) + R"(, "dailyGift": {"timeServiceHost": "http://h/x"})"),
+         "dailyGift.timeServiceHost", "must be a host name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

@@ -1,9 +1,9 @@
 // The daily gift on the real menu scene, visit by visit across calendar days (the device's date is
 // set as a script's `date` sets it), and its online time check against a local https server.
+#include "game/screens/DailyGift.h"
 #include "engine/core/DeviceCalendar.h"
 #include "engine/l10n/LongDate.h"
 #include "engine/net/WebRequests.h"
-#include "game/screens/DailyGift.h"
 #include "tests/game/run/RunTestWorld.h"
 #include "tests/support/LocalHttpsServer.h"
 
@@ -57,16 +57,19 @@ TEST(DailyGift, EachVisitPaysByTheDaysSinceTheLastGift) {
           {2026y / December / 26, 5000, 0, day5},
           {2026y / December / 26, 0, 0, ""}, // after day 5 the stored count is 0: the label keeps the scene's text
           {2026y / December / 27, 300, 1, day1}}},
-        {"a skipped day starts over", {{kDay, 300, 1, day1}, {2026y / December / 23, 900, 2, nullptr},
-                                       {2026y / December / 25, 300, 1, day1}}},
-        {"across the year's end", {{2026y / December / 31, 300, 1, day1},
-                                   {2027y / January / 1, 900, 2, "DAY 2: Your bonus + 900 Golds"}}},
-        {"across a month's end in a leap year", {{2028y / February / 28, 300, 1, day1},
-                                                 {2028y / February / 29, 900, 2, nullptr},
-                                                 {2028y / March / 1, 1500, 3, nullptr}}},
-        {"a clock set back before the last gift", {{kDay, 300, 1, day1}, {2026y / December / 23, 900, 2, nullptr},
-                                                   {2026y / December / 20, 300, 1, day1},
-                                                   {2026y / December / 21, 900, 2, nullptr}}},
+        {"a skipped day starts over",
+         {{kDay, 300, 1, day1}, {2026y / December / 23, 900, 2, nullptr}, {2026y / December / 25, 300, 1, day1}}},
+        {"across the year's end",
+         {{2026y / December / 31, 300, 1, day1}, {2027y / January / 1, 900, 2, "DAY 2: Your bonus + 900 Golds"}}},
+        {"across a month's end in a leap year",
+         {{2028y / February / 28, 300, 1, day1},
+          {2028y / February / 29, 900, 2, nullptr},
+          {2028y / March / 1, 1500, 3, nullptr}}},
+        {"a clock set back before the last gift",
+         {{kDay, 300, 1, day1},
+          {2026y / December / 23, 900, 2, nullptr},
+          {2026y / December / 20, 300, 1, day1},
+          {2026y / December / 21, 900, 2, nullptr}}},
     };
     for (const Case& c : cases) {
         GiftWorld t;
@@ -142,7 +145,7 @@ TEST(DailyGift, MissionRewardsPurchasesAndTheGiftOfOneVisitAllCount) {
     t.world.system<engine::WebRequests>()->setOptions({milliseconds(5000), LocalHttpsServer::trusted()});
     DailyGift::timeService = {true, server.host()};
     ProtectedPrefs::SetInt("Coins", 2000);
-    ProtectedPrefs::SetInt("Pigs", 0); // the missions' store is set up
+    ProtectedPrefs::SetInt("Pigs", 0);  // the missions' store is set up
     ProtectedPrefs::SetInt("Eggs", 40); // a completed mission: 10000 gold
     t.world.system<engine::DeviceCalendar>()->setToday(kDay);
     t.world.loadScene("menu");

@@ -1,11 +1,11 @@
 // The main menu on the real menu scene: first launch, the upgrades and lives for gold, the sound
 // switch, the back key's quit panel and the loading bar of Play.
+#include "game/screens/Menu.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/DeviceCalendar.h"
 #include "engine/l10n/LongDate.h"
 #include "engine/net/AppLifetime.h"
 #include "engine/ui/Image.h"
-#include "game/screens/Menu.h"
 #include "game/services/AudiosManager.h"
 #include "tests/game/run/RunTestWorld.h"
 
@@ -56,11 +56,11 @@ TEST(Menu, AnUpgradePressBuysTheNextLevelAtItsExactPriceAndOneLevelAtMost) {
         int goldAfterSecondPress;
     };
     const Case cases[] = {
-        {1000, -1, 1, 0, "3000", 0.2f, 0},           // exactly the price; a second press has nothing to pay with
-        {999, -1, -1, 999, "1000", 0, 999},          // one short: nothing, no key written
-        {20000, 0, 1, 19000, "3000", 0.2f, 16000},   // plenty: one level a press
-        {6999, 3, 3, 6999, "7000", 0.6f, 6999},      // one short of level 4
-        {9000, 4, 5, 0, "Full!", 1, 0},              // the last level
+        {1000, -1, 1, 0, "3000", 0.2f, 0},          // exactly the price; a second press has nothing to pay with
+        {999, -1, -1, 999, "1000", 0, 999},         // one short: nothing, no key written
+        {20000, 0, 1, 19000, "3000", 0.2f, 16000},  // plenty: one level a press
+        {6999, 3, 3, 6999, "7000", 0.6f, 6999},     // one short of level 4
+        {9000, 4, 5, 0, "Full!", 1, 0},             // the last level
         {100000, 5, 5, 100000, "Full!", 1, 100000}, // full: presses cost nothing
     };
     struct Row {
@@ -175,7 +175,7 @@ TEST(Menu, HoldingTheBackKeyShowsTheQuitPanelOverEverythingEveryFrame) {
 
 TEST(Menu, LoadingShowsWholeRoundedPercentages) {
     const std::pair<float, const char*> cases[] = {
-        {0.0f, "Loading 0%"},     {0.004f, "Loading 0%"},   {0.005f, "Loading 1%"}, {1.0f / 7, "Loading 14%"},
+        {0.0f, "Loading 0%"},    {0.004f, "Loading 0%"},   {0.005f, "Loading 1%"}, {1.0f / 7, "Loading 14%"},
         {0.125f, "Loading 13%"}, {0.995f, "Loading 100%"}, {1.0f, "Loading 100%"},
     };
     for (const auto& [progress, text] : cases) EXPECT_EQ(Menu::loadingText(progress), text) << progress;
