@@ -150,10 +150,10 @@ void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& m
 }
 
 void buildGiftPanel(engine::World& world, engine::SceneObject& canvas, DailyGift& gift) {
-    engine::SceneObject& panel = ui::panel(world, "giftProgress", canvas, {kCentre, {0, 150}, {940, 420}}, kGiftBox);
+    engine::SceneObject& panel = ui::panel(world, "giftProgress", canvas, {kCentre, {0, 130}, {1040, 400}}, kGiftBox);
     panel.getComponent<engine::Image>()->catchesPointer = false; // the menu stays usable under it
-    ui::label(world, "GiftTitle", panel, {kTop, {0, -30}, {900, 120}}, "Daily gift", 90);
-    gift.giftText = &ui::label(world, "giftText", panel, {kCentre, {0, -40}, {900, 200}}, "", 62);
+    ui::label(world, "GiftTitle", panel, {kTop, {0, -30}, {1000, 120}}, "Daily gift", 90);
+    gift.giftText = &ui::label(world, "giftText", panel, {kCentre, {0, -40}, {1010, 200}}, "", 60);
     gift.giftProgress = &panel;
 }
 
