@@ -95,6 +95,7 @@ std::optional<std::string> conflictOf(const ProgramOptions& o) {
         if (o.frames) return "--frames does not go with --replay: the recording says how many frames run";
         if (o.fixedDt) return "--fixed-dt does not go with --replay: the recording holds every frame's step";
         if (o.seed != 0) return "--seed does not go with --replay: the recording holds the seed";
+        if (o.date) return "--date does not go with --replay: the recording holds the date";
         if (o.bot) return "--bot does not go with --replay: the recording holds when the bot played";
     }
     if (o.screenshot && !o.headless && !o.frames) {

@@ -140,6 +140,12 @@ std::variant<Recording, std::string> readRecording(const std::filesystem::path& 
 }
 
 // Plays the recording and checks that it ends where the recorded run did (1 when it does not).
+// The day the run starts on is part of its state (the menu's daily gift): a replay on another day
+// plays it on the recorded one.
+void recordDate(InputRecorder& recorder, engine::World& world) {
+    recorder.command("date " + engine::DeviceCalendar::isoDate(world.system<engine::DeviceCalendar>()->today()));
+}
+
 int replay(const Recording& recording, game::GameWorld& game) {
     std::ostringstream none;
     ScriptRunner runner(game.world(), none, std::cerr);
@@ -202,7 +208,10 @@ int runHeadless(const ProgramOptions& options) {
     engine::Input& input = game->input();
     input.setScreenSize(options.windowWidth, options.windowHeight);
     input.update(); // the size holds from the start, for a script's first swipe or dump too
-    if (recorder) recorder->listenTo(input);
+    if (recorder) {
+        recorder->listenTo(input);
+        recordDate(*recorder, game->world());
+    }
     if (options.bot || options.soak) startBot(game->world(), recorder ? &*recorder : nullptr);
 
     int code = 0;
@@ -234,6 +243,7 @@ int runWindowed(const ProgramOptions& options) {
             if (recorder) {
                 game->input().update(); // the window's size, kept as the recording's screen
                 recorder->listenTo(game->input());
+                recordDate(*recorder, game->world());
             }
             if (options.bot) startBot(game->world(), recorder ? &*recorder : nullptr);
             return game;

@@ -1,6 +1,7 @@
 #include "engine/core/DeviceCalendar.h"
 
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 
 namespace engine {
@@ -13,6 +14,13 @@ std::chrono::year_month_day DeviceCalendar::today() const {
     return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
                                        std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
                                        std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+}
+
+std::string DeviceCalendar::isoDate(std::chrono::year_month_day date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
 }
 
 std::optional<std::chrono::year_month_day> DeviceCalendar::parseIsoDate(std::string_view text) {

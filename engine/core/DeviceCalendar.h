@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -17,6 +19,7 @@ public:
 
     // "2026-12-22" as a valid date, else nothing.
     static std::optional<std::chrono::year_month_day> parseIsoDate(std::string_view text);
+    static std::string isoDate(std::chrono::year_month_day date); // "2026-12-22"
 
 private:
     std::optional<std::chrono::year_month_day> fixed_;

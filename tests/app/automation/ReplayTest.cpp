@@ -88,6 +88,21 @@ TEST(Replay, ARecordedRunPlaysBackToTheSameEndStateAndAnAlteredOneIsCaught) {
     for (const auto& path : {script, dumpOnly, recordingFile, alteredFile}) std::filesystem::remove(path);
 }
 
+// The day is part of the recording: a visit to the menu on a set day pays that day's gift again when
+// replayed on any other.
+TEST(Replay, TheRecordedDayIsTheReplayedDay) {
+    const auto script = writeFile("days.txt", "scene menu\nframes 2\ndate 2026-12-23\nscene menu\nframes 2\ndump\n");
+    const auto recordingFile = tempFile("days.rec");
+    const auto recorded =
+        runProgram("--date 2026-12-22 --record " + recordingFile.string() + " --script " + script.string());
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    EXPECT_EQ(lastJsonLine(recorded.output)["labels"]["gold"], "1200");
+    const auto replayed = runProgram("--replay " + recordingFile.string());
+    EXPECT_EQ(replayed.status, 0) << replayed.output;
+    EXPECT_EQ(runProgram("--date 2026-12-22 --replay " + recordingFile.string()).status, 2);
+    for (const auto& path : {script, recordingFile}) std::filesystem::remove(path);
+}
+
 // A run in a window (SDL's offscreen video driver: a real window, event pump, renderer and clock,
 // without a display) played by the bot from the menu on, then replayed headless.
 TEST(Replay, AWindowedRunWithTheBotReplaysHeadlessToTheSameEndState) {
