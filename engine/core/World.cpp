@@ -11,6 +11,9 @@ namespace engine {
 World::World(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {}
 
 World::~World() {
+    // A scene half built by an asynchronous load goes first, while the systems its parts may hold
+    // resources of are still there; none of its components was created.
+    pendingLoad_.reset();
     // Tear the scene down through the normal path so onDestroy runs and routines end first.
     for (auto& object : objects_) {
         if (!object->parent()) destroy(*object);

@@ -126,6 +126,17 @@ TEST(Scenes, AnAsyncLoadBuildsAStepAFrameApartFromTheLiveScene) {
     world.runFrame();
     EXPECT_EQ(plain, created) << "creation runs in the order built, as in a plain load";
     EXPECT_EQ(plain.size(), 2 * steps.size());
+
+    created.clear();
+    {
+        World halfway; // closed while loading: the half-built scene goes without being created
+        halfway.registerScene("main", 1, steps);
+        auto pending = halfway.loadSceneAsync("main");
+        halfway.runFrame();
+        halfway.runFrame();
+        EXPECT_FALSE(pending->done());
+    }
+    EXPECT_TRUE(created.empty());
 }
 
 TEST(Scenes, UnknownNamesAreLoggedAndChangeNothing) {
