@@ -60,17 +60,24 @@ void MenuStoreFrame(benchmark::State& state) {
 }
 BENCHMARK(MenuStoreFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Reads the loading label after the frame's routines, in every frame the menu lives, the last included.
+struct LabelWatch : engine::Component {
+    engine::TextLabel* label = nullptr;
+    std::set<std::string>* seen = nullptr;
+    void onAfterFrame() override { seen->insert(label->text()); }
+};
+
 // Not a timing: how many different percentages the loading label shows, as a counter.
 void MenuLoadingPercentages(benchmark::State& state) {
     std::set<std::string> seen;
     for (auto _ : state) {
+        seen.clear();
         MenuWorld menu;
+        auto& watch = menu.world.createObject("watch").addComponent<LabelWatch>();
+        watch.label = menu.world.findByName("progressText", true)->getComponent<engine::TextLabel>();
+        watch.seen = &seen;
         menu.click("playButton");
-        seen = {menu.text("progressText")};
-        while (menu.world.sceneName() == "menu") {
-            seen.insert(menu.text("progressText"));
-            menu.world.runFrame();
-        }
+        while (menu.world.sceneName() == "menu") menu.world.runFrame();
     }
     state.counters["percentages"] = static_cast<double>(seen.size());
 }
