@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "engine/core/DeviceCalendar.h"
+
 #include "app/WindowedRun.h"
 #include "engine/core/Time.h"
 
@@ -70,6 +72,10 @@ void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_option("--data-dir", o.dataDir, "Folder of the saved data and the log");
     app.add_option("--content", o.contentDir, "Folder of the game's content (default: the installed one)");
     app.add_option("--device-id", o.deviceId, "Device identifier that binds the saved data");
+    app.add_option("--date", o.date, "The device's local date the game sees, YYYY-MM-DD (default: the machine's)")
+        ->check([](const std::string& text) -> std::string {
+            return engine::DeviceCalendar::parseIsoDate(text) ? "" : "not a date of the form YYYY-MM-DD: " + text;
+        });
     app.add_option("--script", o.script, "Run an automation script (implies --headless)")->check(CLI::ExistingFile);
     app.add_flag("--reset-consent", o.resetConsent,
                  "Forget the answers of the startup dialogs (age, terms, ads, language): they are asked again");
@@ -100,6 +106,7 @@ std::optional<std::string> conflictOf(const ProgramOptions& o) {
         if (o.frames) return "--frames does not go with --replay: the recording says how many frames run";
         if (o.fixedDt) return "--fixed-dt does not go with --replay: the recording holds every frame's step";
         if (o.seed != 0) return "--seed does not go with --replay: the recording holds the seed";
+        if (o.date) return "--date does not go with --replay: the recording holds the date";
         if (o.bot) return "--bot does not go with --replay: the recording holds when the bot played";
         if (o.ads) return "--ads does not go with --replay: the recording holds the ad network";
     }

@@ -16,6 +16,7 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> contentDir; // else found at start (app/ContentSearch.h)
     std::optional<std::string> deviceId;
+    std::optional<std::string> date;             // YYYY-MM-DD: the device's local date the game sees
     std::optional<std::filesystem::path> script; // automation script; runs headless
     std::optional<std::filesystem::path> record; // the run's inputs are written there
     std::optional<std::filesystem::path> replay; // a recorded run played again; runs headless

@@ -15,8 +15,10 @@
 #include "app/automation/Soak.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/DataFolder.h"
+#include "engine/core/DeviceCalendar.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/net/AppLifetime.h"
 #include "engine/services/LocalLeaderboard.h"
 #include "engine/storage/PreferencesService.h"
 #include "game/ContentNames.h"
@@ -174,6 +176,8 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
     auto game = std::make_unique<game::GameWorld>(std::move(platform), settings, start.content);
     engine::World& world = game->world();
     world.random().setSeed(seed);
+    if (options.date)
+        world.system<engine::DeviceCalendar>()->setToday(*engine::DeviceCalendar::parseIsoDate(*options.date));
     if (options.demo) registerDemoScene(world); // in the menu's place
     if (options.resetConsent) {
         engine::Preferences& plain = world.system<engine::PreferencesService>()->preferences();
@@ -207,6 +211,12 @@ std::variant<Recording, std::string> readRecording(const std::filesystem::path& 
     auto read = Recording::read(file);
     if (auto* error = std::get_if<std::string>(&read)) return path.string() + ": " + *error;
     return read;
+}
+
+// The day the run starts on is part of its state (the menu's daily gift): a replay on another day
+// plays it on the recorded one.
+void recordDate(InputRecorder& recorder, engine::World& world) {
+    recorder.command("date " + engine::DeviceCalendar::isoDate(world.system<engine::DeviceCalendar>()->today()));
 }
 
 // Plays the recording and checks that it ends where the recorded run did. 1 when it does not, or
@@ -296,7 +306,10 @@ int runHeadless(const ProgramOptions& given) {
     engine::Input& input = game->input();
     input.setScreenSize(options.windowWidth, options.windowHeight);
     input.update(); // the size holds from the start, for a script's first swipe or dump too
-    if (recorder) recorder->listenTo(input);
+    if (recorder) {
+        recorder->listenTo(input);
+        recordDate(*recorder, game->world());
+    }
     if (options.bot || options.soak) startBot(game->world(), recorder ? &*recorder : nullptr);
     stopOnSignals(game->world());
 
@@ -308,7 +321,8 @@ int runHeadless(const ProgramOptions& given) {
             code = runScript(game->world(), pictures, options, recorder ? &*recorder : nullptr);
         if (!recording && !options.script && !options.soak) {
             const int frames = options.frames.value_or(600);
-            for (int i = 0; i < frames; ++i) game->world().runFrame();
+            for (int i = 0; i < frames && !game->world().system<engine::AppLifetime>()->quitRequested(); ++i)
+                game->world().runFrame();
         }
         if (code == 0 && recorder && !writeRecording(*recorder, game->world(), *options.record)) code = 1;
     } catch (const StoppedBySignal& stop) {
@@ -339,6 +353,7 @@ int runWindowed(const ProgramOptions& options) {
             if (recorder) {
                 game->input().update(); // the window's size, kept as the recording's screen
                 recorder->listenTo(game->input());
+                recordDate(*recorder, game->world());
             }
             if (options.bot) startBot(game->world(), recorder ? &*recorder : nullptr);
             return game;

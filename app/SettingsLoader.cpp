@@ -30,6 +30,13 @@ public:
         return it->get<std::string>();
     }
 
+    bool flag(const char* key, bool fallback) const {
+        auto it = object_->find(key);
+        if (it == object_->end()) return fallback;
+        if (!it->is_boolean()) fail(key, "must be true or false");
+        return it->get<bool>();
+    }
+
     std::array<std::uint8_t, 8> eightBytes(const char* key) const {
         const std::string digits = text(key);
         std::array<std::uint8_t, 8> bytes{};
@@ -92,6 +99,16 @@ game::LeaderboardSettings leaderboardSection(const Section& section) {
     return {section.text("leaderboardId"), section.text("playerName")};
 }
 
+game::TimeServiceSettings dailyGiftSection(const Section& section) {
+    game::TimeServiceSettings settings;
+    settings.useOnlineTime = section.flag("useOnlineTime", false);
+    settings.timeServiceHost = section.text("timeServiceHost");
+    // A host (and port) alone: the scheme and the path are the game's.
+    if (settings.timeServiceHost.empty() || settings.timeServiceHost.find_first_of("/?#@ ") != std::string::npos)
+        section.fail("timeServiceHost", "must be a host name");
+    return settings;
+}
+
 } // namespace
 
 SettingsError::SettingsError(std::string file, std::string key, std::string problem)
@@ -129,6 +146,8 @@ game::GameSettings parseSettings(std::string_view json, const std::string& fileN
     settings.ads = adSection(Section(root, "ads", fileName));
     settings.push = pushSection(Section(root, "push", fileName));
     settings.leaderboard = leaderboardSection(Section(root, "leaderboard", fileName));
+    // Optional: without it the online check is off.
+    if (root.contains("dailyGift")) settings.dailyGift = dailyGiftSection(Section(root, "dailyGift", fileName));
     return settings;
 }
 

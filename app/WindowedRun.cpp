@@ -1,6 +1,7 @@
 #include "app/WindowedRun.h"
 
 #include "engine/core/World.h"
+#include "engine/net/AppLifetime.h"
 #include "engine/render/Display.h"
 #include "engine/render/FrameLog.h"
 #include "engine/render/ImageFile.h"
@@ -104,7 +105,7 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
     engine::FrameLog frameLog(limit.value_or(0));
     for (int frame = 0; !limit || frame < *limit; ++frame) {
         window.pumpEvents(world);
-        if (window.quitRequested()) break;
+        if (window.quitRequested() || world.system<engine::AppLifetime>()->quitRequested()) break;
         const bool last = limit && frame == *limit - 1;
         // Offscreen only the kept frame is drawn: the others would cost time and show nothing.
         if (options.headless) renderer.setDrawing(last);

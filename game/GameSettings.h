@@ -3,6 +3,7 @@
 // once by the program (app/SettingsLoader) and handed to what needs them.
 #include "game/run/AdSettings.h"
 #include "game/run/ProtectedStoreSettings.h"
+#include "game/screens/TimeServiceSettings.h"
 #include "game/services/ServiceSettings.h"
 
 namespace game {
@@ -12,6 +13,7 @@ struct GameSettings {
     AdSettings ads;
     PushSettings push;
     LeaderboardSettings leaderboard;
+    TimeServiceSettings dailyGift;
 };
 
 } // namespace game

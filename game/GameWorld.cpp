@@ -1,8 +1,12 @@
 #include "game/GameWorld.h"
 
 #include "engine/core/ContentFolder.h"
+#include "engine/core/DeviceCalendar.h"
 #include "engine/input/Input.h"
+#include "engine/l10n/LongDate.h"
+#include "engine/net/AppLifetime.h"
 #include "engine/net/Browser.h"
+#include "engine/net/WebRequests.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -18,6 +22,7 @@
 #include "game/run/GameControll.h"
 #include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
+#include "game/screens/DailyGift.h"
 #include "game/screens/HouseAdScreen.h"
 #include "game/services/AppInitManager.h"
 #include "game/services/GPSManager.h"
@@ -33,6 +38,7 @@ GameWorld::GameWorld(GamePlatform platform, const GameSettings& settings, const 
     AppInitManager::openAdsId = settings.ads.appOpenId;
     AppInitManager::pushAppId = settings.push.applicationId;
     GPSManager::leaderBoardId = settings.leaderboard.leaderboardId;
+    DailyGift::timeService = settings.dailyGift;
     addSystems(platform, settings, content);
     registerGameScenes(world_, platform.track);
 }
@@ -47,6 +53,12 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     world_.addSystem<LoadedContent>(content);
     world_.addSystem<engine::ContentFolder>(content.folder);
     world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));
+    // No steps: the device's date (settable by scripts) and the program's close request.
+    world_.addSystem<engine::DeviceCalendar>();
+    // The device culture's long-date format, built now rather than in the menu's first frame, where
+    // the daily gift reads its stored date (building it takes a millisecond or two).
+    engine::formatLongDate(engine::kEarliestDate);
+    world_.addSystem<engine::AppLifetime>();
     // Physics step: trigger events after the components' physics steps. Added here rather than by
     // the first collider, so its place does not depend on which scene came first.
     world_.addSystem<engine::PhysicsWorld>();
@@ -82,6 +94,8 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     world_.addSystem<engine::LeaderboardService>(std::move(leaderboard));
     world_.addSystem<engine::PushService>(
         platform.push ? std::move(platform.push) : std::make_unique<engine::LocalPushNotifications>(world_.log()));
+    // Input step: web answers, delivered on the main thread before the frame steps.
+    world_.addSystem<engine::WebRequests>(platform.web);
     // Render step: voices follow their sources' final positions of the frame.
     audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound, content.folder);
     // No steps: the startup flow's records, for the scenes that show a flow.

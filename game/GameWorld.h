@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
+#include "engine/net/WebRequests.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/Leaderboard.h"
 #include "engine/services/PushService.h"
@@ -48,6 +49,7 @@ struct GamePlatform {
     // Opens the leaderboard service for the named local player, after the preferences; none: the
     // local one, in memory.
     std::function<std::unique_ptr<engine::Leaderboard>(engine::Log&, const std::string& playerName)> openLeaderboard;
+    engine::WebRequests::Options web; // time limit, and certificates a test trusts
     // The ground of the run scene; tests keep the flat straight track whatever the game uses.
     TrackBuilder track = buildGeneratedTrack;
 };

@@ -24,7 +24,8 @@ namespace lanerunner {
 
 namespace {
 
-// The buttons that lead back into a run: the menu's Play and the game-over box's Restart.
+// The buttons that lead back into a run, by name or by the operation they call: the menu's Play and
+// the game-over box's Restart.
 constexpr std::array kOnwardButtons = {"Play", "isRestart"};
 
 } // namespace
@@ -92,7 +93,10 @@ void BotPlayer::pressButtons(engine::World& world) {
         engine::SceneObject& object = *entry.object;
         if (!object.activeInHierarchy()) continue;
         bool onward = false;
-        for (const char* name : kOnwardButtons) onward = onward || object.name() == name;
+        const auto* button = object.getComponent<engine::Button>();
+        for (const char* name : kOnwardButtons) {
+            onward = onward || object.name() == name || (button && button->operation == name);
+        }
         if (onward && press(world, object)) return;
     }
 }

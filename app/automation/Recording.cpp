@@ -96,8 +96,9 @@ std::optional<std::string> commandFault(const std::string& line) {
     const auto& commands = std::get<Script>(parsed).commands;
     if (commands.size() != 1) return std::string("expected: command FRAMES LINE");
     const Kind kind = commands[0].kind;
-    if (kind == Kind::Scene || kind == Kind::Set || kind == Kind::PrefsSet || kind == Kind::Bot) return std::nullopt;
-    return "a recording holds only scene, set, prefs set and bot commands, not: " + line;
+    if (kind == Kind::Scene || kind == Kind::Set || kind == Kind::PrefsSet || kind == Kind::Bot || kind == Kind::Date)
+        return std::nullopt;
+    return "a recording holds only scene, set, prefs set, bot and date commands, not: " + line;
 }
 
 class RecordingClock : public engine::Clock {

@@ -1,5 +1,6 @@
 #include "app/automation/Script.h"
 
+#include "engine/core/DeviceCalendar.h"
 #include "engine/input/Input.h"
 
 #include <charconv>
@@ -115,6 +116,10 @@ std::optional<std::string> checkArguments(ScriptCommand& c, const std::string& r
         if (!oneOf(w[0], {"lost", "gained"})) return "focus takes lost or gained, not " + w[0];
         return std::nullopt;
     case Kind::Dump: return want(0, "dump");
+    case Kind::Date:
+        if (auto e = want(1, "date YYYY-MM-DD")) return e;
+        if (!engine::DeviceCalendar::parseIsoDate(w[0])) return "date takes a date as YYYY-MM-DD, not " + w[0];
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -125,7 +130,8 @@ std::optional<Kind> kindOf(const std::string& word) {
                                                          {"key", Kind::Key},     {"tap", Kind::Tap},
                                                          {"set", Kind::Set},     {"prefs", Kind::PrefsSet},
                                                          {"dump", Kind::Dump},   {"screenshot", Kind::Screenshot},
-                                                         {"bot", Kind::Bot},     {"focus", Kind::Focus}};
+                                                         {"bot", Kind::Bot},     {"focus", Kind::Focus},
+                                                         {"date", Kind::Date}};
     for (auto& [name, kind] : names) {
         if (word == name) return kind;
     }

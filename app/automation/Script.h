@@ -12,6 +12,7 @@
 //   prefs set KEY int|float|string VALUE   write the protected store
 //   screenshot FILE             write the current picture to a PNG file
 //   bot on|off                  the bot plays (app/BotPlayer.h), or stops
+//   date YYYY-MM-DD             the device's local date the game sees from now on
 //   dump                        one JSON line on stdout describing the game's state
 //   # ...                       a comment; blank lines are ignored
 //
@@ -26,7 +27,7 @@
 namespace lanerunner {
 
 struct ScriptCommand {
-    enum class Kind { Scene, Frames, Wait, Swipe, Key, Tap, Set, PrefsSet, Screenshot, Bot, Focus, Dump };
+    enum class Kind { Scene, Frames, Wait, Swipe, Key, Tap, Set, PrefsSet, Screenshot, Bot, Focus, Dump, Date };
     Kind kind;
     int line;                       // 1-based line number in the file
     std::vector<std::string> words; // the arguments after the command word, as written

@@ -4,8 +4,11 @@
 #include "app/automation/PlayedSoundsDump.h"
 #include "app/automation/ScriptObjectNames.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/DeviceCalendar.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/net/AppLifetime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiControl.h"
@@ -48,6 +51,12 @@ engine::SceneObject* tapTarget(const engine::World& world, const std::string& na
         if (entry.object->name() == name && entry.object->activeInHierarchy()) shownOfThatName.push_back(entry.object);
     }
     if (shownOfThatName.size() == 1) return shownOfThatName[0];
+    // Else a shown button by the operation it calls ("Play" for the play button).
+    std::vector<engine::SceneObject*> callingIt;
+    for (auto* button : world.findComponents<engine::Button>()) {
+        if (button->operation == name) callingIt.push_back(&button->object());
+    }
+    if (shownOfThatName.empty() && callingIt.size() == 1) return callingIt[0];
     why = shownOfThatName.empty() ? "no shown control named " + name
                                   : "several shown controls are named " + name + ": use the path the dump gives";
     return nullptr;
@@ -66,6 +75,7 @@ ScriptRunner::ScriptRunner(engine::World& world, std::ostream& out, std::ostream
 int ScriptRunner::run(const Script& script) {
     for (const ScriptCommand& command : script.commands) {
         if (!runCommand(command)) return 2;
+        if (quitAsked()) return 0;
     }
     return 0;
 }
@@ -80,6 +90,7 @@ int ScriptRunner::run(std::istream& script) {
             return 2;
         }
         if (!runCommand(std::get<ScriptCommand>(next))) return 2;
+        if (quitAsked()) return 0;
     }
 }
 
@@ -94,6 +105,7 @@ void ScriptRunner::tellObserver(const ScriptCommand& c) {
     if (c.kind == Kind::Scene) observer_("scene " + c.words[0]);
     if (c.kind == Kind::Set) observer_("set " + c.words[0] + " " + c.words[1]);
     if (c.kind == Kind::Bot) observer_("bot " + c.words[0]);
+    if (c.kind == Kind::Date) observer_("date " + c.words[0]);
     if (c.kind == Kind::PrefsSet) observer_("prefs set " + c.words[0] + " " + c.words[1] + " " + c.words[2]);
 }
 
@@ -113,12 +125,19 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
     case Kind::Bot: bot(world_).setOn(c.words[0] == "on"); return true;
     case Kind::Focus: focus(c.words[0]); return true;
     case Kind::Dump: out_ << dump().dump() << std::endl; return true;
+    case Kind::Date: return date(c);
     }
     return true;
 }
 
 void ScriptRunner::frames(int count) {
-    for (int i = 0; i < count; ++i) world_.runFrame();
+    for (int i = 0; i < count && !quitAsked(); ++i) world_.runFrame();
+}
+
+// The game asked to close (the menu's Quit): the script ends there, as the program would.
+bool ScriptRunner::quitAsked() const {
+    auto* app = world_.system<engine::AppLifetime>();
+    return app && app->quitRequested();
 }
 
 bool ScriptRunner::scene(const ScriptCommand& c) {
@@ -200,6 +219,13 @@ bool ScriptRunner::tap(const ScriptCommand& c) {
     world_.runFrame();
     input.pointerUp(centre.x, centre.y);
     world_.runFrame();
+    return true;
+}
+
+bool ScriptRunner::date(const ScriptCommand& c) {
+    auto* calendar = world_.system<engine::DeviceCalendar>();
+    if (!calendar) return fail(c.line, "this world has no calendar");
+    calendar->setToday(*engine::DeviceCalendar::parseIsoDate(c.words[0]));
     return true;
 }
 

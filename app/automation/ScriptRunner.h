@@ -69,6 +69,8 @@ private:
     void focus(const std::string& change);
     bool tap(const ScriptCommand& command);
     bool set(const ScriptCommand& command);
+    bool date(const ScriptCommand& command);
+    bool quitAsked() const;
     bool prefsSet(const ScriptCommand& command);
     bool screenshot(const ScriptCommand& command);
     void addUiState(nlohmann::json& state);

@@ -145,14 +145,17 @@ SoakReport runSoak(engine::World& world, double gameMinutes) {
     // at least half a game minute, is taken as the start.
     const double settleAt = std::max(30.0, end / 10);
     BotPlayer* bot = world.system<BotPlayer>();
+    bool loadedLastFrame = false;
     while (world.time().time() < end) {
         const double before = threadMilliseconds();
         const std::uint64_t scenes = world.scenesBuilt();
         world.runFrame();
         const double cost = threadMilliseconds() - before;
         ++report.frames;
-        // A frame that builds a scene is a loading pause, not play: it is reported apart.
-        if (world.scenesBuilt() != scenes) {
+        // A frame that builds a scene, and the next one, which runs the new scene's start steps, are a
+        // loading pause, not play: they are reported apart.
+        const bool loaded = world.scenesBuilt() != scenes;
+        if (loaded || loadedLastFrame) {
             report.worstLoadMilliseconds = std::max(report.worstLoadMilliseconds, cost);
         } else {
             report.frameCosts.add(cost);
@@ -161,6 +164,7 @@ SoakReport runSoak(engine::World& world, double gameMinutes) {
                 report.worstFrame = report.frames;
             }
         }
+        loadedLastFrame = loaded;
         if (report.frames % 600 == 0 || world.time().time() >= end) {
             const double memory = residentMb();
             report.peakMemoryMb = std::max(report.peakMemoryMb, memory);

@@ -11,6 +11,9 @@ namespace engine {
 World::World(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {}
 
 World::~World() {
+    // A scene half built by an asynchronous load goes first, while the systems its parts may hold
+    // resources of are still there; none of its components was created.
+    pendingLoad_.reset();
     // Tear the scene down through the normal path so onDestroy runs and routines end first.
     for (auto& object : objects_) {
         if (!object->parent()) destroy(*object);
@@ -330,8 +333,14 @@ SceneObject* World::instantiate(std::string_view name, const glm::vec3& position
 // --- scenes ---
 
 void World::registerScene(std::string name, int buildIndex, SceneBuilder build) {
+    std::vector<SceneBuilder> steps;
+    steps.push_back(std::move(build));
+    registerScene(std::move(name), buildIndex, std::move(steps));
+}
+
+void World::registerScene(std::string name, int buildIndex, std::vector<SceneBuilder> steps) {
     std::erase_if(scenes_, [&](const SceneEntry& e) { return e.name == name || e.buildIndex == buildIndex; });
-    scenes_.push_back({std::move(name), buildIndex, std::move(build)});
+    scenes_.push_back({std::move(name), buildIndex, std::move(steps)});
 }
 
 const World::SceneEntry* World::findScene(std::string_view name) const {
@@ -374,7 +383,7 @@ bool World::loadScene(int buildIndex) {
 
 std::shared_ptr<SceneLoad> World::startAsync(const SceneEntry* scene) {
     auto progress = std::make_shared<SceneLoad>();
-    pendingLoad_ = PendingLoad{scene->name, progress};
+    pendingLoad_ = PendingLoad{scene->name, progress, 0, 0, std::make_shared<Staged>()};
     return progress;
 }
 
@@ -396,17 +405,70 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(int buildIndex) {
     return startAsync(scene);
 }
 
+// An asynchronous load builds, at each end-of-frame point, the steps due by then (spread evenly over
+// at least kAsyncLoadFrames points), and switches at the point where the last one is built.
 void World::advanceSceneLoad() {
     if (!pendingLoad_) return;
-    PendingLoad load = *pendingLoad_;
+    PendingLoad& load = *pendingLoad_;
     if (load.progress) {
-        load.progress->progress_ = std::min(1.0f, load.progress->progress_ + 1.0f / kAsyncLoadFrames);
-        if (load.progress->progress_ < 1.0f - 1e-6f) return;
-        load.progress->progress_ = 1.0f;
+        const SceneEntry* scene = findScene(load.scene);
+        if (!scene) {
+            log_.error("no scene named \"" + load.scene + "\" any more");
+            pendingLoad_.reset();
+            return;
+        }
+        const size_t steps = scene->steps.size();
+        const int ticks = std::max(static_cast<int>(steps), kAsyncLoadFrames);
+        ++load.ticks;
+        const size_t due = steps * static_cast<size_t>(load.ticks) / static_cast<size_t>(ticks);
+        // A copy of the steps: a step may register scenes, which may move the entries.
+        const std::vector<SceneBuilder> stepsToRun(scene->steps.begin() + static_cast<std::ptrdiff_t>(load.stepsBuilt),
+                                                   scene->steps.begin() + static_cast<std::ptrdiff_t>(due));
+        const std::shared_ptr<SceneLoad> progress = load.progress;
+        const std::shared_ptr<Staged> staged = load.staged;
+        for (const SceneBuilder& step : stepsToRun) {
+            buildStaged(*staged, step);
+            if (!pendingLoad_ || pendingLoad_->progress != progress) return; // a step asked for another load
+            ++pendingLoad_->stepsBuilt;
+        }
+        if (pendingLoad_->ticks < ticks) {
+            pendingLoad_->progress->progress_ = static_cast<float>(pendingLoad_->ticks) / static_cast<float>(ticks);
+            return;
+        }
+        PendingLoad finished = *pendingLoad_;
+        pendingLoad_.reset();
+        finished.progress->progress_ = 1.0f;
+        switchScene(finished.scene, finished.staged.get());
+        finished.progress->done_ = true;
+        return;
     }
+    const std::string name = load.scene;
     pendingLoad_.reset();
-    switchScene(load.scene);
-    if (load.progress) load.progress->done_ = true;
+    switchScene(name);
+}
+
+// The staged objects and components take the place of the live ones for one step, so what the step
+// finds and creates is the new scene's alone; its creation steps wait for the switch.
+void World::buildStaged(Staged& staged, const SceneBuilder& step) {
+    swapStaged(staged);
+    ++batchDepth_;
+    struct Guard {
+        World& world;
+        Staged& staged;
+        ~Guard() {
+            --world.batchDepth_;
+            world.swapStaged(staged);
+        }
+    } guard{*this, staged};
+    step(*this);
+}
+
+void World::swapStaged(Staged& staged) {
+    std::swap(objects_, staged.objects);
+    std::swap(components_, staged.components);
+    std::swap(pendingCreation_, staged.pendingCreation);
+    std::swap(pendingStart_, staged.pendingStart);
+    ++componentsVersion_;
 }
 
 // The start of a frame is the end-of-frame point of the frame before: a plain load asked between
@@ -419,7 +481,7 @@ void World::switchToLoadAskedBetweenFrames() {
     switchScene(scene);
 }
 
-void World::switchScene(const std::string& name) {
+void World::switchScene(const std::string& name, Staged* staged) {
     const SceneEntry* found = findScene(name);
     if (!found) {
         log_.error("no scene named \"" + name + "\" any more");
@@ -433,7 +495,19 @@ void World::switchScene(const std::string& name) {
     sceneName_ = scene.name;
     sceneIndex_ = scene.buildIndex;
     ++scenesBuilt_;
-    batch([&] { scene.build(*this); });
+    batch([&] {
+        if (!staged) {
+            for (const SceneBuilder& step : scene.steps) step(*this);
+            return;
+        }
+        // The staged scene joins the kept objects, in the order it was built.
+        for (auto& object : staged->objects) objects_.push_back(std::move(object));
+        components_.insert(components_.end(), staged->components.begin(), staged->components.end());
+        pendingCreation_.insert(pendingCreation_.end(), staged->pendingCreation.begin(), staged->pendingCreation.end());
+        pendingStart_.insert(pendingStart_.end(), staged->pendingStart.begin(), staged->pendingStart.end());
+        ++componentsVersion_;
+        *staged = {};
+    });
 }
 
 // --- systems ---

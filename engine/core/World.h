@@ -72,6 +72,11 @@ public:
 
     // --- scenes ---
     void registerScene(std::string name, int buildIndex, SceneBuilder build);
+    // A scene built in steps: a plain load runs them all at the switch; an asynchronous load runs
+    // them one an end-of-frame point while the old scene lives on, each into a staging area the old
+    // scene does not see (and that sees nothing of the old scene), with creation steps held back
+    // until the switch. So the load's progress is the share of the scene built.
+    void registerScene(std::string name, int buildIndex, std::vector<SceneBuilder> steps);
     // Replaces the scene at the next end-of-frame point: the end of this frame, or, when asked between
     // frames, the start of the next runFrame() (the same point of the loop). Never at once, so a
     // builder or a creation step that loads a scene does not tear down what is being built; such a
@@ -86,6 +91,7 @@ public:
     // How many scenes have been built so far (a reload of the same scene counts too).
     std::uint64_t scenesBuilt() const { return scenesBuilt_; }
     std::optional<std::string> sceneNameOf(int buildIndex) const;
+    // An asynchronous load spreads over at least this many end-of-frame points.
     static constexpr int kAsyncLoadFrames = 6;
 
     // --- systems ---
@@ -121,12 +127,22 @@ private:
     struct SceneEntry {
         std::string name;
         int buildIndex;
-        SceneBuilder build;
+        std::vector<SceneBuilder> steps;
+    };
+    // What the steps of an asynchronous load have built so far, apart from the live scene.
+    struct Staged {
+        std::vector<std::unique_ptr<SceneObject>> objects;
+        std::vector<Component*> components;
+        std::vector<Component*> pendingCreation;
+        std::vector<Component*> pendingStart;
     };
     struct PendingLoad {
         std::string scene; // by name: registering scenes may move the entries
 
         std::shared_ptr<SceneLoad> progress; // null for a plain load
+        int ticks = 0;                       // end-of-frame points passed
+        size_t stepsBuilt = 0;
+        std::shared_ptr<Staged> staged; // shared: PendingLoad is copied
     };
 
     void create(Component& component);
@@ -146,7 +162,9 @@ private:
     void advanceSceneLoad();
     void switchToLoadAskedBetweenFrames();
     [[noreturn]] static void refuseSecondSystem(const std::type_info& type);
-    void switchScene(const std::string& name);
+    void switchScene(const std::string& name, Staged* staged = nullptr);
+    void buildStaged(Staged& staged, const SceneBuilder& step);
+    void swapStaged(Staged& staged);
     const SceneEntry* findScene(std::string_view name) const;
     const SceneEntry* findScene(int buildIndex) const;
     std::shared_ptr<SceneLoad> startAsync(const SceneEntry* scene);

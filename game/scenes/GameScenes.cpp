@@ -17,8 +17,7 @@ void registerGameScenes(engine::World& world, TrackBuilder track) {
     definePickupTemplates(world);
     world.registerScene(std::string(Scenes::Menu.name), Scenes::Menu.buildIndex, buildMenuScene);
     defineMamontTemplate(world);
-    world.registerScene(std::string(Scenes::Main.name), Scenes::Main.buildIndex,
-                        [track = std::move(track)](engine::World& w) { buildRunScene(w, track); });
+    world.registerScene(std::string(Scenes::Main.name), Scenes::Main.buildIndex, runSceneSteps(std::move(track)));
     Overture::defineDialogTemplates(world);
     world.registerScene(std::string(Scenes::Startup.name), Scenes::Startup.buildIndex, [](engine::World& w) {
         const auto& flows = wired(w.system<Overture::StartupFlows>(), "the world's StartupFlows");

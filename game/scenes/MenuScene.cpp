@@ -7,10 +7,12 @@
 #include "game/look/MenuStreet.h"
 #include "game/scenes/SceneSound.h"
 #include "game/screens/LeaderboardScreen.h"
-#include "game/screens/MissionsScreen.h"
+#include "game/screens/Menu.h"
+#include "game/screens/MenuScreens.h"
 #include "game/screens/PrivacyScreen.h"
 #include "game/screens/UiParts.h"
 #include "game/services/AppInitManager.h"
+#include "game/services/AudiosManager.h"
 #include "game/services/GPSManager.h"
 
 namespace game {
@@ -21,20 +23,16 @@ void buildMenuScene(engine::World& world) {
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
     buildMenuStreet(world, camera);
-    buildSceneSound(world, true);
-
-    engine::SceneObject& canvas = ui::canvas(world, "Canvas");
-    engine::SceneObject& menu = ui::fullPanel(world, "MenuPanel", canvas, {0, 0, 0, 0});
-    ui::label(world, "Title", menu, {{0.5f, 0.5f}, {0, 700}, {1000, 220}}, "Lane Runner", 150);
-    ui::button(world, "Play", menu, {{0.5f, 0.5f}, {0, -640}, {560, 200}}, "Play", {0.25f, 0.75f, 0.35f, 1},
-               [&world] { world.loadScene(Scenes::Main.name); });
-    buildMissionsScreen(world, canvas, menu);
-    buildPrivacyEntry(world, canvas, menu);
+    AudiosManager& sound = buildSceneSound(world, true);
+    Menu& menu = buildMenuScreens(world, sound.sourcebg);
+    engine::SceneObject& main = *menu.mainPanel;
+    engine::SceneObject& canvas = *main.parent();
+    buildPrivacyEntry(world, canvas, main);
 
     // The leaderboard: the button reports the best score, then the view opens.
     auto& gps = world.createObject("GPSManager").addComponent<GPSManager>();
     gps.leadersView = &buildLeaderboardScreen(world, canvas);
-    ui::button(world, "ShowLeaders", menu, {{1, 1}, {-30, -30}, {320, 120}}, "Leaders", {0.25f, 0.5f, 0.9f, 1},
+    ui::button(world, "ShowLeaders", main, {{1, 1}, {-30, -30}, {320, 120}}, "Leaders", {0.25f, 0.5f, 0.9f, 1},
                [&gps] { gps.ShowLeaders(); });
 
     // Once for the program, at its first menu: the push service and the app-open ads, which hear

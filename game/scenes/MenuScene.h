@@ -1,6 +1,6 @@
 #pragma once
-// The placeholder menu "menu": the runner idling on a street, a title and a Play button that loads
-// the run scene, the missions and the leaderboard; its first visit places the app's services
+// The menu "menu": the runner idling on a street behind the menu's screens (game/screens/MenuScreens.h),
+// the scene's sound, the privacy review, the leaderboard; its first visit places the app's services
 // (AppInitManager) for the whole program.
 namespace engine {
 class World;

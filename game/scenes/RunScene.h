@@ -4,11 +4,10 @@
 // sound component.
 #include "game/scenes/StraightTrack.h"
 
-#include <functional>
+#include "engine/core/World.h"
 
-namespace engine {
-class World;
-}
+#include <functional>
+#include <vector>
 
 namespace game {
 
@@ -16,5 +15,7 @@ namespace game {
 using TrackBuilder = std::function<void(engine::World&)>;
 
 void buildRunScene(engine::World& world, const TrackBuilder& track = buildStraightTrack);
+// The same build in the steps an asynchronous load spreads over frames (a loading bar moves with them).
+std::vector<engine::World::SceneBuilder> runSceneSteps(TrackBuilder track);
 
 } // namespace game

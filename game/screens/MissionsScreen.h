@@ -1,7 +1,7 @@
 #pragma once
 // The missions screen of the menu, `achivementPanel`: one cell per mission with the item's picture
 // and its label (progress or reward), filled by MissionsList when the panel is first shown, and a
-// button to close it. The placeholder menu opens it with its "Missions" button.
+// button to close it. The menu opens it with its "Missions" button.
 namespace engine {
 class SceneObject;
 class World;

@@ -84,6 +84,8 @@ TEST(Program, BadFlagsExitWithTwoAndOneErrorLine) {
                                  "--headless --fixed-dt 0.5",  // frames are cut to a third of a second
                                  "--fixed-dt 0.02 --frames 3", // a window runs on the real clock
                                  "--headless --fullscreen",
+                                 "--headless --date 2026-02-30",
+                                 "--headless --date tomorrow",
                                  withScript + " --frames 10",
                                  "--replay " + script.string() + " --seed 4", // the recording holds the seed
                                  "--replay " + script.string() + " --record again.rec"};
@@ -180,6 +182,30 @@ TEST(Program, ScriptsPlayTheGameAndSeeItsRunState) {
     EXPECT_NE(refused.output.find("line 2"), std::string::npos) << refused.output;
     std::filesystem::remove(script);
     std::filesystem::remove(bad);
+}
+
+// The menu as a script drives it: buttons by name or by the operation they call, the device's date
+// set by flag and by line, and the menu's Quit ending the program there.
+TEST(Program, ScriptsShopOnTheMenuAcrossDaysAndQuitIt) {
+    const auto script = writeScript("lanerunner-menu", "scene menu\nframes 1\nprefs set Coins int 1300\n"
+                                                       "tap Shop\ntap MagnetUp\nframes 1\ndump\n"
+                                                       "date 2027-01-01\nscene menu\nframes 1\ndump\n"
+                                                       "key Escape tap\ntap Quit\ndump\n");
+    Outcome o = run("--date 2026-12-31 --script " + script.string());
+    ASSERT_EQ(o.status, 0) << o.output;
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(o.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.front() == '{') dumps.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(dumps.size(), 2u) << "the dump after Quit never runs";
+    EXPECT_EQ(dumps[0]["labels"]["coins"], "300");
+    EXPECT_EQ(dumps[0]["labels"]["tMagnit"], "3000");
+    EXPECT_EQ(dumps[0]["images"]["magnetP"]["fill"], 0.2);
+    EXPECT_EQ(dumps[0]["ui"]["storeWindow"], true);
+    EXPECT_EQ(dumps[1]["labels"]["gold"], "1200") << "the second day's gift: 900";
+    EXPECT_EQ(dumps[1]["ui"]["quitPanel"], false);
+    std::filesystem::remove(script);
 }
 
 TEST(Program, TheBotPlaysFromTheMenuOnAndStopsWhenTold) {

@@ -58,6 +58,14 @@ TEST(SettingsLoader, TheBuildSettingsLoadAndOtherKeysAreIgnored) {
     EXPECT_EQ(parsed.push.applicationId, "12345678-1234-1234-1234-123456789012");
     EXPECT_EQ(parsed.leaderboard.leaderboardId, "board");
     EXPECT_EQ(parsed.leaderboard.playerName, "Ann");
+    EXPECT_FALSE(parsed.dailyGift.useOnlineTime) << "no dailyGift section: the online check is off";
+    EXPECT_FALSE(built.dailyGift.useOnlineTime);
+    EXPECT_FALSE(built.dailyGift.timeServiceHost.empty());
+    const auto online = parseSettings(file(kStore, std::string(kAds) + R"(, "dailyGift": {"useOnlineTime": true,
+        "timeServiceHost": "time.example.org:8443"})"),
+                                      "settings.json");
+    EXPECT_TRUE(online.dailyGift.useOnlineTime);
+    EXPECT_EQ(online.dailyGift.timeServiceHost, "time.example.org:8443");
 }
 
 TEST(SettingsLoader, FaultsNameTheFileTheKeyAndTheProblem) {
@@ -97,6 +105,12 @@ TEST(SettingsLoader, FaultsNameTheFileTheKeyAndTheProblem) {
         {"{" + std::string(kStore) + ", " + kAds + ", " + kBoard + "}", "push", "missing"},
         {file(kStore, kAds, kPush, R"("leaderboard": {"leaderboardId": "board"})"), "leaderboard.playerName",
          "missing"},
+        {file(kStore, std::string(kAds) + R"(, "dailyGift": {"useOnlineTime": 1, "timeServiceHost": "h"})"),
+         "dailyGift.useOnlineTime", "must be true or false"},
+        {file(kStore, std::string(kAds) + R"(, "dailyGift": {"useOnlineTime": true})"), "dailyGift.timeServiceHost",
+         "missing"},
+        {file(kStore, std::string(kAds) + R"(, "dailyGift": {"timeServiceHost": "http://h/x"})"),
+         "dailyGift.timeServiceHost", "must be a host name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

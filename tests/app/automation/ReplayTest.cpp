@@ -89,6 +89,21 @@ TEST(Replay, ARecordedRunPlaysBackToTheSameEndStateAndAnAlteredOneIsCaught) {
     for (const auto& path : {script, dumpOnly, recordingFile, alteredFile}) std::filesystem::remove(path);
 }
 
+// The day is part of the recording: a visit to the menu on a set day pays that day's gift again when
+// replayed on any other.
+TEST(Replay, TheRecordedDayIsTheReplayedDay) {
+    const auto script = writeFile("days.txt", "scene menu\nframes 2\ndate 2026-12-23\nscene menu\nframes 2\ndump\n");
+    const auto recordingFile = tempFile("days.rec");
+    const auto recorded =
+        runProgram("--date 2026-12-22 --record " + recordingFile.string() + " --script " + script.string());
+    ASSERT_EQ(recorded.status, 0) << recorded.output;
+    EXPECT_EQ(lastJsonLine(recorded.output)["labels"]["gold"], "1200");
+    const auto replayed = runProgram("--replay " + recordingFile.string());
+    EXPECT_EQ(replayed.status, 0) << replayed.output;
+    EXPECT_EQ(runProgram("--date 2026-12-22 --replay " + recordingFile.string()).status, 2);
+    for (const auto& path : {script, recordingFile}) std::filesystem::remove(path);
+}
+
 // A run in a window (SDL's offscreen video driver: a real window, event pump, renderer and clock,
 // without a display) played by the bot from the menu on, then replayed headless.
 TEST(Replay, AWindowedRunWithTheBotReplaysHeadlessToTheSameEndState) {
@@ -239,7 +254,7 @@ TEST(Replay, RecordingsComeBackExactlyAndBadOnesAreRefused) {
         {"lanerunner-recording 1\nseed 1\ncommand 0 set Controller\nend {}\n",
          "line 3: expected: set Class.field VALUE"},
         {"lanerunner-recording 1\nseed 1\ncommand 0 frames 600\nend {}\n",
-         "line 3: a recording holds only scene, set, prefs set and bot commands, not: frames 600"},
+         "line 3: a recording holds only scene, set, prefs set, bot and date commands, not: frames 600"},
         {"lanerunner-recording 1\nseed 1\ncommand 0 # a comment\nend {}\n", "line 3: expected: command FRAMES LINE"},
     };
     for (const Case& c : cases) {

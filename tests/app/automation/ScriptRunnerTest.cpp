@@ -156,6 +156,18 @@ TEST(ScriptRunner, TapPressesThroughInputAndTheControlActsInTheFrameOfTheRelease
     EXPECT_EQ(f.lastDump()["frame"], 3) << "one frame pressed, one released";
 }
 
+// A button answers to the operation it calls too, when no object has that name; a name wins.
+TEST(ScriptRunner, TapFindsAButtonByTheOperationItCalls) {
+    Fixture f;
+    ASSERT_EQ(f.run("scene 1\nframes 1\n"), 0);
+    f.world.findByName("isPause")->getComponent<engine::Button>()->operation = "Pause";
+    ASSERT_EQ(f.run("tap Pause\ntap isPause\n"), 0) << f.errors.str();
+    EXPECT_EQ(f.taps, 2);
+    f.world.findByName("isPause")->setActive(false);
+    EXPECT_EQ(f.run("tap Pause\n"), 2);
+    EXPECT_NE(f.errors.str().find("no shown control named Pause"), std::string::npos) << f.errors.str();
+}
+
 TEST(ScriptRunner, SwipeTakesAnOptionalLength) {
     Fixture f;
     ASSERT_EQ(f.run("scene 1\nframes 1\nswipe left 50\nswipe up\n"), 0) << f.errors.str();

@@ -70,6 +70,10 @@ TEST(Script, TheFirstBadLineIsReportedWithItsNumber) {
         {"prefs get Coins\n", 1, "expected: prefs set KEY int|float|string VALUE"},
         {"dump now\n", 1, "expected: dump"},
         {"scene\n", 1, "expected: scene NAME|INDEX"},
+        {"date\n", 1, "expected: date YYYY-MM-DD"},
+        {"date 2026-13-01\n", 1, "date takes a date as YYYY-MM-DD, not 2026-13-01"},
+        {"date 2027-02-29\n", 1, "date takes a date as YYYY-MM-DD, not 2027-02-29"},
+        {"date 22.12.2026\n", 1, "date takes a date as YYYY-MM-DD, not 22.12.2026"},
     };
     for (const Case& c : cases) {
         auto parsed = parseScript(c.text);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,66 @@ TEST(Scenes, AsyncLoadReportsProgressAndSwitchesWhenDone) {
     EXPECT_FLOAT_EQ(load->progress(), 1.0f);
     EXPECT_EQ(world.sceneName(), "main");
     EXPECT_GT(frames, 1) << "the load spreads over frames so a loading bar can move";
+}
+
+// A scene of steps loaded asynchronously: one step an end-of-frame point, each built apart from the
+// live scene (which neither sees its objects nor is seen by it), creation held back until the switch
+// and then run in the order built, as a plain load of the same scene does.
+TEST(Scenes, AnAsyncLoadBuildsAStepAFrameApartFromTheLiveScene) {
+    struct Created : Component {
+        std::vector<std::string>* order = nullptr;
+        void onCreate() override { order->push_back(object().name()); }
+    };
+    std::vector<std::string> created;
+    std::vector<std::string> seenByStep;
+    World world;
+    world.registerScene("menu", 0, [](World& w) { w.createObject("menu object").setTag("Menu"); });
+    std::vector<World::SceneBuilder> steps;
+    for (const char* name : {"track", "runner", "camera", "screens", "bending", "sound", "run", "last"}) {
+        steps.push_back([&, name = std::string(name)](World& w) {
+            seenByStep.push_back(w.findWithTag("Menu") ? "menu" : "-");
+            w.createObject(name).addComponent<Created>().order = &created;
+            w.createObject(name + " child", w.findByName(name)).addComponent<Created>().order = &created;
+        });
+    }
+    world.registerScene("main", 1, steps);
+    world.loadScene("menu");
+    world.runFrame();
+
+    auto load = world.loadSceneAsync("main");
+    std::vector<float> progress{load->progress()};
+    while (!load->done() && progress.size() < 100) {
+        world.runFrame();
+        if (!load->done()) {
+            EXPECT_NE(world.findWithTag("Menu"), nullptr) << "the menu lives until the switch";
+            EXPECT_EQ(world.findByName("track", true), nullptr) << "the live scene does not see the staged one";
+        }
+        progress.push_back(load->progress());
+    }
+    EXPECT_EQ(world.sceneName(), "main");
+    EXPECT_EQ(progress.size(), steps.size() + 1) << "one step an end-of-frame point";
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_EQ(seenByStep, std::vector<std::string>(steps.size(), "-")) << "a step does not see the live scene";
+    EXPECT_EQ(world.findWithTag("Menu"), nullptr);
+
+    std::vector<std::string> plain;
+    std::swap(plain, created);
+    world.loadScene("main");
+    world.runFrame();
+    EXPECT_EQ(plain, created) << "creation runs in the order built, as in a plain load";
+    EXPECT_EQ(plain.size(), 2 * steps.size());
+
+    created.clear();
+    {
+        World halfway; // closed while loading: the half-built scene goes without being created
+        halfway.registerScene("main", 1, steps);
+        auto pending = halfway.loadSceneAsync("main");
+        halfway.runFrame();
+        halfway.runFrame();
+        EXPECT_FALSE(pending->done());
+    }
+    EXPECT_TRUE(created.empty());
 }
 
 TEST(Scenes, UnknownNamesAreLoggedAndChangeNothing) {

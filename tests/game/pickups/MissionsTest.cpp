@@ -1,5 +1,7 @@
 // The missions: the screen in the menu (first initialisation of the store, progress and reward
 // texts, rewards paid once) and the achievement popup's life in the run.
+#include "engine/core/DeviceCalendar.h"
+#include "engine/l10n/LongDate.h"
 #include "game/run/StorageKeys.h"
 #include "tests/game/pickups/PickupRun.h"
 
@@ -67,6 +69,9 @@ TEST(Missions, CompletedMissionsShowTheirRewardAndPayItOnceAcrossVisits) {
         RunTestWorld t;
         ProtectedPrefs::SetInt("Coins", 5);
         ProtectedPrefs::SetInt(c.counter, c.count);
+        // Today's daily gift is paid already, so the menu pays only the rewards.
+        ProtectedPrefs::SetString("LastGiftDateTime",
+                                  engine::formatLongDate(t.world.system<engine::DeviceCalendar>()->today()));
         for (int visit = 0; visit < 2; ++visit) {
             openMissions(t);
             EXPECT_EQ(t.text(c.label), c.text) << c.counter << " visit " << visit;

@@ -1,4 +1,4 @@
-// The scenes as scripts and players find them: the menu's Play button, build indexes, and the names
+// The scenes as scripts and players find them: the menu's play button, build indexes, and the names
 // of the objects the run's components hold.
 #include "game/scenes/StraightTrack.h"
 #include "tests/game/run/RunTestWorld.h"
@@ -13,8 +13,8 @@ TEST(GameScenes, MenuIsIndexZeroAndPlayLoadsTheRunAtIndexOne) {
     t.world.loadScene(0);
     t.frames(1);
     EXPECT_EQ(t.world.sceneName(), "menu");
-    t.click("Play");
-    t.frames(1);
+    t.click("playButton");
+    for (int frame = 0; frame < 30 && t.world.sceneName() == "menu"; ++frame) t.frames(1);
     EXPECT_EQ(t.world.sceneName(), "main");
     EXPECT_EQ(t.world.sceneBuildIndex(), 1);
     EXPECT_TRUE(t.world.findComponent<Controller>());

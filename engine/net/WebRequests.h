@@ -1,0 +1,58 @@
+#pragma once
+// HTTP GET requests over libcurl, polled once a frame from the input step, so nothing blocks the
+// frame and the answers arrive on the main thread. Only https addresses are fetched; every request
+// ends within its time limit (5 s by default) and follows no redirect.
+#include "engine/core/System.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class WebRequest {
+public:
+    bool done() const { return done_; }
+    // Empty when the request completed with an answer (of any status); else why it did not.
+    const std::string& error() const { return error_; }
+    long status() const { return status_; }
+    const std::string& text() const { return text_; }
+
+private:
+    friend class WebRequests;
+    bool done_ = false;
+    std::string error_;
+    long status_ = 0;
+    std::string text_;
+};
+
+class WebRequests : public System {
+public:
+    struct Options {
+        std::chrono::milliseconds timeLimit{5000};
+        // Certificates trusted instead of the system's (tests trust their own); empty: the system's.
+        std::filesystem::path certificateAuthorities;
+    };
+    WebRequests();
+    explicit WebRequests(Options options);
+    ~WebRequests() override;
+    WebRequests(const WebRequests&) = delete;
+    WebRequests& operator=(const WebRequests&) = delete;
+
+    void setOptions(Options options) { options_ = std::move(options); } // for requests started later
+    // Starts a GET; an address that is not https ends the request at once with an error.
+    std::shared_ptr<const WebRequest> get(const std::string& url);
+    void onInput(World&) override { poll(); }
+    // Moves the running requests on without waiting; done ones get their answer.
+    void poll();
+
+private:
+    struct Running;
+    Options options_;
+    void* multi_ = nullptr;
+    std::vector<std::unique_ptr<Running>> running_;
+};
+
+} // namespace engine
