@@ -1,10 +1,11 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Fault.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <stdexcept>
 
 namespace engine {
 
@@ -443,7 +444,7 @@ void World::refuseSecondSystem(const std::type_info& type) {
     char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     const std::string name = status == 0 && readable ? readable : type.name();
     std::free(readable);
-    throw std::logic_error("a second " + name + " system was added to the world; each system is added once");
+    LR_FAIL(&log_, "a second " + name + " system was added to the world; each system is added once");
 }
 
 // --- routines and delayed calls ---

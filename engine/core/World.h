@@ -89,8 +89,8 @@ public:
     static constexpr int kAsyncLoadFrames = 6;
 
     // --- systems ---
-    // Systems are stepped in the order added. One per type: a second one of a type throws
-    // std::logic_error naming it, since both would be stepped and system<T>() would find only one.
+    // Systems are stepped in the order added. One per type: a second one of a type stops the program
+    // naming it (engine/core/Fault.h), since both would be stepped and system<T>() would find only one.
     template <class T, class... Args>
     T& addSystem(Args&&... args);
     template <class T>
@@ -145,7 +145,7 @@ private:
     void markDestroying(SceneObject& object);
     void advanceSceneLoad();
     void switchToLoadAskedBetweenFrames();
-    [[noreturn]] static void refuseSecondSystem(const std::type_info& type);
+    [[noreturn]] void refuseSecondSystem(const std::type_info& type);
     void switchScene(const std::string& name);
     const SceneEntry* findScene(std::string_view name) const;
     const SceneEntry* findScene(int buildIndex) const;

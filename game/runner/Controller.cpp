@@ -1,12 +1,12 @@
 #include "game/runner/Controller.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/ContentNames.h"
-#include "game/Wiring.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
@@ -92,11 +92,10 @@ void Controller::onCreate() {
     fInitialX = fInitialY = fFinalX = fFinalY = 0;
     inputX = inputY = 0;
 
-    animationManager = &wired(getComponent<AnimationManager>(), "the runner's AnimationManager");
-    controller = &wired(getComponent<engine::CharacterMover>(), "the runner's CharacterMover");
-    input_ = &wired(world().system<engine::Input>(), "the world's Input system");
-    engine::SceneObject* shadow = object().findChild("ShadowPlane");
-    ShadowPlane = shadow ? &shadow->transform() : nullptr;
+    animationManager = &LR_NEEDS(getComponent<AnimationManager>(), "an AnimationManager beside it");
+    controller = &LR_NEEDS(getComponent<engine::CharacterMover>(), "a CharacterMover beside it");
+    input_ = &LR_NEEDS(world().system<engine::Input>(), "the world's Input system");
+    ShadowPlane = &LR_NEEDS(object().findChild("ShadowPlane"), "the child \"ShadowPlane\"").transform();
 
     doubleJump = iMagnet = iDie = iFly = iPlane = false;
     cM = cJ = cF = pl = rollTime = 0;
@@ -151,7 +150,6 @@ void Controller::downRay() {
 }
 
 void Controller::setShadow() {
-    if (!ShadowPlane) return;
     const bool onGround = grounded();
     show(&ShadowPlane->object(), !iPlane && !iFly && !iDie && (onGround || iJump));
     const glm::vec3 p = transform().position();
