@@ -7,13 +7,15 @@
 // A silent skip would only show up later as a wrong frame. Bad outside input (files, flags,
 // scripts, saved data) is not a fault: it gets its one message and a clean exit or its default.
 //
-//   LR_WIRED(field)          inside a component: the wired pointer (or Ref) field, as a reference
+//   LR_WIRED(field)          inside a component: the wired field (pointer, shared_ptr or Ref), as a
+//                            reference
 //   LR_NEEDS(piece, what)    inside a component: a piece it looks up (a component on its object,
 //                            a system of the world), as a reference; `what` names it
 //   LR_ASSERT(cond, message) anywhere: an invariant; `message` (a string) is built only on failure
 //   LR_FAIL(log, message)    anywhere: the mistake is already known; `log` may be null
 #include "engine/core/Ref.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,12 @@ template <class T>
 T& wired(T* target, const Component& owner, Lack lack, std::string_view name, SourcePlace where) {
     if (!target) notWired(owner, lack, name, where);
     return *target;
+}
+
+template <class T>
+T& wired(const std::shared_ptr<T>& target, const Component& owner, Lack lack, std::string_view name,
+         SourcePlace where) {
+    return wired(target.get(), owner, lack, name, where);
 }
 
 template <class T>

@@ -314,10 +314,7 @@ bool World::hasTemplate(std::string_view name) const { return templates_.contain
 SceneObject* World::instantiate(std::string_view name, const glm::vec3& position, const glm::quat& rotation,
                                 SceneObject* parent) {
     auto it = templates_.find(std::string(name));
-    if (it == templates_.end()) {
-        log_.error("no template named \"" + std::string(name) + "\"");
-        return nullptr;
-    }
+    if (it == templates_.end()) LR_FAIL(&log_, "no template named \"" + std::string(name) + "\"");
     SceneObject* root = nullptr;
     batch([&] {
         root = &createObject(std::string(name), parent);

@@ -65,8 +65,8 @@ public:
     // --- templates ---
     void defineTemplate(std::string name, TemplateBuilder build);
     bool hasTemplate(std::string_view name) const;
-    // A copy at a world position and rotation, optionally under a parent. Unknown names log an
-    // error naming the template and return nullptr.
+    // A copy at a world position and rotation, optionally under a parent; never null. Templates are
+    // defined in code, so an unknown name is a programmer's mistake: it stops the program naming it.
     SceneObject* instantiate(std::string_view name, const glm::vec3& position = glm::vec3(0),
                              const glm::quat& rotation = glm::quat(1, 0, 0, 0), SceneObject* parent = nullptr);
 
