@@ -94,7 +94,8 @@ TEST(Scenes, UnknownNamesAreLoggedAndChangeNothing) {
 // Scene names come from outside (scripts); template names only from code.
 TEST(Scenes, AnUnknownTemplateStopsTheProgramNamingIt) {
     World world;
-    EXPECT_DEATH(world.instantiate("Coin"), "lanerunner: no template named \"Coin\" \\(engine/core/World\\.cpp:[0-9]+\\)");
+    EXPECT_DEATH(world.instantiate("Coin"),
+                 "lanerunner: no template named \"Coin\" \\(engine/core/World\\.cpp:[0-9]+\\)");
 }
 
 // A creation step or a builder that loads a scene while another is being built: the scene being
