@@ -61,6 +61,8 @@ public:
     template <class T>
     std::vector<T*> findComponents(bool includeHidden = false) const;
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    // Every component, hidden ones too, in the order added: the order of their steps.
+    const std::vector<Component*>& components() const { return components_; }
 
     // --- templates ---
     void defineTemplate(std::string name, TemplateBuilder build);
