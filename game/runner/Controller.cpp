@@ -81,6 +81,9 @@ float Controller::durationForLevel(int level) {
 // --- creation ---
 
 void Controller::onCreate() {
+    // The runner's builder wires these (game/scenes/RunnerObject.cpp); from here on they are trusted.
+    LR_WIRED(dieEffect), LR_WIRED(shieldEffect), LR_WIRED(jpuckObject), LR_WIRED(magnetObject);
+    LR_WIRED(lTap), LR_WIRED(rTap), LR_WIRED(planeObject), LR_WIRED(raycast);
     speed = kStartSpeed;
     Distance = 0;
     zombieFollow = true;
@@ -368,7 +371,7 @@ void Controller::holdFlightHeight() {
 void Controller::rollStep() {
     if (!iRoll) {
         setCollider({0, 0.5f, 0}, 1.5f);
-        if (ShadowPlane) ShadowPlane->setLocalScale({0.7f, 0.7f, 0.1f});
+        ShadowPlane->setLocalScale({0.7f, 0.7f, 0.1f});
         return;
     }
     const bool onGround = grounded();
@@ -376,7 +379,7 @@ void Controller::rollStep() {
         requestAnimation(AnimationHandle::Roll);
         setCollider({0, -0.1f, 0}, 0);
         gPower = 1;
-        if (ShadowPlane) ShadowPlane->setLocalScale({0.85f, 0.85f, 0.1f});
+        ShadowPlane->setLocalScale({0.85f, 0.85f, 0.1f});
         playSound(Sounds::Swipe);
     } else if (!onGround && !iFly && !iPlane && gPower != 5) {
         // A down swipe in the air drops fast instead; gPower stays 5 until the next jump or roll.
@@ -478,13 +481,13 @@ void Controller::playSound(std::string_view name) {
 }
 
 void Controller::show(engine::SceneObject* target, bool shown) {
-    if (target && target->activeSelf() != shown) target->setActive(shown);
+    if (target->activeSelf() != shown) target->setActive(shown);
 }
 
 bool Controller::grounded() const { return controller->isGrounded(); }
 
 std::string_view Controller::rayHitTag(glm::vec3 direction, float maxDistance) const {
-    const glm::vec3 origin = raycast ? raycast->position() : transform().position();
+    const glm::vec3 origin = raycast->position();
     auto hit = engine::PhysicsWorld::of(world()).raycast(origin, direction, maxDistance);
     if (!hit || !hit->collider) return {};
     return hit->collider->object().tag();
