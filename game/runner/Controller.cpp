@@ -243,8 +243,7 @@ SwipeDirection Controller::swipeDirection() {
     inputY = fFinalY - fInitialY;
     slope = inputY / inputX; // infinite or NaN for a vertical drag; NaN compares false below
     fDistance = std::sqrt(inputX * inputX + inputY * inputY);
-    const engine::Input* input = world().system<engine::Input>();
-    const int width = input ? input->screenWidth() : engine::Input::kDefaultScreenWidth;
+    const int width = input_->screenWidth();
     if (fDistance <= static_cast<float>(width) / fSensitivity) return SwipeDirection::Null;
 
     const float x = inputX, y = inputY, s = slope;
