@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -28,12 +29,11 @@ bool Component::isActiveAndEnabled() const {
 RoutineId Component::startRoutine(Routine routine) { return world().startRoutine(*this, std::move(routine)); }
 
 RoutineId Component::startRoutine(std::string_view name) {
+    // Names are registered by the component's own code: an unknown one is a programmer's mistake.
     auto it = routineFactories_.find(std::string(name));
-    if (it == routineFactories_.end()) {
-        log().error("no routine named \"" + std::string(name) + "\" on " + object_->name());
-        return 0;
-    }
-    return startRoutine(it->second());
+    auto& factory = LR_NEEDS(it == routineFactories_.end() ? nullptr : &it->second,
+                             "a routine named \"" + std::string(name) + "\"");
+    return startRoutine(factory());
 }
 
 void Component::registerRoutine(std::string name, std::function<Routine()> factory) {
@@ -49,11 +49,8 @@ void Component::callAfter(float seconds, std::function<void()> call) {
 
 void Component::invoke(std::string_view operation, float seconds) {
     auto it = operations_.find(std::string(operation));
-    if (it == operations_.end()) {
-        log().error("no operation named \"" + std::string(operation) + "\" on " + object_->name());
-        return;
-    }
-    callAfter(seconds, it->second);
+    callAfter(seconds, LR_NEEDS(it == operations_.end() ? nullptr : &it->second,
+                                "an operation named \"" + std::string(operation) + "\""));
 }
 
 void Component::registerOperation(std::string name, std::function<void()> operation) {

@@ -48,14 +48,14 @@ public:
     // Routines. startRoutine runs the first step at once and returns an id (0 if it already ended
     // or could not start because the object is hidden).
     RoutineId startRoutine(Routine routine);
-    // Starts a routine registered under that name; logs an error naming it when there is none.
+    // Starts a routine registered under that name; an unknown name stops the program naming it.
     RoutineId startRoutine(std::string_view name);
     void registerRoutine(std::string name, std::function<Routine()> factory);
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
 
     // Delayed calls of scaled time (frozen while the time scale is 0). By name: an operation
-    // registered with registerOperation; an unknown name logs an error naming it.
+    // registered with registerOperation; an unknown name stops the program naming it.
     void callAfter(float seconds, std::function<void()> call);
     void invoke(std::string_view operation, float seconds);
     void registerOperation(std::string name, std::function<void()> operation);

@@ -1,10 +1,11 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Fault.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <stdexcept>
 
 namespace engine {
 
@@ -316,10 +317,7 @@ bool World::hasTemplate(std::string_view name) const { return templates_.contain
 SceneObject* World::instantiate(std::string_view name, const glm::vec3& position, const glm::quat& rotation,
                                 SceneObject* parent) {
     auto it = templates_.find(std::string(name));
-    if (it == templates_.end()) {
-        log_.error("no template named \"" + std::string(name) + "\"");
-        return nullptr;
-    }
+    if (it == templates_.end()) LR_FAIL(&log_, "no template named \"" + std::string(name) + "\"");
     SceneObject* root = nullptr;
     batch([&] {
         root = &createObject(std::string(name), parent);
@@ -517,7 +515,7 @@ void World::refuseSecondSystem(const std::type_info& type) {
     char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     const std::string name = status == 0 && readable ? readable : type.name();
     std::free(readable);
-    throw std::logic_error("a second " + name + " system was added to the world; each system is added once");
+    LR_FAIL(&log_, "a second " + name + " system was added to the world; each system is added once");
 }
 
 // --- routines and delayed calls ---

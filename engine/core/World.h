@@ -61,12 +61,14 @@ public:
     template <class T>
     std::vector<T*> findComponents(bool includeHidden = false) const;
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    // Every component, hidden ones too, in the order added: the order of their steps.
+    const std::vector<Component*>& components() const { return components_; }
 
     // --- templates ---
     void defineTemplate(std::string name, TemplateBuilder build);
     bool hasTemplate(std::string_view name) const;
-    // A copy at a world position and rotation, optionally under a parent. Unknown names log an
-    // error naming the template and return nullptr.
+    // A copy at a world position and rotation, optionally under a parent; never null. Templates are
+    // defined in code, so an unknown name is a programmer's mistake: it stops the program naming it.
     SceneObject* instantiate(std::string_view name, const glm::vec3& position = glm::vec3(0),
                              const glm::quat& rotation = glm::quat(1, 0, 0, 0), SceneObject* parent = nullptr);
 
@@ -95,8 +97,8 @@ public:
     static constexpr int kAsyncLoadFrames = 6;
 
     // --- systems ---
-    // Systems are stepped in the order added. One per type: a second one of a type throws
-    // std::logic_error naming it, since both would be stepped and system<T>() would find only one.
+    // Systems are stepped in the order added. One per type: a second one of a type stops the program
+    // naming it (engine/core/Fault.h), since both would be stepped and system<T>() would find only one.
     template <class T, class... Args>
     T& addSystem(Args&&... args);
     template <class T>
@@ -161,7 +163,7 @@ private:
     void markDestroying(SceneObject& object);
     void advanceSceneLoad();
     void switchToLoadAskedBetweenFrames();
-    [[noreturn]] static void refuseSecondSystem(const std::type_info& type);
+    [[noreturn]] void refuseSecondSystem(const std::type_info& type);
     void switchScene(const std::string& name, Staged* staged = nullptr);
     void buildStaged(Staged& staged, const SceneBuilder& step);
     void swapStaged(Staged& staged);

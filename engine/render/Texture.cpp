@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Fault.h"
 #include "engine/render/GpuGarbage.h"
 
 #include <algorithm>
@@ -61,9 +62,8 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
 
 void Texture::updateRegion(int x, int y, int w, int h, const std::uint8_t* pixels) {
     this->pixels(); // a picture not drawn yet is drawn before a region goes over it
-    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) {
-        throw std::out_of_range("texture region outside the image");
-    }
+    LR_ASSERT(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= width_ && y + h <= height_,
+              "texture region outside the image");
     const auto bytes = static_cast<size_t>(bytesPerPixel());
     for (int row = 0; row < h; ++row) {
         std::memcpy(&pixels_[(static_cast<size_t>(y + row) * width_ + x) * bytes],

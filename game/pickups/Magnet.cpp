@@ -1,5 +1,6 @@
 #include "game/pickups/Magnet.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -37,9 +38,9 @@ engine::Routine Magnet::Com() {
 
 bool Magnet::pullStep() {
     engine::Collider* target = b.get();
-    if (!target || target->object().isDestroying() || !magnetAbsorbPos) return false;
+    if (!target || target->object().isDestroying()) return false;
     engine::Transform& coin = target->transform();
-    const glm::vec3 absorb = magnetAbsorbPos->transform().position();
+    const glm::vec3 absorb = LR_WIRED(magnetAbsorbPos).transform().position();
     const float smoothed = time().smoothedFrameTime();
 
     const float t = std::clamp(Controller::speed * smoothed, 0.0f, 1.0f);

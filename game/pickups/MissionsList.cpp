@@ -1,5 +1,6 @@
 #include "game/pickups/MissionsList.h"
 
+#include "engine/core/Fault.h"
 #include "engine/ui/TextLabel.h"
 #include "game/PickupKinds.h"
 #include "game/pickups/MissionTable.h"
@@ -96,13 +97,13 @@ void MissionsList::onCreate() {
 void MissionsList::onStart() {
     for (const LabelRow& row : kLabels) {
         const Mission& mission = *MissionTable::byId(row.achievementId);
-        engine::TextLabel* label = this->*row.label;
+        engine::TextLabel& label = engine::wired(this->*row.label, *this, engine::Lack::Field, row.name, LR_HERE);
         const int count = ProtectedPrefs::GetInt(mission.counterKey, 0);
         if (count < mission.target) {
-            if (label) label->setText(progressText(count, mission.target));
+            label.setText(progressText(count, mission.target));
             continue;
         }
-        if (label) label->setText(std::string(mission.listText));
+        label.setText(std::string(mission.listText));
         if (ProtectedPrefs::GetInt(mission.flagKey, 0) != 0) continue;
         ProtectedPrefs::SetInt(mission.flagKey, 1);
         if (mission.reward > 0) {

@@ -1,5 +1,6 @@
 #include "game/pickups/itemAbsorb.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -133,6 +134,8 @@ itemAbsorb::TexturePtr itemAbsorb::*itemAbsorb::iconField(std::string_view tag) 
 // --- creation and the frame ---
 
 void itemAbsorb::onCreate() {
+    // The pickup collector's builder and the run screens wire these; from here on they are trusted.
+    LR_WIRED(pwList), LR_WIRED(itemEffectMaterial), LR_WIRED(infoWindow), LR_WIRED(infoImage), LR_WIRED(infoText);
     doubleCoin = false;
     cointimer = 0;
 }
@@ -249,13 +252,12 @@ void itemAbsorb::takeLife(engine::SceneObject& touched) {
 // --- effects ---
 
 void itemAbsorb::createEffect(const std::string& effect, const glm::vec3& offset, bool attachToPlayer) {
-    if (effect.empty()) return;
     engine::SceneObject* made = world().instantiate(effect, transform().position() + offset, transform().rotation());
-    if (made && attachToPlayer) made->setParent(&object());
+    if (attachToPlayer) made->setParent(&object());
 }
 
 void itemAbsorb::createItemEffect(const TexturePtr& icon) {
-    if (itemEffectMaterial) itemEffectMaterial->setMainTexture(icon);
+    itemEffectMaterial->setMainTexture(icon);
     createEffect(itemEffectObject, kEffectOffset, true);
 }
 
@@ -312,18 +314,18 @@ void itemAbsorb::makeEntry(const Entry& entry) {
     if (engine::SceneObject* stale = (this->*entry.panel).get()) world().destroy(*stale);
     engine::SceneObject* panel = world().instantiate(pwEntry, glm::vec3(0), glm::quat(1, 0, 0, 0), pwList);
     this->*entry.panel = panel;
-    if (!panel) return;
     panel->setName(entry.name);
-    auto imageOf = [panel](std::string_view child) -> engine::Image* {
+    auto imageOf = [this, panel](std::string_view child) -> engine::Image& {
         engine::SceneObject* part = panel->findDescendant(child);
-        return part ? part->getComponent<engine::Image>() : nullptr;
+        return LR_NEEDS(part ? part->getComponent<engine::Image>() : nullptr,
+                        "an Image named \"" + std::string(child) + "\" in the pwEntry copy");
     };
-    engine::Image* icon = imageOf("Icon2");
-    engine::Image* bar = imageOf("Icon");
-    this->*entry.icon = icon;
-    this->*entry.bar = bar;
-    if (icon) icon->sprite = wholeSprite(this->*entry.iconTexture, {0, 0}, 128);
-    if (bar) bar->sprite = wholeSprite(this->*entry.barTexture, {0, 0}, 128);
+    engine::Image& icon = imageOf("Icon2");
+    engine::Image& bar = imageOf("Icon");
+    this->*entry.icon = &icon;
+    this->*entry.bar = &bar;
+    icon.sprite = wholeSprite(this->*entry.iconTexture, {0, 0}, 128);
+    bar.sprite = wholeSprite(this->*entry.barTexture, {0, 0}, 128);
 }
 
 // --- the achievement popup ---
@@ -338,15 +340,13 @@ itemAbsorb::TexturePtr itemAbsorb::popupIcon(int id) const {
 
 engine::Routine itemAbsorb::GetAchievement(int id) {
     const Mission* mission = MissionTable::byId(id);
-    if (infoText) infoText->setText(mission ? std::string(mission->popupText) : std::string());
-    if (infoImage) {
-        infoImage->sprite = mission ? wholeSprite(popupIcon(id), {0.5f, 0.5f}, 100) : nullptr;
-        infoImage->setEnabled(infoImage->sprite != nullptr);
-    }
-    if (infoWindow) infoWindow->setActive(true);
+    infoText->setText(mission ? std::string(mission->popupText) : std::string());
+    infoImage->sprite = mission ? wholeSprite(popupIcon(id), {0.5f, 0.5f}, 100) : nullptr;
+    infoImage->setEnabled(infoImage->sprite != nullptr);
+    infoWindow->setActive(true);
     playSound(Sounds::Push);
     co_await engine::WaitSeconds{kPopupSeconds};
-    if (infoWindow) infoWindow->setActive(false);
+    infoWindow->setActive(false);
 }
 
 void itemAbsorb::playSound(std::string_view name) {

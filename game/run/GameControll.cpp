@@ -1,5 +1,6 @@
 #include "game/run/GameControll.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/Image.h"
@@ -36,9 +37,7 @@ constexpr glm::vec4 kRed{1, 0, 0, 1};
 constexpr glm::vec4 kYellow{1, 0.92f, 0.016f, 1};
 constexpr float kOfferSeconds = 2;
 
-void setText(engine::TextLabel* label, std::string text) {
-    if (label) label->setText(std::move(text));
-}
+void setText(engine::TextLabel* label, std::string text) { label->setText(std::move(text)); }
 } // namespace
 
 // A distance out of range (a script's, a hand-edited store's) is shown at its limit: rounding a
@@ -54,12 +53,18 @@ std::string GameControll::wholeNumber(float value) { return std::to_string(std::
 // --- creation ---
 
 void GameControll::onCreate() {
+    // The run screens wire all of these (game/screens/RunScreens.cpp); from here on they are trusted.
+    LR_WIRED(coine), LR_WIRED(distance), LR_WIRED(goCoin), LR_WIRED(goScore), LR_WIRED(goBScore);
+    LR_WIRED(potatoCount), LR_WIRED(MainMenuPanel), LR_WIRED(GameOverPanel), LR_WIRED(powerPanel);
+    LR_WIRED(SaveLifePanel), LR_WIRED(saveButton);
+    LR_WIRED(starsRate[0]), LR_WIRED(starsRate[1]), LR_WIRED(starsRate[2]);
+
     world().time().setTimeScale(1);
     stopAllRoutines();
     dist = 0;
     coin = 0;
     changeScorecolor = false;
-    if (distance) distance->color = kWhite;
+    distance->color = kWhite;
 
     pause = false;
     SaveMe = false;
@@ -67,7 +72,7 @@ void GameControll::onCreate() {
 
     lcoin = ProtectedPrefs::GetInt(StorageKeys::Coins, 0);
     GetPotato();
-    sl = saveButton ? saveButton->getComponent<engine::Image>() : nullptr;
+    sl = &LR_NEEDS(saveButton->getComponent<engine::Image>(), "an Image on saveButton");
     startRoutine(AdStart());
 }
 
@@ -92,10 +97,10 @@ void GameControll::reviveCountdown() {
     const float dt = time().frameTime();
     show(SaveLifePanel, true);
     timerl += dt;
-    if (sl) sl->setFillAmount(sl->fillAmount() - 0.5f * dt); // a full bar empties in the 2 s
+    sl->setFillAmount(sl->fillAmount() - 0.5f * dt); // a full bar empties in the 2 s
     if (timerl >= kOfferSeconds) {
         timerl = 0;
-        if (sl) sl->setFillAmount(1);
+        sl->setFillAmount(1);
         show(SaveLifePanel, false);
         startRoutine(GameOver());
         loadS = true;
@@ -112,7 +117,6 @@ void GameControll::newBestBlink() {
     if (!(Controller::Distance > 50) || changeScorecolor) return;
     if (!(Controller::Distance > ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0))) return;
     cc += time().frameTime();
-    if (!distance) return;
     if (cc < 1) {
         distance->color = kRed;
     } else if (cc > 1 && cc < 1.5f) {
@@ -131,7 +135,7 @@ void GameControll::newBestBlink() {
 void GameControll::deathOutcome() {
     if (!Controller::iDie) return;
     const int lives = ProtectedPrefs::GetInt(StorageKeys::Potatos, 0);
-    if (lives <= 0 && GameOverPanel && !GameOverPanel->activeSelf()) {
+    if (lives <= 0 && !GameOverPanel->activeSelf()) {
         show(MainMenuPanel, false);
         startRoutine(GameOver()); // shows GameOverPanel at once, so this fires once
     } else if (lives >= 1 && !lifesave) {
@@ -152,7 +156,7 @@ void GameControll::SaveLife() {
     GetPotato();
     show(MainMenuPanel, true);
     timerl = 0;
-    if (sl) sl->setFillAmount(1);
+    sl->setFillAmount(1);
 }
 
 void GameControll::isPause() {
@@ -216,7 +220,7 @@ void GameControll::adLoaded(std::shared_ptr<engine::InterstitialAd> loaded, cons
 }
 
 void GameControll::show(engine::SceneObject* target, bool shown) {
-    if (target && target->activeSelf() != shown) target->setActive(shown);
+    if (target->activeSelf() != shown) target->setActive(shown);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/run/ProtectedPrefs.h"
 
+#include "engine/core/Fault.h"
 #include "game/run/ValueText.h"
 
 #include <optional>
@@ -19,38 +20,28 @@ std::optional<Binding>& binding() {
 }
 
 engine::Log* unboundLog = nullptr;
-bool unboundReported = false;
 
-engine::Log& stderrLog() {
-    static engine::Log log;
-    return log;
-}
-
-// The binding, or nothing after reporting (once) that the store was used unbound.
-Binding* bound() {
+// The binding. The program configures the store before anything runs, so a use without it is a
+// programmer's mistake and stops the program.
+Binding& bound() {
     auto& b = binding();
-    if (b) return &*b;
-    if (!unboundReported) {
-        unboundReported = true;
-        (unboundLog ? *unboundLog : stderrLog())
-            .error("ProtectedPrefs used before it was configured: reads give their defaults, writes are dropped");
-    }
-    return nullptr;
+    if (!b) LR_FAIL(unboundLog, "ProtectedPrefs used before it was configured");
+    return *b;
 }
 
 // The decrypted text under the key's stored name; nothing when missing or undecodable.
 std::optional<std::string> readText(std::string_view key) {
-    Binding* b = bound();
-    if (!b) return std::nullopt;
-    auto found = b->store.find(b->codec.md5(key));
+    Binding& b = bound();
+    auto found = b.store.find(b.codec.md5(key));
     if (!found) return std::nullopt;
     // A non-text entry under a stored name reads as the empty text, which does not decode.
     const auto* value = std::get_if<std::string>(&*found);
-    return b->codec.decrypt(value ? std::string_view(*value) : std::string_view());
+    return b.codec.decrypt(value ? std::string_view(*value) : std::string_view());
 }
 
 void writeText(std::string_view key, std::string_view text) {
-    if (Binding* b = bound()) b->store.setString(b->codec.md5(key), b->codec.encrypt(text));
+    Binding& b = bound();
+    b.store.setString(b.codec.md5(key), b.codec.encrypt(text));
 }
 
 } // namespace
@@ -60,13 +51,11 @@ void ProtectedPrefs::configure(engine::Preferences& store, std::string deviceId,
     binding().reset();
     binding().emplace(Binding{store, ProtectedCodec(settings, std::move(deviceId))});
     unboundLog = nullptr;
-    unboundReported = false;
 }
 
 void ProtectedPrefs::unconfigure(engine::Log* log) {
     binding().reset();
     unboundLog = log;
-    unboundReported = false;
 }
 
 bool ProtectedPrefs::configured() { return binding().has_value(); }
@@ -97,20 +86,17 @@ float ProtectedPrefs::GetFloat(std::string_view key, float defaultValue) {
 }
 
 bool ProtectedPrefs::HasKey(std::string_view key) {
-    Binding* b = bound();
-    return b && b->store.hasKey(b->codec.md5(key));
+    Binding& b = bound();
+    return b.store.hasKey(b.codec.md5(key));
 }
 
 void ProtectedPrefs::DeleteKey(std::string_view key) {
-    if (Binding* b = bound()) b->store.deleteKey(b->codec.md5(key));
+    Binding& b = bound();
+    b.store.deleteKey(b.codec.md5(key));
 }
 
-void ProtectedPrefs::DeleteAll() {
-    if (Binding* b = bound()) b->store.deleteAll();
-}
+void ProtectedPrefs::DeleteAll() { bound().store.deleteAll(); }
 
-void ProtectedPrefs::Save() {
-    if (Binding* b = bound()) b->store.save();
-}
+void ProtectedPrefs::Save() { bound().store.save(); }
 
 } // namespace game

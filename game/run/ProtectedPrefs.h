@@ -25,7 +25,7 @@ public:
 
     // `store` must stay alive until unconfigure() or the next configure().
     static void configure(engine::Preferences& store, std::string deviceId, const ProtectedStoreSettings& settings);
-    // Unbinds; later calls log their error to `log` (stderr when null).
+    // Unbinds; a later call stops the program (a programmer's mistake), its line also going to `log`.
     static void unconfigure(engine::Log* log = nullptr);
     static bool configured();
     // The codec of the bound device, or nullptr: for support tools.

@@ -1,6 +1,7 @@
 #include "game/runner/AnimationManager.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Fault.h"
 #include "engine/physics/CharacterMover.h"
 #include "game/run/GameControll.h"
 #include "game/runner/Controller.h"
@@ -38,13 +39,13 @@ const char* animationHandleName(AnimationHandle handle) {
 void AnimationManager::onCreate() {
     animationState = isMenu ? AnimationHandle::Idle2 : AnimationHandle::Run;
     cc = getComponent<engine::CharacterMover>();
-    animationComponent = getComponent<engine::Animation>();
+    animationComponent = &LR_NEEDS(getComponent<engine::Animation>(), "an Animation beside it");
 }
 
 void AnimationManager::onFrame() {
     if (animationState != AnimationHandle::None) runState(animationState);
     // A paused game freezes the clip, so no hand-over fires while paused.
-    if (animationComponent) animationComponent->setEnabled(!GameControll::pause);
+    animationComponent->setEnabled(!GameControll::pause);
 }
 
 void AnimationManager::runState(AnimationHandle state) {
@@ -75,7 +76,6 @@ void AnimationManager::runState(AnimationHandle state) {
 }
 
 float AnimationManager::play(const AnimationSet& set, std::optional<float> speed) {
-    if (!animationComponent) return 0;
     engine::AnimationState* clip = animationComponent->state(set.animation);
     if (clip && speed) clip->speed = *speed;
     // Continues the clip when it already plays, so the normalised time below keeps growing.
@@ -140,7 +140,7 @@ void AnimationManager::FlyUp() { handOverAt(flyUpAnimation, 0.95f, AnimationHand
 void AnimationManager::Fly() {
     play(flyAnimation, std::nullopt);
     speedFly = flyAnimation.speedAnimation;
-    if (auto* clip = animationComponent ? animationComponent->state(flyAnimation.animation) : nullptr) {
+    if (auto* clip = animationComponent->state(flyAnimation.animation)) {
         clip->speed = speedFly;
     }
 }

@@ -1,5 +1,6 @@
 #include "game/runner/Controller.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterMover.h"
@@ -7,7 +8,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ContentNames.h"
-#include "game/Wiring.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
@@ -82,6 +82,9 @@ float Controller::durationForLevel(int level) {
 // --- creation ---
 
 void Controller::onCreate() {
+    // The runner's builder wires these (game/scenes/RunnerObject.cpp); from here on they are trusted.
+    LR_WIRED(dieEffect), LR_WIRED(shieldEffect), LR_WIRED(jpuckObject), LR_WIRED(magnetObject);
+    LR_WIRED(lTap), LR_WIRED(rTap), LR_WIRED(planeObject), LR_WIRED(raycast);
     speed = kStartSpeed;
     Distance = 0;
     zombieFollow = true;
@@ -93,11 +96,10 @@ void Controller::onCreate() {
     fInitialX = fInitialY = fFinalX = fFinalY = 0;
     inputX = inputY = 0;
 
-    animationManager = &wired(getComponent<AnimationManager>(), "the runner's AnimationManager");
-    controller = &wired(getComponent<engine::CharacterMover>(), "the runner's CharacterMover");
-    input_ = &wired(world().system<engine::Input>(), "the world's Input system");
-    engine::SceneObject* shadow = object().findChild("ShadowPlane");
-    ShadowPlane = shadow ? &shadow->transform() : nullptr;
+    animationManager = &LR_NEEDS(getComponent<AnimationManager>(), "an AnimationManager beside it");
+    controller = &LR_NEEDS(getComponent<engine::CharacterMover>(), "a CharacterMover beside it");
+    input_ = &LR_NEEDS(world().system<engine::Input>(), "the world's Input system");
+    ShadowPlane = &LR_NEEDS(object().findChild("ShadowPlane"), "the child \"ShadowPlane\"").transform();
 
     doubleJump = iMagnet = iDie = iFly = iPlane = false;
     cM = cJ = cF = pl = rollTime = 0;
@@ -152,7 +154,6 @@ void Controller::downRay() {
 }
 
 void Controller::setShadow() {
-    if (!ShadowPlane) return;
     const bool onGround = grounded();
     show(&ShadowPlane->object(), !iPlane && !iFly && !iDie && (onGround || iJump));
     const glm::vec3 p = transform().position();
@@ -247,8 +248,7 @@ SwipeDirection Controller::swipeDirection() {
     inputY = fFinalY - fInitialY;
     slope = inputY / inputX; // infinite or NaN for a vertical drag; NaN compares false below
     fDistance = std::sqrt(inputX * inputX + inputY * inputY);
-    const engine::Input* input = world().system<engine::Input>();
-    const int width = input ? input->screenWidth() : engine::Input::kDefaultScreenWidth;
+    const int width = input_->screenWidth();
     if (fDistance <= static_cast<float>(width) / fSensitivity) return SwipeDirection::Null;
 
     const float x = inputX, y = inputY, s = slope;
@@ -375,7 +375,7 @@ void Controller::holdFlightHeight() {
 void Controller::rollStep() {
     if (!iRoll) {
         setCollider({0, 0.5f, 0}, 1.5f);
-        if (ShadowPlane) ShadowPlane->setLocalScale({0.7f, 0.7f, 0.1f});
+        ShadowPlane->setLocalScale({0.7f, 0.7f, 0.1f});
         return;
     }
     const bool onGround = grounded();
@@ -383,7 +383,7 @@ void Controller::rollStep() {
         requestAnimation(AnimationHandle::Roll);
         setCollider({0, -0.1f, 0}, 0);
         gPower = 1;
-        if (ShadowPlane) ShadowPlane->setLocalScale({0.85f, 0.85f, 0.1f});
+        ShadowPlane->setLocalScale({0.85f, 0.85f, 0.1f});
         playSound(Sounds::Swipe);
     } else if (!onGround && !iFly && !iPlane && gPower != 5) {
         // A down swipe in the air drops fast instead; gPower stays 5 until the next jump or roll.
@@ -488,13 +488,13 @@ void Controller::playSound(std::string_view name) {
 }
 
 void Controller::show(engine::SceneObject* target, bool shown) {
-    if (target && target->activeSelf() != shown) target->setActive(shown);
+    if (target->activeSelf() != shown) target->setActive(shown);
 }
 
 bool Controller::grounded() const { return controller->isGrounded(); }
 
 std::string_view Controller::rayHitTag(glm::vec3 direction, float maxDistance) const {
-    const glm::vec3 origin = raycast ? raycast->position() : transform().position();
+    const glm::vec3 origin = raycast->position();
     auto hit = engine::PhysicsWorld::of(world()).raycast(origin, direction, maxDistance);
     if (!hit || !hit->collider) return {};
     return hit->collider->object().tag();

@@ -1,5 +1,6 @@
 #include "game/runner/DesktopSwipeKeys.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/run/GameControll.h"
@@ -30,13 +31,13 @@ SwipeDirection DesktopSwipeKeys::directionOfKey(std::string_view key) {
     return SwipeDirection::Null;
 }
 
-void DesktopSwipeKeys::onCreate() { controller_ = getComponent<Controller>(); }
+void DesktopSwipeKeys::onCreate() { controller_ = &LR_NEEDS(getComponent<Controller>(), "a Controller beside it"); }
 
 void DesktopSwipeKeys::onFrame() {
-    const engine::Input* input = world().system<engine::Input>();
-    if (!input || !controller_ || Controller::iDie || GameControll::pause) return;
+    const engine::Input& input = LR_NEEDS(world().system<engine::Input>(), "the world's Input system");
+    if (Controller::iDie || GameControll::pause) return;
     for (const auto& [name, direction] : kKeys) {
-        if (input->keyWentDown(name)) controller_->sSwipeDirection = direction;
+        if (input.keyWentDown(name)) controller_->sSwipeDirection = direction;
     }
 }
 

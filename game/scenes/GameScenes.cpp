@@ -1,8 +1,8 @@
 #include "game/scenes/GameScenes.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "game/ContentNames.h"
-#include "game/Wiring.h"
 #include "game/scenes/MamontHazard.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/PickupTemplates.h"
@@ -20,7 +20,7 @@ void registerGameScenes(engine::World& world, TrackBuilder track) {
     world.registerScene(std::string(Scenes::Main.name), Scenes::Main.buildIndex, runSceneSteps(std::move(track)));
     Overture::defineDialogTemplates(world);
     world.registerScene(std::string(Scenes::Startup.name), Scenes::Startup.buildIndex, [](engine::World& w) {
-        const auto& flows = wired(w.system<Overture::StartupFlows>(), "the world's StartupFlows");
+        const auto& flows = LR_PRESENT(w.system<Overture::StartupFlows>(), "the world's StartupFlows");
         buildStartupScene(w, flows.records.flow(Overture::StartupFlows::kStartupFlow));
     });
 }

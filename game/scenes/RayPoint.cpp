@@ -1,5 +1,6 @@
 #include "game/scenes/RayPoint.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterMover.h"
 
@@ -9,10 +10,10 @@ namespace game {
 
 void RayPoint::onFrame() {
     engine::SceneObject* runner = object().parent();
-    auto* mover = runner ? runner->getComponent<engine::CharacterMover>() : nullptr;
-    if (!mover) return;
+    const auto& mover =
+        LR_NEEDS(runner ? runner->getComponent<engine::CharacterMover>() : nullptr, "a CharacterMover on its parent");
     glm::vec3 p = transform().localPosition();
-    p.y = std::min(standingHeight, mover->center().y);
+    p.y = std::min(standingHeight, mover.center().y);
     if (p != transform().localPosition()) transform().setLocalPosition(p);
 }
 

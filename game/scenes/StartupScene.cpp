@@ -1,9 +1,9 @@
 #include "game/scenes/StartupScene.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "engine/net/Browser.h"
 #include "engine/ui/UiRect.h"
-#include "game/Wiring.h"
 #include "game/screens/UiParts.h"
 #include "game/startup/DialogTemplates.h"
 #include "game/startup/OVT_Flow.h"
@@ -34,13 +34,13 @@ void buildStartupScene(engine::World& world, std::shared_ptr<const Overture::OVT
     manager.ForceShowEveryTime = false;
     Overture::OVT_FlowViewer& viewer = manager.dialogFlows;
     viewer.flow = std::move(flow);
-    wired(viewer.flow.get(), "startup scene: its flow record");
+    LR_PRESENT(viewer.flow.get(), "startup scene: its flow record");
     viewer.OVTStandardDialogTemplate = Overture::kStandardDialogTemplate;
     viewer.OVTAgeGateTemplate = Overture::kAgeGateTemplate;
     viewer.OVTLanguageTemplate = Overture::kLanguageTemplate;
     viewer.OVTMenuTemplate = Overture::kMenuTemplate;
     viewer.openAddress = [&world](const std::string& address) {
-        wired(world.system<engine::Browser>(), "the world's Browser").open(address);
+        LR_PRESENT(world.system<engine::Browser>(), "the world's Browser").open(address);
     };
 
     ovt.addComponent<Overture::OVT_Scene>().ovtManager = &manager;

@@ -1,5 +1,6 @@
 #include "game/screens/PickupScreens.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/StackLayout.h"
@@ -61,7 +62,7 @@ void hudSymbols(engine::World& world) {
 
 void buildPickupScreens(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
     auto* absorb = world.findComponent<itemAbsorb>(true);
-    if (!absorb) return;
+    if (!absorb) LR_FAIL(&world.log(), "the run screens need the runner's itemAbsorb, added before them");
     hudSymbols(world);
     absorb->pwList = &powerUpList(world, run.powerPanel ? *run.powerPanel : canvas);
     popup(world, canvas, *absorb);

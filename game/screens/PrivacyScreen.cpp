@@ -1,10 +1,10 @@
 #include "game/screens/PrivacyScreen.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "engine/net/Browser.h"
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiRect.h"
-#include "game/Wiring.h"
 #include "game/screens/UiParts.h"
 #include "game/startup/DialogTemplates.h"
 #include "game/startup/OVT_Manager.h"
@@ -23,7 +23,7 @@ constexpr const char* kAskAgain = "AskAgain";
 } // namespace
 
 void buildPrivacyEntry(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& menu) {
-    const auto& flows = wired(world.system<Overture::StartupFlows>(), "the world's StartupFlows");
+    const auto& flows = LR_PRESENT(world.system<Overture::StartupFlows>(), "the world's StartupFlows");
     engine::SceneObject& review = world.createObject("PrivacyReview", &canvas);
     review.addComponent<engine::UiRect>().stretchToParent();
     auto& manager = review.addComponent<Overture::OVT_Manager>();
@@ -31,26 +31,26 @@ void buildPrivacyEntry(engine::World& world, engine::SceneObject& canvas, engine
     manager.ForceShowEveryTime = true;
     Overture::OVT_FlowViewer& viewer = manager.dialogFlows;
     viewer.flow = flows.records.flow(Overture::StartupFlows::kReviewMenu);
-    wired(viewer.flow.get(), "menu: the flow record ReviewMenu");
+    LR_PRESENT(viewer.flow.get(), "menu: the flow record ReviewMenu");
     viewer.OVTStandardDialogTemplate = Overture::kStandardDialogTemplate;
     viewer.OVTAgeGateTemplate = Overture::kAgeGateTemplate;
     viewer.OVTLanguageTemplate = Overture::kLanguageTemplate;
     viewer.OVTMenuTemplate = Overture::kMenuTemplate;
     viewer.openAddress = [&world](const std::string& address) {
-        wired(world.system<engine::Browser>(), "the world's Browser").open(address);
+        LR_PRESENT(world.system<engine::Browser>(), "the world's Browser").open(address);
     };
     // Forgotten once the review closes: closing it marks the flow as shown again.
-    manager.allDialogsComplete.add(
-        [&world, &flows](const std::vector<std::shared_ptr<const Overture::DialogResult>>& answers) {
-            bool askAgain = false;
-            for (const auto& result : answers) {
-                const auto* answer = dynamic_cast<const Overture::AcceptDenyDialogResult*>(result.get());
-                if (result->name == kAskAgain && answer) askAgain = answer->GetBoolean(); // the last answer counts
-            }
-            if (askAgain)
-                flows.forgetAnswers(
-                    wired(world.system<engine::PreferencesService>(), "the world's PreferencesService").preferences());
-        });
+    manager.allDialogsComplete.add([&world,
+                                    &flows](const std::vector<std::shared_ptr<const Overture::DialogResult>>& answers) {
+        bool askAgain = false;
+        for (const auto& result : answers) {
+            const auto* answer = dynamic_cast<const Overture::AcceptDenyDialogResult*>(result.get());
+            if (result->name == kAskAgain && answer) askAgain = answer->GetBoolean(); // the last answer counts
+        }
+        if (askAgain)
+            flows.forgetAnswers(
+                LR_PRESENT(world.system<engine::PreferencesService>(), "the world's PreferencesService").preferences());
+    });
     ui::button(world, "Privacy", menu, {{0, 1}, {190, -70}, {320, 100}}, "Privacy", kGrey,
                [&manager] { manager.StartDialogs(true); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/ContentNames.h"
@@ -23,29 +24,30 @@ constexpr int kCopGroup = 4; // "Cop" plays the fifth group's clip
 }
 
 void AudiosManager::onCreate() {
+    LR_WIRED(sourcebg); // the scene's sound builder wires it (game/scenes/SceneSound.cpp)
     instance = this;
     if (!ProtectedPrefs::HasKey(StorageKeys::Mute)) {
         // First launch: sound on.
         ProtectedPrefs::SetInt(StorageKeys::Mute, 1);
-        if (sourcebg) sourcebg->mute = false;
+        sourcebg->mute = false;
     } else if (ProtectedPrefs::GetInt(StorageKeys::Mute, 1) != 0) {
-        if (sourcebg) sourcebg->mute = false;
+        sourcebg->mute = false;
         if (!isMainMenu) enableFurtherSources(true);
     } else {
-        if (sourcebg) sourcebg->mute = true;
+        sourcebg->mute = true;
         if (!isMainMenu) enableFurtherSources(false);
     }
     svalue = ProtectedPrefs::GetInt(StorageKeys::Mute, 1);
 }
 
 void AudiosManager::enableFurtherSources(bool enabled) {
-    for (engine::SoundSource* source : {rate1, rate2, rate3}) {
-        if (source) source->setEnabled(enabled);
+    for (engine::SoundSource* source : {&LR_WIRED(rate1), &LR_WIRED(rate2), &LR_WIRED(rate3)}) {
+        source->setEnabled(enabled);
     }
 }
 
 void AudiosManager::onFrame() {
-    if (isMainMenu || !sourcebg) return;
+    if (isMainMenu) return;
     if (svalue == 0) {
         if (!sourcebg->mute) sourcebg->mute = true;
     } else if (Controller::iDie) {
@@ -60,7 +62,7 @@ void AudiosManager::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-bool AudiosManager::gated() const { return sourcebg && sourcebg->mute; }
+bool AudiosManager::gated() const { return sourcebg->mute; }
 
 int AudiosManager::FindSound(std::string_view name) const {
     int index = 0;
@@ -79,11 +81,10 @@ void AudiosManager::PlayingSound(std::string_view name) {
         log().error("AudiosManager: no sound group named \"" + std::string(name) + "\"");
         return;
     }
-    engine::Audio* audio = world().system<engine::Audio>();
-    if (!audio) return;
+    engine::Audio& audio = LR_NEEDS(world().system<engine::Audio>(), "the world's Audio system");
     const engine::SceneObject* camera = world().findWithTag(Tags::MainCamera);
     const glm::vec3 at = camera ? camera->transform().position() : transform().position();
-    audio->playClipAtPoint(musicClips[index].audioClip, at, musicClips[index].volume);
+    audio.playClipAtPoint(musicClips[index].audioClip, at, musicClips[index].volume);
 }
 
 void AudiosManager::playCop() {
@@ -92,7 +93,7 @@ void AudiosManager::playCop() {
         log().error("AudiosManager: no sound group named \"Cop\" or fewer than five groups");
         return;
     }
-    if (sourcebg) sourcebg->playOneShot(musicClips[kCopGroup].audioClip, musicClips[named].volume);
+    sourcebg->playOneShot(musicClips[kCopGroup].audioClip, musicClips[named].volume);
 }
 
 } // namespace game

@@ -1,8 +1,8 @@
 #include "game/startup/OVT_AgeGate.h"
 
+#include "engine/core/Fault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
-#include "game/Wiring.h"
 #include "game/startup/OVT_DialogStyle.h"
 #include "game/startup/OVT_Utils.h"
 #include "game/startup/ViewStyle.h"
@@ -39,8 +39,8 @@ void OVT_AgeGate::SetData(std::shared_ptr<const OVT_DialogBase> record, std::sha
     finalStyle = style ? style : record->appearance;
     applyBackground(background, finalStyle.get());
     applyButton(acceptButton, finalStyle ? &finalStyle->acceptButton : nullptr);
-    game::wired(titleText, "OVT_AgeGate.titleText").setText(record->title.text);
-    game::wired(acceptButton, "OVT_AgeGate.acceptButton").clicked.add([this] { AcceptClicked(); });
+    LR_WIRED(titleText).setText(record->title.text);
+    LR_WIRED(acceptButton).clicked.add([this] { AcceptClicked(); });
 }
 
 void OVT_AgeGate::StepDay(int days) { ChooseDate(sys_days(chosen_) + std::chrono::days(days)); }

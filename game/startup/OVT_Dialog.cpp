@@ -1,21 +1,21 @@
 #include "game/startup/OVT_Dialog.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
-#include "game/Wiring.h"
 #include "game/startup/OVT_DialogStyle.h"
 #include "game/startup/ViewStyle.h"
 
 namespace Overture {
 
 void OVT_Dialog::onCreate() {
-    game::wired(acceptButton, "OVT_Dialog.acceptButton").clicked.add([this] { AcceptClicked(); });
-    game::wired(denyButton, "OVT_Dialog.denyButton").clicked.add([this] { DenyClicked(); });
-    game::wired(closeButton, "OVT_Dialog.closeButton").clicked.add([this] { CloseClicked(); });
-    game::wired(toggleButton, "OVT_Dialog.toggleButton").setIsOn(false);
+    LR_WIRED(acceptButton).clicked.add([this] { AcceptClicked(); });
+    LR_WIRED(denyButton).clicked.add([this] { DenyClicked(); });
+    LR_WIRED(closeButton).clicked.add([this] { CloseClicked(); });
+    LR_WIRED(toggleButton).setIsOn(false);
 }
 
 void OVT_Dialog::SetData(std::shared_ptr<const OVT_Dialog_Standard> record,
@@ -23,10 +23,9 @@ void OVT_Dialog::SetData(std::shared_ptr<const OVT_Dialog_Standard> record,
     finalStyle = style ? style : record->appearance;
     applyBackground(background, finalStyle.get());
     desc = std::move(record);
-    game::wired(titleText, "OVT_Dialog.titleText").setText(desc->title.text);
+    LR_WIRED(titleText).setText(desc->title.text);
     if (toggleLabel) toggleLabel->setText(desc->toggleText.text);
-    if (desc->dialogSource == OVTSource::LOCAL_TEXT)
-        game::wired(bodyText, "OVT_Dialog.bodyText").setText(desc->localText.text);
+    if (desc->dialogSource == OVTSource::LOCAL_TEXT) LR_WIRED(bodyText).setText(desc->localText.text);
     // A body downloaded from the record's address comes with the web-request layer; until then the
     // template's text stays.
     applyButton(acceptButton, finalStyle ? &finalStyle->acceptButton : nullptr);

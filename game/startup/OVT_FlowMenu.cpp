@@ -1,9 +1,9 @@
 #include "game/startup/OVT_FlowMenu.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
-#include "game/Wiring.h"
 #include "game/startup/ViewStyle.h"
 
 namespace Overture {
@@ -13,16 +13,16 @@ void OVT_FlowMenu::SetData(std::shared_ptr<const OVT_Flow> menuFlow, std::shared
     applyBackground(background, finalStyle.get());
     flow = std::move(menuFlow);
     if (titleText) titleText->setText(flow->title.text);
+    LR_ASSERT(buttonTemplate, "not wired: OVT_FlowMenu.buttonTemplate");
     int index = 0;
     for (const auto& entry : flow->dialogsAndSubFlows) {
         if (!entry) continue;
-        engine::Button& button = game::wired(buttonTemplate ? &buttonTemplate : nullptr,
-                                             "OVT_FlowMenu.buttonTemplate")(*this, *entry, index++);
+        engine::Button& button = buttonTemplate(*this, *entry, index++);
         applyButton(&button, finalStyle ? &finalStyle->menuButton : nullptr);
         button.clicked.add([this, entry] { MenuButtonClick(entry); });
     }
-    game::wired(acceptButton, "OVT_FlowMenu.acceptButton").clicked.add([this] { Accept(); });
-    game::wired(denyButton, "OVT_FlowMenu.denyButton").clicked.add([this] { Deny(); });
+    LR_WIRED(acceptButton).clicked.add([this] { Accept(); });
+    LR_WIRED(denyButton).clicked.add([this] { Deny(); });
     applyButton(acceptButton, finalStyle ? &finalStyle->acceptButton : nullptr);
     applyButton(denyButton, finalStyle ? &finalStyle->denyButton : nullptr);
     denyButton->object().setActive(flow->denyButtonOnMenu);

@@ -1,7 +1,7 @@
 #include "game/startup/OVT_FlowViewer.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
-#include "game/Wiring.h"
 #include "game/startup/OVT_AgeGate.h"
 #include "game/startup/OVT_Dialog.h"
 #include "game/startup/OVT_DialogBase.h"
@@ -46,9 +46,9 @@ void OVT_FlowViewer::finish() { flowComplete.raise(); }
 
 engine::SceneObject* OVT_FlowViewer::make(const std::string& templateName, engine::SceneObject* under,
                                           const char* field) {
-    engine::World& w = game::wired(world, "OVT_FlowViewer.world");
-    return &game::wired(w.instantiate(templateName, {}, {1, 0, 0, 0}, under),
-                        (std::string("OVT_FlowViewer.") + field).c_str());
+    engine::World& w = LR_PRESENT(world, "OVT_FlowViewer.world");
+    return &LR_PRESENT(w.instantiate(templateName, {}, {1, 0, 0, 0}, under),
+                       (std::string("OVT_FlowViewer.") + field).c_str());
 }
 
 bool OVT_FlowViewer::CheckValidity(const OVT_FlowItem& item) const {
@@ -158,7 +158,7 @@ void OVT_FlowViewer::ReturnCompleteFlow(std::shared_ptr<const DialogResult> resu
 bool OVT_FlowViewer::CheckCritialDialogsSettingsPresent() const {
     for (const auto& item : flow->GetCriticalFlowItems()) {
         if (!item->EnabledAndOnCorrectSystem() || (hasKey && hasKey(item->name))) continue;
-        game::wired(world, "OVT_FlowViewer.world").log().info("OVT: Detected missing critical setting: " + item->name);
+        LR_PRESENT(world, "OVT_FlowViewer.world").log().info("OVT: Detected missing critical setting: " + item->name);
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #include "game/startup/OVT_LanguageSelect.h"
 
+#include "engine/core/Fault.h"
 #include "engine/ui/TextLabel.h"
-#include "game/Wiring.h"
 #include "game/startup/ViewStyle.h"
 
 namespace Overture {
@@ -12,8 +12,8 @@ void OVT_LanguageSelect::SetData(std::shared_ptr<const OVT_DialogBase> record,
     finalStyle = style ? style : record->appearance;
     applyBackground(background, finalStyle.get());
     if (titleText) titleText->setText(record->title.text);
-    for (const AvailableLanguage& language : languages)
-        game::wired(buttonTemplate ? &buttonTemplate : nullptr, "OVT_LanguageSelect.buttonTemplate")(*this, language);
+    LR_ASSERT(buttonTemplate, "not wired: OVT_LanguageSelect.buttonTemplate");
+    for (const AvailableLanguage& language : languages) buttonTemplate(*this, language);
 }
 
 void OVT_LanguageSelect::childClick(const std::string& code) {

@@ -1,15 +1,14 @@
 #include "game/startup/OVT_Manager.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "engine/storage/PreferencesService.h"
-#include "game/Wiring.h"
 #include "game/startup/OVT_Flow.h"
 
 namespace Overture {
 
 engine::Preferences& OVT_Manager::preferences() const {
-    return game::wired(world().system<engine::PreferencesService>(), "OVT_Manager: the world's PreferencesService")
-        .preferences();
+    return LR_NEEDS(world().system<engine::PreferencesService>(), "the world's PreferencesService").preferences();
 }
 
 // The listeners go on at creation, before any start step can run the flow: a flow that finishes

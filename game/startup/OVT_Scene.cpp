@@ -1,14 +1,14 @@
 #include "game/startup/OVT_Scene.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "game/ContentNames.h"
-#include "game/Wiring.h"
 #include "game/startup/OVT_Manager.h"
 
 namespace Overture {
 
 void OVT_Scene::onStart() {
-    OVT_Manager& manager = game::wired(ovtManager, "OVT_Scene.ovtManager");
+    OVT_Manager& manager = LR_WIRED(ovtManager);
     manager.allDialogsComplete.add(
         [this](const std::vector<std::shared_ptr<const DialogResult>>& answers) { AllDialogsComplete(answers); });
     manager.singleDialogComplete.add(

@@ -1,6 +1,7 @@
 #include "game/track/AnimPl.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Fault.h"
 #include "engine/physics/Collider.h"
 #include "game/ContentNames.h"
 #include "game/runner/CameraShake.h"
@@ -13,18 +14,17 @@ constexpr float kShakeDelay = 0.85f;
 } // namespace
 
 void AnimPl::onCreate() {
-    _ani = obj ? obj->getComponent<engine::Animation>() : nullptr;
+    _ani = &LR_NEEDS(LR_WIRED(obj).getComponent<engine::Animation>(), "an Animation on obj");
     registerOperation("ShakeCam", [this] { ShakeCam(); });
 }
 
 void AnimPl::onTriggerEnter(engine::Collider& other) {
-    if (!_ani || !other.object().compareTag(Tags::Player)) return;
+    if (!other.object().compareTag(Tags::Player)) return;
     _ani->play();
     if (_ani->isPlaying(Clips::Mamont)) invoke("ShakeCam", kShakeDelay);
 }
 
 void AnimPl::onFrame() {
-    if (!_ani) return;
     // Stopped by holding the pose and the clip's time: the engine's stop would send a beast in
     // mid-charge back to where it started.
     if (Controller::iDie == _ani->enabled()) _ani->setEnabled(!Controller::iDie);

@@ -43,8 +43,6 @@ void Generation::recycle(std::list<engine::Transform*>& chain, const std::vector
 
 engine::Transform& Generation::create(const std::string& templateName, float z) {
     engine::SceneObject* segment = world().instantiate(templateName, {0, 0, z});
-    // A template the scene names must exist; without it the chain could not go on.
-    if (!segment) segment = &world().createObject("missing " + templateName);
     segment->transform().setPosition({0, 0, z});
     return segment->transform();
 }

@@ -149,7 +149,7 @@ void markers(engine::World& world, engine::SceneObject& root, const SegmentTempl
         for (const auto& [code, name] : kMarkerTemplates) {
             if (code != spot.code || !world.hasTemplate(name)) continue;
             engine::SceneObject* placed = world.instantiate(name, glm::vec3(0), glm::quat(1, 0, 0, 0), &root);
-            if (placed) placed->transform().setLocalPosition(cellAt(spot.lane, spot.row, 0));
+            placed->transform().setLocalPosition(cellAt(spot.lane, spot.row, 0));
         }
     }
 }

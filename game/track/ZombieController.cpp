@@ -1,6 +1,7 @@
 #include "game/track/ZombieController.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Fault.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/ContentNames.h"
@@ -24,7 +25,8 @@ constexpr float kRollBackRate = 12;
 
 void ZombieController::onCreate() {
     target = world().findWithTag(Tags::Player);
-    anim = getComponent<engine::Animation>();
+    anim = &LR_NEEDS(getComponent<engine::Animation>(), "an Animation beside it");
+    LR_WIRED(meshZombie);
     itStart = true;
     registerOperation("itPlay", [this] { itPlay(); });
     invoke("itPlay", kQuietStart);
@@ -68,13 +70,12 @@ void ZombieController::follow(const glm::vec3& p, float dt) {
 
 // Requested every frame: a clip that already plays goes on without starting over.
 void ZombieController::playClip(const char* name, float speed) {
-    if (!anim) return;
     if (engine::AnimationState* state = anim->state(name)) state->speed = speed;
     anim->play(name);
 }
 
 void ZombieController::showBody(bool shown) {
-    if (meshZombie && meshZombie->activeSelf() != shown) meshZombie->setActive(shown);
+    if (meshZombie->activeSelf() != shown) meshZombie->setActive(shown);
 }
 
 } // namespace game

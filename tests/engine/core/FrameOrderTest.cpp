@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,19 +68,12 @@ TEST(FrameOrder, OneFrameRunsEveryStepInTheDocumentedOrder) {
         << "a destroyed object takes no more steps, and its routine waiting a frame ends with it";
 }
 
-TEST(FrameOrder, ASecondSystemOfATypeIsRefusedByName) {
+TEST(FrameOrder, ASecondSystemOfATypeStopsTheProgramNamingIt) {
     Calls calls;
     World world;
-    auto& first = world.addSystem<RecordingSystem>(calls);
-    try {
-        world.addSystem<RecordingSystem>(calls);
-        FAIL() << "a second system of the same type was accepted";
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("RecordingSystem"), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(world.system<RecordingSystem>(), &first);
-    world.runFrame();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "system.input"), 1) << "only the first is stepped";
+    world.addSystem<RecordingSystem>(calls);
+    EXPECT_DEATH(world.addSystem<RecordingSystem>(calls),
+                 "lanerunner: a second .*RecordingSystem system was added to the world; each system is added once");
 }
 
 // Game code relies on this: the pickup collector on the runner sees the controller's move of the

@@ -166,8 +166,6 @@ TEST(Routines, ByNameAndDelayedCallsByName) {
         }
     };
     World world(std::make_unique<FixedStepClock>(0.1));
-    LogCapture capture(world.log());
-    capture.lines.clear();
     auto& named = world.createObject("runner").addComponent<Named>();
     EXPECT_EQ(named.startRoutine("Left"), 0u) << "it ended in its first step";
     EXPECT_EQ(named.left, 1);
@@ -176,8 +174,8 @@ TEST(Routines, ByNameAndDelayedCallsByName) {
     EXPECT_EQ(named.invoked, 0);
     world.runFrame();
     EXPECT_EQ(named.invoked, 1);
-    named.startRoutine("Right");
-    EXPECT_EQ(capture.errors, std::vector<std::string>{"no routine named \"Right\" on runner"});
+    EXPECT_DEATH(named.startRoutine("Right"), R"(not wired: Named needs a routine named "Right" \(object "runner"\))");
+    EXPECT_DEATH(named.invoke("Pong", 1), R"(not wired: Named needs an operation named "Pong" \(object "runner"\))");
 }
 
 TEST(Routines, HidingTheObjectStopsThem) {

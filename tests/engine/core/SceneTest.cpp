@@ -147,10 +147,16 @@ TEST(Scenes, UnknownNamesAreLoggedAndChangeNothing) {
     EXPECT_FALSE(world.loadScene("shop"));
     EXPECT_FALSE(world.loadScene(7));
     EXPECT_EQ(world.loadSceneAsync("shop"), nullptr);
-    EXPECT_EQ(world.instantiate("Coin"), nullptr);
     EXPECT_EQ(capture.errors, (std::vector<std::string>{"no scene named \"shop\"", "no scene with build index 7",
-                                                        "no scene named \"shop\"", "no template named \"Coin\""}));
+                                                        "no scene named \"shop\""}));
     EXPECT_EQ(world.sceneName(), "menu");
+}
+
+// Scene names come from outside (scripts); template names only from code.
+TEST(Scenes, AnUnknownTemplateStopsTheProgramNamingIt) {
+    World world;
+    EXPECT_DEATH(world.instantiate("Coin"),
+                 "lanerunner: no template named \"Coin\" \\(engine/core/World\\.cpp:[0-9]+\\)");
 }
 
 // A creation step or a builder that loads a scene while another is being built: the scene being

@@ -221,6 +221,14 @@ TEST(GameControll, NewBestBlinksRedAndWhiteThenStaysYellow) {
     EXPECT_TRUE(t.run().changeScorecolor);
 }
 
+// Its labels and panels are the run screens' to wire; without them the run stops at creation.
+TEST(GameControll, ARunControllerWithoutItsScreensStopsNamingTheMissingField) {
+    RunTestWorld t;
+    EXPECT_DEATH(
+        t.world.createObject("GameControll").addComponent<GameControll>(),
+        R"(^lanerunner: not wired: GameControll\.coine \(object "GameControll"\) \(game/run/GameControll\.cpp:[0-9]+\))");
+}
+
 TEST(GameControll, FailedInterstitialIsLoggedAndGameOverStillCompletes) {
     RunTestWorld t;
     engine::LogCapture log(t.world.log());

@@ -251,18 +251,12 @@ TEST_F(ProtectedPrefsTest, DeleteOperationsReachTheStore) {
     ProtectedPrefs::Save();
 }
 
-TEST(ProtectedPrefsUnbound, CallsBeforeConfigurationLogOnceAndActAsAnEmptyStore) {
-    engine::Log log;
-    log.setStderr(false);
-    engine::LogCapture capture(log);
-    ProtectedPrefs::unconfigure(&log);
-    ProtectedPrefs::SetInt("Coins", 100);
-    EXPECT_EQ(ProtectedPrefs::GetInt("Coins", 3), 3);
-    EXPECT_FALSE(ProtectedPrefs::HasKey("Coins"));
-    ProtectedPrefs::DeleteAll();
-    ProtectedPrefs::Save();
-    EXPECT_EQ(capture.errors.size(), 1u);
+TEST(ProtectedPrefsUnbound, AUseBeforeConfigurationStopsTheProgram) {
     ProtectedPrefs::unconfigure();
+    for (auto use : {+[] { ProtectedPrefs::SetInt("Coins", 100); }, +[] { ProtectedPrefs::GetInt("Coins", 3); },
+                     +[] { ProtectedPrefs::HasKey("Coins"); }, +[] { ProtectedPrefs::Save(); }}) {
+        EXPECT_DEATH(use(), "lanerunner: ProtectedPrefs used before it was configured");
+    }
 }
 
 } // namespace

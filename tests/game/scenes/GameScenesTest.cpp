@@ -1,7 +1,18 @@
 // The scenes as scripts and players find them: the menu's play button, build indexes, and the names
 // of the objects the run's components hold.
+#include "game/pickups/itemAbsorb.h"
+#include "game/runner/CameraPos.h"
+#include "game/runner/DesktopSwipeKeys.h"
 #include "game/scenes/StraightTrack.h"
+#include "game/services/AudiosManager.h"
+#include "game/track/GeneratedTrack.h"
+#include "game/track/Generation.h"
+#include "game/track/ObRandom.h"
+#include "game/track/ShaderSeting.h"
+#include "game/track/ZombieController.h"
 #include "tests/game/run/RunTestWorld.h"
+
+#include <limits>
 
 namespace game {
 namespace {
@@ -123,6 +134,38 @@ TEST(GameScenes, TheSameInputGivesTheSameRun) {
             p.x, p.y, p.z, Controller::Distance, Controller::speed, Controller::iDie ? 1.0f : 0.0f};
     };
     EXPECT_EQ(play(), play());
+}
+
+template <class T>
+std::size_t firstIndexOf(const std::vector<engine::Component*>& all) {
+    const auto found = std::find_if(all.begin(), all.end(), [](engine::Component* c) { return dynamic_cast<T*>(c); });
+    return found == all.end() ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(found - all.begin());
+}
+
+// The same-frame behaviour of a run rests on the order game/scenes/RunScene.cpp lists: a key taken
+// by the Controller in its frame, a pickup seeing the move of its step, a death shown in its frame.
+TEST(GameScenes, TheRunsComponentsAreSteppedInTheListedOrder) {
+    RunTestWorld t(nullptr, buildGeneratedTrack);
+    t.startRun();
+    const auto& all = t.world.components();
+    const std::pair<const char*, std::size_t> order[] = {
+        {"Generation", firstIndexOf<Generation>(all)},
+        {"DesktopSwipeKeys", firstIndexOf<DesktopSwipeKeys>(all)},
+        {"AnimationManager", firstIndexOf<AnimationManager>(all)},
+        {"Controller", firstIndexOf<Controller>(all)},
+        {"itemAbsorb", firstIndexOf<itemAbsorb>(all)},
+        {"ZombieController", firstIndexOf<ZombieController>(all)},
+        {"CameraPos", firstIndexOf<CameraPos>(all)},
+        {"AudiosManager", firstIndexOf<AudiosManager>(all)},
+        {"GameControll", firstIndexOf<GameControll>(all)},
+        {"ShaderSeting", firstIndexOf<ShaderSeting>(all)},
+        // The segments are laid when Generation is created, after the whole list was added.
+        {"ObRandom", firstIndexOf<ObRandom>(all)},
+    };
+    for (const auto& [name, index] : order) EXPECT_LT(index, all.size()) << "no " << name << " in the run scene";
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        EXPECT_LT(order[i - 1].second, order[i].second) << order[i - 1].first << " must come before " << order[i].first;
+    }
 }
 
 } // namespace
