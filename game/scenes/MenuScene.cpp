@@ -32,7 +32,7 @@ void buildMenuScene(engine::World& world) {
     // The leaderboard: the button reports the best score, then the view opens.
     auto& gps = world.createObject("GPSManager").addComponent<GPSManager>();
     gps.leadersView = &buildLeaderboardScreen(world, canvas);
-    ui::button(world, "ShowLeaders", main, {{1, 1}, {-30, -30}, {320, 120}}, "Leaders", {0.25f, 0.5f, 0.9f, 1},
+    ui::button(world, "ShowLeaders", main, {{1, 0}, {-24, 40}, {270, 100}}, "Leaders", {0.25f, 0.5f, 0.9f, 1},
                [&gps] { gps.ShowLeaders(); });
 
     // Once for the program, at its first menu: the push service and the app-open ads, which hear
