@@ -16,6 +16,10 @@
 
 namespace game {
 
+// A pickup's trigger volume and model are centred this far above its object's position (the
+// templates and the segments that place them agree on it).
+inline constexpr float kPickupMiddleHeight = 0.6f;
+
 enum class PickupRole {
     Coin,
     Item,    // one of the 23 collectible items, counted by its mission

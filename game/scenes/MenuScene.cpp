@@ -31,7 +31,8 @@ void buildMenuScene(engine::World& world) {
 
     // The leaderboard: the button reports the best score, then the view opens.
     auto& gps = world.createObject("GPSManager").addComponent<GPSManager>();
-    gps.leadersView = &buildLeaderboardScreen(world, canvas);
+    LeaderboardScreen& leaders = buildLeaderboardScreen(world, canvas);
+    gps.leadersView = [&leaders](const std::string& leaderboardId) { leaders.Open(leaderboardId); };
     ui::button(world, "ShowLeaders", main, {{1, 0}, {-24, 40}, {270, 100}}, "Leaders", {0.25f, 0.5f, 0.9f, 1},
                [&gps] { gps.ShowLeaders(); });
 

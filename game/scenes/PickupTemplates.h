@@ -9,6 +9,8 @@
 // - the effects "CoinDie", "TapDie", "DoubleDie", "MagnetDie" (sparks) and "ItemEffect" (the
 //   picked item's picture, through itemEffectMaterial()), each removing itself after a moment;
 // - "PowerUpEntry", the HUD entry of a power-up: a strip with an "Icon2" picture and an "Icon" bar.
+#include "game/PickupKinds.h" // kPickupMiddleHeight
+
 #include <memory>
 
 namespace engine {
@@ -17,9 +19,6 @@ class World;
 } // namespace engine
 
 namespace game {
-
-// The pickups' trigger volume and model are centred this far above their object's position.
-inline constexpr float kPickupMiddleHeight = 0.6f;
 
 void definePickupTemplates(engine::World& world);
 

@@ -5,9 +5,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/ContentNames.h"
+#include "game/PickupKinds.h"
 #include "game/look/Blocks.h"
 #include "game/look/SegmentLook.h"
-#include "game/scenes/PickupTemplates.h"
 #include "game/track/ObRandom.h"
 #include "game/track/SegmentLibrary.h"
 
@@ -45,7 +45,7 @@ engine::SceneObject& pickup(engine::World& world, engine::SceneObject& parent, s
     return object;
 }
 
-// A copy of the pickup template of that tag (game/scenes/PickupTemplates.h: the model, its clip and
+// A copy of the pickup template of that tag (the scenes define them: the model, its clip and
 // its trigger volume), standing so that its middle is at `at`; the plain mesh when there is none.
 engine::SceneObject& pickupCopy(engine::World& world, engine::SceneObject& parent, std::string_view tag, glm::vec3 at,
                                 std::shared_ptr<engine::Mesh> fallback, float radius) {
