@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -31,6 +32,16 @@ std::shared_ptr<Texture> Texture::loadPng(const std::filesystem::path& path) {
     if (!data) {
         throw std::runtime_error("cannot read the image " + path.string() + ": " + stbi_failure_reason());
     }
+    std::vector<std::uint8_t> pixels(data, data + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return std::make_shared<Texture>(w, h, std::move(pixels));
+}
+
+std::shared_ptr<Texture> Texture::decodePng(const std::uint8_t* bytes, std::size_t size) {
+    if (size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!data) return nullptr;
     std::vector<std::uint8_t> pixels(data, data + static_cast<size_t>(w) * h * 4);
     stbi_image_free(data);
     return std::make_shared<Texture>(w, h, std::move(pixels));

@@ -26,6 +26,8 @@ public:
 
     // Loads a PNG; throws std::runtime_error naming the file when it can't be read.
     static std::shared_ptr<Texture> loadPng(const std::filesystem::path& path);
+    // Decodes a PNG held in memory; nullptr when it is not one.
+    static std::shared_ptr<Texture> decodePng(const std::uint8_t* bytes, std::size_t size);
     static std::shared_ptr<Texture> solid(std::uint32_t rgba);
     // A picture whose pixels are drawn by `draw` when they are first read (an upload, a screenshot of
     // it, a region update), so pictures made at start-up cost nothing until something shows them.
