@@ -2,7 +2,7 @@
 // Every name the game's code and content share, in one place: object tags, sound names, scenes
 // (name and build index) and animation clips. A name here must match the content that carries it
 // (a tag set by a scene builder, a file in content/sounds, a clip in content/rigs); the pickups'
-// kinds are listed with their models (game/look/PickupModels.h).
+// kinds are listed with their models (game/pickups/PickupKinds.h).
 #include <string_view>
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiSystem.h"
+#include "game/look/ModelLibrary.h"
 #include "game/run/GameControll.h"
 #include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
@@ -31,6 +32,8 @@ GameWorld::~GameWorld() = default;
 void GameWorld::addSystems(GamePlatform& platform) {
     // No steps: where content is read from, and the plain store, reachable before anything runs.
     world_.addSystem<engine::ContentFolder>(platform.contentFolder);
+    // Every model and picture, read and checked before anything is built from them.
+    world_.addSystem<ModelLibrary>(ModelLibrary::load(platform.contentFolder / "models"));
     world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));
     // Physics step: trigger events after the components' physics steps. Added here rather than by
     // the first collider, so its place does not depend on which scene came first.

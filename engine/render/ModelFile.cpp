@@ -51,9 +51,11 @@ public:
         }
         const int width = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(type));
         std::vector<float> out(accessor.count * static_cast<std::size_t>(width));
-        walk(accessor, static_cast<std::size_t>(width) * sizeof(float), what, [&](std::size_t i, const unsigned char* p) {
-            std::memcpy(&out[i * static_cast<std::size_t>(width)], p, static_cast<std::size_t>(width) * sizeof(float));
-        });
+        walk(accessor, static_cast<std::size_t>(width) * sizeof(float), what,
+             [&](std::size_t i, const unsigned char* p) {
+                 std::memcpy(&out[i * static_cast<std::size_t>(width)], p,
+                             static_cast<std::size_t>(width) * sizeof(float));
+             });
         return out;
     }
 
@@ -140,7 +142,8 @@ Mesh readPrimitive(const tinygltf::Primitive& primitive, const AccessorReader& r
         const auto width = values.size() / count;
         for (std::size_t i = 0; i < count; ++i) apply(mesh.vertices[i], &values[i * width]);
     };
-    optional("NORMAL", TINYGLTF_TYPE_VEC3, "normals", [](MeshVertex& v, const float* p) { v.normal = glm::make_vec3(p); });
+    optional("NORMAL", TINYGLTF_TYPE_VEC3, "normals",
+             [](MeshVertex& v, const float* p) { v.normal = glm::make_vec3(p); });
     optional("TEXCOORD_0", TINYGLTF_TYPE_VEC2, "texture coordinates",
              [](MeshVertex& v, const float* p) { v.uv = glm::make_vec2(p); });
     optional("COLOR_0", TINYGLTF_TYPE_VEC4, "vertex colours",
@@ -172,6 +175,8 @@ std::shared_ptr<Texture> readPicture(const tinygltf::Model& model, int textureIn
     if (auto it = pictures.find(source); it != pictures.end()) return it->second;
     const tinygltf::Image& image = model.images[static_cast<std::size_t>(source)];
     const std::string name = image.uri.empty() ? "picture " + std::to_string(source) : image.uri;
+    // The library only warns about a picture file it cannot find, leaving the picture empty.
+    if (image.image.empty()) fail(path, "the picture " + name + " is missing or cannot be read");
     std::shared_ptr<Texture> texture = Texture::decodePng(image.image.data(), image.image.size());
     if (!texture) fail(path, "the picture " + name + " is not a readable PNG");
     return pictures[source] = texture;
@@ -204,7 +209,8 @@ ModelFile ModelFile::load(const std::filesystem::path& path) {
         const auto& factor = m.pbrMetallicRoughness.baseColorFactor;
         if (factor.size() == 4) material.baseColor = glm::vec4(factor[0], factor[1], factor[2], factor[3]);
         if (m.pbrMetallicRoughness.baseColorTexture.index >= 0) {
-            material.baseColorTexture = readPicture(model, m.pbrMetallicRoughness.baseColorTexture.index, pictures, path);
+            material.baseColorTexture =
+                readPicture(model, m.pbrMetallicRoughness.baseColorTexture.index, pictures, path);
         }
         material.transparent = m.alphaMode == "BLEND";
         file.materials.push_back(std::move(material));
@@ -215,7 +221,8 @@ ModelFile ModelFile::load(const std::filesystem::path& path) {
     for (const tinygltf::Mesh& m : model.meshes) {
         std::vector<ModelNode::Part> parts;
         for (const tinygltf::Primitive& primitive : m.primitives) {
-            if (primitive.material >= static_cast<int>(file.materials.size())) fail(path, "a mesh names a missing material");
+            if (primitive.material >= static_cast<int>(file.materials.size()))
+                fail(path, "a mesh names a missing material");
             parts.push_back({std::make_shared<Mesh>(readPrimitive(primitive, read, path)), primitive.material});
         }
         meshes.push_back(std::move(parts));
@@ -241,15 +248,18 @@ ModelFile ModelFile::load(const std::filesystem::path& path) {
         ModelNode node;
         node.name = n.name;
         node.parent = parent;
-        if (!n.matrix.empty()) fail(path, "node " + n.name + " has a matrix rather than a translation, rotation and scale");
-        if (n.translation.size() == 3) node.translation = glm::vec3(n.translation[0], n.translation[1], n.translation[2]);
+        if (!n.matrix.empty())
+            fail(path, "node " + n.name + " has a matrix rather than a translation, rotation and scale");
+        if (n.translation.size() == 3)
+            node.translation = glm::vec3(n.translation[0], n.translation[1], n.translation[2]);
         if (n.rotation.size() == 4) {
             node.rotation = glm::quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
                                       static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2]));
         }
         if (n.scale.size() == 3) node.scale = glm::vec3(n.scale[0], n.scale[1], n.scale[2]);
         if (n.mesh >= 0) {
-            if (static_cast<std::size_t>(n.mesh) >= meshes.size()) fail(path, "node " + n.name + " names a missing mesh");
+            if (static_cast<std::size_t>(n.mesh) >= meshes.size())
+                fail(path, "node " + n.name + " names a missing mesh");
             node.parts = meshes[static_cast<std::size_t>(n.mesh)];
         }
         const int self = static_cast<int>(file.nodes.size());

@@ -47,6 +47,14 @@ const std::shared_ptr<engine::Mesh>& sphereMesh() {
 
 std::shared_ptr<engine::Material> material(const glm::vec4& color) { return cached(color, false); }
 std::shared_ptr<engine::Material> transparentMaterial(const glm::vec4& color) { return cached(color, true); }
+std::shared_ptr<engine::Material> texturedMaterial(std::shared_ptr<engine::Texture> picture, const glm::vec4& color) {
+    auto m = std::make_shared<engine::Material>("curved");
+    m->setColor("_Tint", color);
+    m->setMainTexture(std::move(picture));
+    palette().push_back(m);
+    return m;
+}
+
 const std::vector<std::shared_ptr<engine::Material>>& curvedMaterials() { return palette(); }
 
 engine::SceneObject& box(engine::World& world, std::string name, engine::SceneObject* parent, const glm::vec3& position,

@@ -14,6 +14,7 @@ namespace engine {
 class Material;
 class Mesh;
 class SceneObject;
+class Texture;
 class World;
 } // namespace engine
 
@@ -21,6 +22,8 @@ namespace game::blocks {
 
 std::shared_ptr<engine::Material> material(const glm::vec4& color);
 std::shared_ptr<engine::Material> transparentMaterial(const glm::vec4& color);
+// A new material drawing that picture tinted by `color` (a skin, say); one per call.
+std::shared_ptr<engine::Material> texturedMaterial(std::shared_ptr<engine::Texture> picture, const glm::vec4& color);
 // Every material above, in the order made; it only grows (the materials live as long as the program).
 const std::vector<std::shared_ptr<engine::Material>>& curvedMaterials();
 

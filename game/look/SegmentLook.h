@@ -17,10 +17,6 @@ namespace game::segment_look {
 
 std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment);
 std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment);
-// A single coin, standing upright and facing the runner.
-std::shared_ptr<engine::Mesh> coin();
-// A power-up pickup by its tag ("Magnet", "Fly", "Plane", "Bots", "Star").
-std::shared_ptr<engine::Mesh> powerUp(const std::string& tag);
 
 // Where the solid part of a blocker sits in the segment, as a box.
 struct Extent {

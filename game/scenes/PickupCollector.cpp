@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/look/PickupIcons.h"
+#include "game/look/ModelLibrary.h"
 #include "game/pickups/CoinRotation.h"
 #include "game/pickups/Magnet.h"
 #include "game/pickups/itemAbsorb.h"
@@ -29,40 +29,40 @@ void triggerVolume(engine::SceneObject& volume, const glm::vec3& centre, const g
     box.setTrigger(true);
 }
 
-void wireIcons(itemAbsorb& a) {
-    a.magnetIco = pickupIcon("Magnet");
-    a.koverIco = pickupIcon("Fly");
-    a.botIco = pickupIcon("Bots");
-    a.starIco = pickupIcon("Star");
-    a.mLoad = timerBarPicture({0.95f, 0.25f, 0.25f, 1});
-    a.kvLoad = timerBarPicture({0.75f, 0.35f, 0.95f, 1});
-    a.bLoad = timerBarPicture({0.3f, 0.85f, 0.35f, 1});
-    a.sLoad = timerBarPicture({1, 0.78f, 0.15f, 1});
-    a.bagGold = pickupIcon("GoldPack");
-    a.lifeEffectIco = pickupIcon("Potato");
-    a.swordEffectIco = pickupIcon("Sword");
-    a.pigEffectIco = pickupIcon("Pig");
-    a.korzEffectIco = pickupIcon("Korz");
-    a.emeraldEffectIco = pickupIcon("Emerald");
-    a.bookEffectIco = pickupIcon("Book");
-    a.bombEffectIco = pickupIcon("Bomb");
-    a.bowEffectIco = pickupIcon("Bow");
-    a.bultEffectIco = pickupIcon("Butl");
-    a.cakeEffectIco = pickupIcon("Cake");
-    a.cleaverEffectIco = pickupIcon("Cleaver");
-    a.duckEffectIco = pickupIcon("Duck");
-    a.eggEffectIco = pickupIcon("Egg");
-    a.firewoodEffectIco = pickupIcon("Firewood");
-    a.keyEffectIco = pickupIcon("Key");
-    a.kirkaEffectIco = pickupIcon("Kirpa");
-    a.malletEffectIco = pickupIcon("Mallet");
-    a.meatEffectIco = pickupIcon("Meat");
-    a.motykaEffectIco = pickupIcon("Motyka");
-    a.rub1EffectIco = pickupIcon("Rub1");
-    a.rub2EffectIco = pickupIcon("Rub2");
-    a.rub3EffectIco = pickupIcon("Rub3");
-    a.shovelEffectIco = pickupIcon("Shovel");
-    a.arbuzEffectIco = pickupIcon("Arbuz");
+void wireIcons(itemAbsorb& a, const ModelLibrary& library) {
+    a.magnetIco = library.icon("Magnet");
+    a.koverIco = library.icon("Fly");
+    a.botIco = library.icon("Bots");
+    a.starIco = library.icon("Star");
+    a.mLoad = library.picture(pictures::kMagnetBar);
+    a.kvLoad = library.picture(pictures::kFlyBar);
+    a.bLoad = library.picture(pictures::kBootsBar);
+    a.sLoad = library.picture(pictures::kStarBar);
+    a.bagGold = library.icon("GoldPack");
+    a.lifeEffectIco = library.icon("Potato");
+    a.swordEffectIco = library.icon("Sword");
+    a.pigEffectIco = library.icon("Pig");
+    a.korzEffectIco = library.icon("Korz");
+    a.emeraldEffectIco = library.icon("Emerald");
+    a.bookEffectIco = library.icon("Book");
+    a.bombEffectIco = library.icon("Bomb");
+    a.bowEffectIco = library.icon("Bow");
+    a.bultEffectIco = library.icon("Butl");
+    a.cakeEffectIco = library.icon("Cake");
+    a.cleaverEffectIco = library.icon("Cleaver");
+    a.duckEffectIco = library.icon("Duck");
+    a.eggEffectIco = library.icon("Egg");
+    a.firewoodEffectIco = library.icon("Firewood");
+    a.keyEffectIco = library.icon("Key");
+    a.kirkaEffectIco = library.icon("Kirpa");
+    a.malletEffectIco = library.icon("Mallet");
+    a.meatEffectIco = library.icon("Meat");
+    a.motykaEffectIco = library.icon("Motyka");
+    a.rub1EffectIco = library.icon("Rub1");
+    a.rub2EffectIco = library.icon("Rub2");
+    a.rub3EffectIco = library.icon("Rub3");
+    a.shovelEffectIco = library.icon("Shovel");
+    a.arbuzEffectIco = library.icon("Arbuz");
 }
 
 } // namespace
@@ -76,7 +76,7 @@ itemAbsorb& addPickupCollector(engine::World& world, engine::SceneObject& runner
     absorb.pwEntry = "PowerUpEntry";
     absorb.itemEffectObject = "ItemEffect";
     absorb.itemEffectMaterial = itemEffectMaterial();
-    wireIcons(absorb);
+    wireIcons(absorb, models(world));
 
     engine::SceneObject& magnetVolume = world.createObject("Magnet", &runner);
     triggerVolume(magnetVolume, kMagnetCentre, kMagnetSize);

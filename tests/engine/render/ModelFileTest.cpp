@@ -1,7 +1,7 @@
 // A model file is read into named nodes, meshes and materials with their pictures; a file that is
 // cut short, names a missing picture or breaks its own buffers is refused with one line naming it.
-#include "engine/render/ImageFile.h"
 #include "engine/render/ModelFile.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
@@ -119,8 +119,9 @@ TEST_F(ModelFileTest, AFaultyFileIsOneLineNamingIt) {
     } cases[] = {
         {"the text cut short", [&](const fs::path& f) { write(f / "model.gltf", text.substr(0, text.size() / 2)); },
          ""},
-        {"the buffer cut short", [](const fs::path& f) { write(f / "model.bin", binary().substr(0, 20)); }, "model.bin"},
-        {"a missing picture", [](const fs::path& f) { fs::remove(f / "skin.png"); }, "skin.png"},
+        {"the buffer cut short", [](const fs::path& f) { write(f / "model.bin", binary().substr(0, 20)); },
+         "model.bin"},
+        {"a missing picture", [](const fs::path& f) { fs::remove(f / "skin.png"); }, "skin.png is missing"},
         {"a picture that is no PNG", [](const fs::path& f) { write(f / "skin.png", "not a picture"); }, "skin.png"},
         {"an index past the vertices",
          [](const fs::path& f) {
@@ -131,7 +132,8 @@ TEST_F(ModelFileTest, AFaultyFileIsOneLineNamingIt) {
          "indices"},
         {"an accessor past its view",
          [&](const fs::path& f) {
-             write(f / "model.gltf", replaced(text, R"("count": 3, "type": "SCALAR")", R"("count": 30, "type": "SCALAR")"));
+             write(f / "model.gltf",
+                   replaced(text, R"("count": 3, "type": "SCALAR")", R"("count": 30, "type": "SCALAR")"));
          },
          "past the end"},
         {"a mesh without positions",

@@ -1,4 +1,4 @@
-#include "game/look/PickupModels.h"
+#include "PickupModels.h"
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace modelgen {
 
 namespace {
 
@@ -564,11 +564,8 @@ const std::map<std::string, Maker, std::less<>>& makers() {
 } // namespace
 
 std::shared_ptr<engine::Mesh> pickupMesh(std::string_view kind) {
-    static std::map<std::string, std::shared_ptr<engine::Mesh>, std::less<>> made;
-    if (auto it = made.find(kind); it != made.end()) return it->second;
-    auto maker = makers().find(kind);
-    if (maker == makers().end()) return nullptr;
-    return made[std::string(kind)] = maker->second();
+    const auto maker = makers().find(kind);
+    return maker == makers().end() ? nullptr : maker->second();
 }
 
-} // namespace game
+} // namespace modelgen

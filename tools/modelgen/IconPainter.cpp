@@ -1,8 +1,6 @@
-#include "game/look/PickupIcons.h"
+#include "IconPainter.h"
 
 #include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
-#include "game/look/PickupModels.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,15 +8,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <map>
-#include <string>
 #include <vector>
 
-namespace game {
+namespace modelgen {
 
 namespace {
 
-constexpr int kIconSize = 128;
 constexpr int kSupersample = 2;
 constexpr int kDrawSize = kIconSize * kSupersample;
 constexpr float kFill = 0.84f; // of the picture the model spans along its longer side
@@ -141,39 +136,27 @@ std::vector<std::uint8_t> finish(const Canvas& canvas) {
     return rgba;
 }
 
-// Drawn when first shown: a scene holds every picture, but most runs show a few of them.
-std::shared_ptr<engine::Texture> draw(std::shared_ptr<const engine::Mesh> mesh) {
-    return engine::Texture::drawnOnFirstUse(kIconSize, kIconSize, [mesh = std::move(mesh)] {
-        Canvas canvas;
-        const std::vector<ScreenVertex> screen = project(*mesh);
-        for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
-            drawTriangle(canvas, screen[mesh->indices[i]], screen[mesh->indices[i + 1]], screen[mesh->indices[i + 2]]);
-        }
-        return finish(canvas);
-    });
-}
-
 } // namespace
 
-std::shared_ptr<engine::Texture> pickupIcon(std::string_view kind) {
-    static std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>> made;
-    if (auto it = made.find(kind); it != made.end()) return it->second;
-    const std::shared_ptr<engine::Mesh> mesh = pickupMesh(kind);
-    if (!mesh) return nullptr;
-    return made[std::string(kind)] = draw(mesh);
+std::vector<std::uint8_t> paintIcon(const engine::Mesh& mesh) {
+    Canvas canvas;
+    const std::vector<ScreenVertex> screen = project(mesh);
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        drawTriangle(canvas, screen[mesh.indices[i]], screen[mesh.indices[i + 1]], screen[mesh.indices[i + 2]]);
+    }
+    return finish(canvas);
 }
 
-std::shared_ptr<engine::Texture> timerBarPicture(const glm::vec4& color) {
-    constexpr int kWidth = 256, kHeight = 32;
-    constexpr float kRadius = kHeight / 2.0f;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kWidth * kHeight * 4));
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+std::vector<std::uint8_t> paintTimerBar(const glm::vec4& color) {
+    constexpr float kRadius = kTimerBarHeight / 2.0f;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kTimerBarWidth * kTimerBarHeight * 4));
+    for (int y = 0; y < kTimerBarHeight; ++y) {
+        for (int x = 0; x < kTimerBarWidth; ++x) {
             const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const glm::vec2 nearest(std::clamp(p.x, kRadius, kWidth - kRadius), kRadius);
+            const glm::vec2 nearest(std::clamp(p.x, kRadius, kTimerBarWidth - kRadius), kRadius);
             const float inside = std::clamp(kRadius - glm::distance(p, nearest) + 0.5f, 0.0f, 1.0f);
-            const float light = y < kHeight / 3 ? 1.25f : 1.0f;
-            const auto at = static_cast<std::size_t>(y * kWidth + x) * 4;
+            const float light = y < kTimerBarHeight / 3 ? 1.25f : 1.0f;
+            const auto at = static_cast<std::size_t>(y * kTimerBarWidth + x) * 4;
             for (int k = 0; k < 3; ++k) {
                 rgba[at + static_cast<std::size_t>(k)] =
                     static_cast<std::uint8_t>(std::lround(255 * std::clamp(color[k] * light, 0.0f, 1.0f)));
@@ -181,7 +164,7 @@ std::shared_ptr<engine::Texture> timerBarPicture(const glm::vec4& color) {
             rgba[at + 3] = static_cast<std::uint8_t>(std::lround(255 * inside * color.a));
         }
     }
-    return std::make_shared<engine::Texture>(kWidth, kHeight, std::move(rgba));
+    return rgba;
 }
 
-} // namespace game
+} // namespace modelgen

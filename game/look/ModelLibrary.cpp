@@ -1,0 +1,162 @@
+#include "game/look/ModelLibrary.h"
+
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "game/look/Blocks.h"
+#include "game/pickups/PickupKinds.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace game {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(const fs::path& file, const std::string& problem) {
+    throw engine::ModelFileError(file.string() + ": " + problem);
+}
+
+std::shared_ptr<engine::Texture> readPicture(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) fail(file, "cannot be read");
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto picture = engine::Texture::decodePng(bytes.data(), bytes.size());
+    if (!picture) fail(file, "is not a readable PNG");
+    return picture;
+}
+
+std::shared_ptr<engine::Material> worldMaterial(const engine::ModelMaterial& m) {
+    if (m.baseColorTexture) return blocks::texturedMaterial(m.baseColorTexture, m.baseColor);
+    return m.transparent ? blocks::transparentMaterial(m.baseColor) : blocks::material(m.baseColor);
+}
+
+// The name below the folder, without the extension, with forward slashes.
+std::string nameOf(const fs::path& file, const fs::path& folder) {
+    fs::path relative = file.lexically_relative(folder);
+    relative.replace_extension();
+    return relative.generic_string();
+}
+
+} // namespace
+
+std::vector<std::string> ModelLibrary::modelsAskedFor() {
+    std::vector<std::string> names = {
+        "runner",         "zombie",        "beast",          "runner/plane",       "runner/jetpack",
+        "runner/magnet",  "runner/spring", "runner/shadow",  "runner/die-ball",    "runner/shield",
+        "effects/sparks", "effects/glow",  "effects/death-star", "effects/item-picture", "menu/street",
+    };
+    for (std::string_view kind : kPickupKinds) names.push_back("pickups/" + std::string(kind));
+    return names;
+}
+
+std::vector<std::string> ModelLibrary::picturesAskedFor() {
+    std::vector<std::string> names = {"skins/runner"};
+    for (std::string_view bar : {pictures::kMagnetBar, pictures::kFlyBar, pictures::kBootsBar, pictures::kStarBar})
+        names.emplace_back(bar);
+    for (std::string_view kind : kPickupKinds) names.push_back("icons/" + std::string(kind));
+    return names;
+}
+
+ModelLibrary ModelLibrary::load(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) fail(folder, "no such folder of models");
+    auto loaded = std::make_shared<Loaded>();
+    // In name order, so that a fault found is the same one on every machine.
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const std::string extension = file.extension().string();
+        if (extension == ".glb" || extension == ".gltf") {
+            Model model;
+            model.file = engine::ModelFile::load(file);
+            for (const engine::ModelMaterial& m : model.file.materials) model.materials.push_back(worldMaterial(m));
+            for (const engine::ModelNode& node : model.file.nodes) {
+                if (node.parts.empty()) continue;
+                model.mainMesh = node.parts.front().mesh;
+                const int material = node.parts.front().material;
+                model.mainMaterial = material >= 0 ? model.materials[static_cast<std::size_t>(material)]
+                                                   : blocks::material(glm::vec4(1.0f));
+                break;
+            }
+            loaded->models.emplace(nameOf(file, folder), std::move(model));
+        } else if (extension == ".png") {
+            // The pictures models name are read with them; the others are the game's own.
+            const std::string name = nameOf(file, folder);
+            const auto& picture = loaded->pictures.emplace(name, readPicture(file)).first->second;
+            if (name.starts_with("skins/")) loaded->skins.emplace(name, blocks::texturedMaterial(picture, glm::vec4(1)));
+        }
+    }
+    for (const std::string& name : modelsAskedFor()) {
+        if (!loaded->models.contains(name)) fail(folder / (name + ".glb"), "no such model file");
+        if (!loaded->models.find(name)->second.mainMesh) fail(folder / (name + ".glb"), "the model has no mesh");
+    }
+    for (const std::string& name : picturesAskedFor()) {
+        if (!loaded->pictures.contains(name)) fail(folder / (name + ".png"), "no such picture");
+    }
+    ModelLibrary library;
+    library.loaded_ = std::move(loaded);
+    return library;
+}
+
+const ModelLibrary::Model& ModelLibrary::model(std::string_view name) const {
+    const auto it = loaded_->models.find(name);
+    if (it == loaded_->models.end()) throw std::logic_error("no model " + std::string(name) + " was loaded");
+    return it->second;
+}
+
+std::shared_ptr<engine::Texture> ModelLibrary::picture(std::string_view name) const {
+    const auto it = loaded_->pictures.find(name);
+    return it == loaded_->pictures.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<engine::Texture> ModelLibrary::icon(std::string_view kind) const {
+    if (std::find(kPickupKinds.begin(), kPickupKinds.end(), kind) == kPickupKinds.end()) return nullptr;
+    return picture("icons/" + std::string(kind));
+}
+
+std::shared_ptr<engine::Material> ModelLibrary::skin(std::string_view name) const {
+    const auto it = loaded_->skins.find(name);
+    return it == loaded_->skins.end() ? nullptr : it->second;
+}
+
+engine::SceneObject& ModelLibrary::place(engine::World& world, std::string_view name,
+                                         engine::SceneObject* parent) const {
+    const Model& m = model(name);
+    std::vector<engine::SceneObject*> made;
+    made.reserve(m.file.nodes.size());
+    for (const engine::ModelNode& node : m.file.nodes) {
+        engine::SceneObject& object =
+            world.createObject(node.name, node.parent < 0 ? parent : made[static_cast<std::size_t>(node.parent)]);
+        object.transform().setLocalPosition(node.translation);
+        object.transform().setLocalRotation(node.rotation);
+        object.transform().setLocalScale(node.scale);
+        for (const engine::ModelNode::Part& part : node.parts) {
+            const auto& material = part.material >= 0 ? m.materials[static_cast<std::size_t>(part.material)]
+                                                      : blocks::material(glm::vec4(1.0f));
+            object.addComponent<engine::MeshRenderer>(part.mesh, material);
+        }
+        made.push_back(&object);
+    }
+    return *made.front();
+}
+
+engine::MeshRenderer& ModelLibrary::draw(engine::SceneObject& object, std::string_view name) const {
+    const Model& m = model(name);
+    return object.addComponent<engine::MeshRenderer>(m.mesh(), m.material());
+}
+
+const ModelLibrary& models(const engine::World& world) {
+    const ModelLibrary* library = world.system<ModelLibrary>();
+    if (!library) throw std::logic_error("the world has no model library");
+    return *library;
+}
+
+} // namespace game
