@@ -177,8 +177,9 @@ std::shared_ptr<Texture> readPicture(const tinygltf::Model& model, int textureIn
     const std::string name = image.uri.empty() ? "picture " + std::to_string(source) : image.uri;
     // The library only warns about a picture file it cannot find, leaving the picture empty.
     if (image.image.empty()) fail(path, "the picture " + name + " is missing or cannot be read");
-    std::shared_ptr<Texture> texture = Texture::decodePng(image.image.data(), image.image.size());
-    if (!texture) fail(path, "the picture " + name + " is not a readable PNG");
+    std::string problem;
+    std::shared_ptr<Texture> texture = Texture::fromPng(image.image, problem);
+    if (!texture) fail(path, "the picture " + name + " " + problem);
     return pictures[source] = texture;
 }
 

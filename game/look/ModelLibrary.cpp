@@ -7,9 +7,12 @@
 #include "game/pickups/PickupKinds.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace game {
 
@@ -24,9 +27,10 @@ namespace fs = std::filesystem;
 std::shared_ptr<engine::Texture> readPicture(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) fail(file, "cannot be read");
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto picture = engine::Texture::decodePng(bytes.data(), bytes.size());
-    if (!picture) fail(file, "is not a readable PNG");
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string problem;
+    auto picture = engine::Texture::fromPng(std::move(bytes), problem);
+    if (!picture) fail(file, problem);
     return picture;
 }
 
@@ -46,9 +50,21 @@ std::string nameOf(const fs::path& file, const fs::path& folder) {
 
 std::vector<std::string> ModelLibrary::modelsAskedFor() {
     std::vector<std::string> names = {
-        "runner",         "zombie",        "beast",          "runner/plane",       "runner/jetpack",
-        "runner/magnet",  "runner/spring", "runner/shadow",  "runner/die-ball",    "runner/shield",
-        "effects/sparks", "effects/glow",  "effects/death-star", "effects/item-picture", "menu/street",
+        "runner",
+        "zombie",
+        "beast",
+        "runner/plane",
+        "runner/jetpack",
+        "runner/magnet",
+        "runner/spring",
+        "runner/shadow",
+        "runner/die-ball",
+        "runner/shield",
+        "effects/sparks",
+        "effects/glow",
+        "effects/death-star",
+        "effects/item-picture",
+        "menu/street",
     };
     for (std::string_view kind : kPickupKinds) names.push_back("pickups/" + std::string(kind));
     return names;
@@ -72,11 +88,40 @@ ModelLibrary ModelLibrary::load(const fs::path& folder) {
         if (entry.is_regular_file()) files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        const std::string extension = file.extension().string();
-        if (extension == ".glb" || extension == ".gltf") {
+
+    // The files are read and checked side by side (they are independent; most of the time goes to
+    // parsing), then taken in name order on this thread, which alone makes world materials.
+    struct Read {
+        std::optional<engine::ModelFile> model;
+        std::shared_ptr<engine::Texture> picture;
+        std::string fault;
+    };
+    std::vector<Read> read(files.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            const std::string extension = files[i].extension().string();
+            try {
+                if (extension == ".glb" || extension == ".gltf") read[i].model = engine::ModelFile::load(files[i]);
+                if (extension == ".png") read[i].picture = readPicture(files[i]);
+            } catch (const std::exception& e) {
+                read[i].fault = e.what();
+            }
+        }
+    };
+    {
+        const unsigned helpers = std::min<unsigned>(std::thread::hardware_concurrency(), 4);
+        std::vector<std::jthread> threads;
+        for (unsigned t = 1; t < helpers; ++t) threads.emplace_back(work);
+        work();
+    }
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!read[i].fault.empty()) throw engine::ModelFileError(read[i].fault);
+        const std::string name = nameOf(files[i], folder);
+        if (read[i].model) {
             Model model;
-            model.file = engine::ModelFile::load(file);
+            model.file = std::move(*read[i].model);
             for (const engine::ModelMaterial& m : model.file.materials) model.materials.push_back(worldMaterial(m));
             for (const engine::ModelNode& node : model.file.nodes) {
                 if (node.parts.empty()) continue;
@@ -86,12 +131,12 @@ ModelLibrary ModelLibrary::load(const fs::path& folder) {
                                                    : blocks::material(glm::vec4(1.0f));
                 break;
             }
-            loaded->models.emplace(nameOf(file, folder), std::move(model));
-        } else if (extension == ".png") {
-            // The pictures models name are read with them; the others are the game's own.
-            const std::string name = nameOf(file, folder);
-            const auto& picture = loaded->pictures.emplace(name, readPicture(file)).first->second;
-            if (name.starts_with("skins/")) loaded->skins.emplace(name, blocks::texturedMaterial(picture, glm::vec4(1)));
+            loaded->models.emplace(name, std::move(model));
+        } else if (read[i].picture) {
+            // The pictures models name are read with them; these are the game's own.
+            const auto& picture = loaded->pictures.emplace(name, read[i].picture).first->second;
+            if (name.starts_with("skins/"))
+                loaded->skins.emplace(name, blocks::texturedMaterial(picture, glm::vec4(1)));
         }
     }
     for (const std::string& name : modelsAskedFor()) {

@@ -75,21 +75,21 @@ std::vector<RigPart> runnerParts() {
         const char *upperArm, *lowerArm, *hand, *upperLeg, *lowerLeg, *foot;
     };
     const LimbNames left{"LeftUpperArm", "LeftLowerArm", "LeftHand", "LeftUpperLeg", "LeftLowerLeg", "LeftFoot"};
-    const LimbNames right{"RightUpperArm", "RightLowerArm", "RightHand",
-                          "RightUpperLeg", "RightLowerLeg", "RightFoot"};
+    const LimbNames right{"RightUpperArm", "RightLowerArm", "RightHand", "RightUpperLeg", "RightLowerLeg", "RightFoot"};
     // The character's left is -x (it faces +z).
     for (const auto& [n, side] : {std::pair{left, -1.0f}, std::pair{right, 1.0f}}) {
         parts.push_back(
             {n.upperArm, "Torso", {0.32f * side, 0.42f, 0}, {{{0, -0.13f, 0}, {0.14f, 0.28f, 0.16f}, Cell::Shirt}}});
-        parts.push_back({n.lowerArm, n.upperArm, {0, -0.27f, 0}, {{{0, -0.12f, 0}, {0.12f, 0.24f, 0.14f}, Cell::Skin}}});
-        parts.push_back({n.hand, n.lowerArm, {0, -0.24f, 0}, {{{0, -0.05f, 0.01f}, {0.14f, 0.12f, 0.15f}, Cell::Skin}}});
-        parts.push_back({n.upperLeg,
-                         "Hips",
-                         {0.12f * side, -0.04f, 0},
-                         {{{0, -0.16f, 0}, {0.19f, 0.34f, 0.21f}, Cell::Trousers}}});
+        parts.push_back(
+            {n.lowerArm, n.upperArm, {0, -0.27f, 0}, {{{0, -0.12f, 0}, {0.12f, 0.24f, 0.14f}, Cell::Skin}}});
+        parts.push_back(
+            {n.hand, n.lowerArm, {0, -0.24f, 0}, {{{0, -0.05f, 0.01f}, {0.14f, 0.12f, 0.15f}, Cell::Skin}}});
+        parts.push_back(
+            {n.upperLeg, "Hips", {0.12f * side, -0.04f, 0}, {{{0, -0.16f, 0}, {0.19f, 0.34f, 0.21f}, Cell::Trousers}}});
         parts.push_back(
             {n.lowerLeg, n.upperLeg, {0, -0.32f, 0}, {{{0, -0.14f, 0}, {0.17f, 0.30f, 0.19f}, Cell::Trousers}}});
-        parts.push_back({n.foot, n.lowerLeg, {0, -0.28f, 0}, {{{0, -0.03f, 0.05f}, {0.19f, 0.1f, 0.32f}, Cell::Shoes}}});
+        parts.push_back(
+            {n.foot, n.lowerLeg, {0, -0.28f, 0}, {{{0, -0.03f, 0.05f}, {0.19f, 0.1f, 0.32f}, Cell::Shoes}}});
     }
     return parts;
 }
@@ -124,7 +124,8 @@ void fillCell(std::vector<std::uint8_t>& rgba, Cell cell, const auto& shade) {
         for (int x = 0; x < kCellSize; ++x) {
             const vec4 c = glm::clamp(shade(x, y), vec4(0), vec4(1));
             const auto at = static_cast<std::size_t>(((oy + y) * kSkinSize + ox + x) * 4);
-            for (int k = 0; k < 4; ++k) rgba[at + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(std::lround(255 * c[k]));
+            for (int k = 0; k < 4; ++k)
+                rgba[at + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(std::lround(255 * c[k]));
         }
     }
 }
@@ -153,8 +154,8 @@ OutModel runnerModel() {
         engine::MeshBuilder builder;
         for (const Block& b : part.blocks) builder.add(skinnedBox(b));
         index[part.name] = static_cast<int>(model.nodes.size());
-        model.nodes.push_back({part.name, index.at(part.parent), part.joint, glm::quat(1, 0, 0, 0), vec3(1),
-                               builder.buildShared(), 0});
+        model.nodes.push_back(
+            {part.name, index.at(part.parent), part.joint, glm::quat(1, 0, 0, 0), vec3(1), builder.buildShared(), 0});
     }
     return model;
 }
@@ -300,8 +301,9 @@ OutModel beastModel() {
     r.box(trunk, {0.4f, -1.8f, 0}, {0.34f, 0.5f, 0.34f}, kDarkFur, 40);
     const int tail = r.pivot("Tail", body, {-1.6f, 0.5f, 0});
     r.box(tail, {0, -0.35f, 0}, {0.16f, 0.7f, 0.16f}, kDarkFur);
-    for (const auto& [name, x, z] : {std::tuple{"FrontLeftLeg", 1.05f, 0.6f}, std::tuple{"FrontRightLeg", 1.05f, -0.6f},
-                                     std::tuple{"BackLeftLeg", -1.05f, 0.6f}, std::tuple{"BackRightLeg", -1.05f, -0.6f}}) {
+    for (const auto& [name, x, z] :
+         {std::tuple{"FrontLeftLeg", 1.05f, 0.6f}, std::tuple{"FrontRightLeg", 1.05f, -0.6f},
+          std::tuple{"BackLeftLeg", -1.05f, 0.6f}, std::tuple{"BackRightLeg", -1.05f, -0.6f}}) {
         const int leg = r.pivot(name, -1, {x, 1.8f, z});
         r.box(leg, {0, -0.85f, 0}, {0.62f, 1.7f, 0.62f}, kDarkFur);
         r.box(leg, {0, -1.72f, 0}, {0.7f, 0.16f, 0.7f}, kSole);

@@ -131,10 +131,12 @@ void writeGlb(const std::filesystem::path& path, const OutModel& in) {
         tinygltf::Node node;
         node.name = n.name;
         if (n.translation != glm::vec3(0)) node.translation = {n.translation.x, n.translation.y, n.translation.z};
-        if (n.rotation != glm::quat(1, 0, 0, 0)) node.rotation = {n.rotation.x, n.rotation.y, n.rotation.z, n.rotation.w};
+        if (n.rotation != glm::quat(1, 0, 0, 0))
+            node.rotation = {n.rotation.x, n.rotation.y, n.rotation.z, n.rotation.w};
         if (n.scale != glm::vec3(1)) node.scale = {n.scale.x, n.scale.y, n.scale.z};
         if (n.mesh) {
-            const bool textured = n.material >= 0 && !in.materials[static_cast<std::size_t>(n.material)].picture.empty();
+            const bool textured =
+                n.material >= 0 && !in.materials[static_cast<std::size_t>(n.material)].picture.empty();
             node.mesh = addMesh(model, buffers, *n.mesh, n.material, textured);
         }
         model.nodes.push_back(std::move(node));

@@ -94,7 +94,8 @@ std::vector<NamedModel> propModels() {
         {"effects/sparks", OutModel::single("Sparks", std::make_shared<engine::Mesh>(sparkRing()))},
         {"effects/glow", tinted("Glow", primitives::sphere(), {1, 1, 1, 0.5f}, true)},
         {"effects/death-star", OutModel::single("Star", box(vec3(1), {1, 0.9f, 0.2f, 1}))},
-        {"effects/item-picture", OutModel::single("Picture", std::make_shared<engine::Mesh>(primitives::box({1.1f, 1.1f, 0.02f})))},
+        {"effects/item-picture",
+         OutModel::single("Picture", std::make_shared<engine::Mesh>(primitives::box({1.1f, 1.1f, 0.02f})))},
         {"menu/street", menuStreet()},
     };
 }

@@ -137,7 +137,7 @@ TEST_F(ModelLibraryFaults, AMissingOrBrokenFileIsOneLineNamingIt) {
          ""},
         {"a picture gone", "icons/Sword.png", [](const fs::path& f) { fs::remove(f); }, "no such picture"},
         {"a picture that is none", "icons/bar-Star.png", [](const fs::path& f) { std::ofstream(f) << "not a picture"; },
-         "not a readable PNG"},
+         "not a PNG"},
         {"the runner's skin gone", "skins/runner.png", [](const fs::path& f) { fs::remove(f); }, "missing"},
     };
     for (const auto& c : cases) {
