@@ -2,19 +2,19 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/render/Primitives.h"
+#include "game/look/ModelLibrary.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <string>
 
 namespace game::segment_look {
 
 namespace {
 
-namespace primitives = engine::primitives;
 using Blocker = SegmentTemplate::Blocker;
 using glm::vec3;
 using glm::vec4;
@@ -46,24 +46,26 @@ constexpr vec4 kWood{0.45f, 0.28f, 0.15f, 1};
 constexpr float kCameraReach = 3.5f;
 constexpr float kLowestFloorSeen = 0.2f;
 
-// A unit box with some of its faces left out, by a mask of the faces kept (+x, -x, +y, -y, +z, -z).
-const engine::Mesh& unitBox(unsigned faces) {
-    static const auto boxes = [] {
-        std::array<engine::Mesh, 64> all;
-        const engine::Mesh whole = primitives::box();
-        for (unsigned mask = 0; mask < all.size(); ++mask) {
-            for (unsigned face = 0; face < 6; ++face) {
-                if (!(mask & (1u << face))) continue;
-                const auto base = static_cast<std::uint32_t>(all[mask].vertices.size());
-                for (unsigned v = 0; v < 4; ++v) all[mask].vertices.push_back(whole.vertices[face * 4 + v]);
-                for (unsigned i = 0; i < 6; ++i)
-                    all[mask].indices.push_back(whole.indices[face * 6 + i] - face * 4 + base);
-            }
+// The pieces everything is built of, from content/models/street: a unit block in every choice of
+// faces (the node "FacesN" keeps the faces of the mask N: +x, -x, +y, -y, +z, -z), a subdivided
+// unit tile for the asphalt (the world-bending shader curves per vertex), a wheel, a lamp globe and
+// a whole unit slab for the turned parts (roofs, awnings).
+struct Pieces {
+    std::array<std::shared_ptr<engine::Mesh>, 64> blocks;
+    std::shared_ptr<engine::Mesh> tile, wheel, globe, slab;
+
+    explicit Pieces(const ModelLibrary& library) {
+        const engine::ModelFile& block = library.model("street/block").file;
+        for (unsigned mask = 0; mask < blocks.size(); ++mask) {
+            const engine::ModelNode* node = block.find("Faces" + std::to_string(mask));
+            blocks[mask] = node && !node->parts.empty() ? node->parts.front().mesh : std::make_shared<engine::Mesh>();
         }
-        return all;
-    }();
-    return boxes[faces];
-}
+        tile = library.model("street/tile").mesh();
+        wheel = library.model("street/wheel").mesh();
+        globe = library.model("street/globe").mesh();
+        slab = library.model("street/slab").mesh();
+    }
+};
 
 constexpr unsigned kPlusX = 1, kMinusX = 2, kMinusY = 8, kPlusZ = 16, kMinusZ = 32, kAllFaces = 63;
 
@@ -81,8 +83,9 @@ unsigned facesSeen(vec3 lo, vec3 hi) {
 // was sketched, so marks drawn on a surface after it still show on it.
 class Sketch {
 public:
-    explicit Sketch(float chunkLength = 0) : chunkLength_(chunkLength) {}
+    Sketch(const Pieces& pieces, float chunkLength) : pieces_(pieces), chunkLength_(chunkLength) {}
     float chunkLength() const { return chunkLength_; }
+    const Pieces& pieces() const { return pieces_; }
 
     void box(vec3 from, vec3 to, vec4 colour) {
         const vec3 lo = glm::min(from, to), hi = glm::max(from, to);
@@ -102,7 +105,6 @@ public:
     void part(const engine::Mesh& mesh, vec3 at, vec3 euler, vec3 scale, vec4 colour) {
         builders_[chunkOf(at.z)].add(mesh, at, euler, scale, colour);
     }
-    std::shared_ptr<engine::Mesh> done() const { return builders_.begin()->second.buildShared(); }
     std::vector<std::shared_ptr<engine::Mesh>> chunks() const {
         std::vector<std::shared_ptr<engine::Mesh>> meshes;
         for (const auto& [chunk, builder] : builders_) meshes.push_back(builder.buildShared());
@@ -112,32 +114,22 @@ public:
 private:
     int chunkOf(float z) const { return chunkLength_ > 0 ? static_cast<int>(std::floor(z / chunkLength_)) : 0; }
     void add(int chunk, vec3 lo, vec3 hi, unsigned faces, vec4 colour) {
-        builders_[chunk].add(unitBox(faces), (lo + hi) * 0.5f, vec3(0), hi - lo, colour);
+        builders_[chunk].add(*pieces_.blocks[faces], (lo + hi) * 0.5f, vec3(0), hi - lo, colour);
     }
+    const Pieces& pieces_;
     float chunkLength_;
     std::map<int, engine::MeshBuilder> builders_;
 };
-
-const engine::Mesh& cylinderMesh() {
-    static const engine::Mesh mesh = primitives::cylinder(0.5f, 1, 12);
-    return mesh;
-}
-
-const engine::Mesh& sphereMesh() {
-    static const engine::Mesh mesh = primitives::sphere(0.5f, 6, 10);
-    return mesh;
-}
 
 // --- the street ---
 
 void asphalt(Sketch& s, float length) {
     // Subdivided, so the world-bending shader curves it smoothly.
     // One piece per chunk, three rows each.
-    static const engine::Mesh top = primitives::plane(1, 1, 3, 3);
     const float chunk = s.chunkLength();
     for (float z = 0; z < length - 1e-3f; z += chunk) {
         const float end = std::min(length, z + chunk);
-        s.part(top, {0, 0, (z + end) / 2}, vec3(0), {2 * kStreetHalfWidth, 1, end - z}, kAsphalt);
+        s.part(*s.pieces().tile, {0, 0, (z + end) / 2}, vec3(0), {2 * kStreetHalfWidth, 1, end - z}, kAsphalt);
     }
     s.box({-kStreetHalfWidth, -0.5f, 0}, {kStreetHalfWidth, -0.01f, length}, kAsphalt);
     // An apron under the end of the segment before, a little lower so that one covers it: a passed
@@ -207,7 +199,7 @@ void highBar(Sketch& s, const Extent& e) {
         const float x = lo.x + w * static_cast<float>(i);
         s.box({x, lo.y, lo.z}, {x + w, hi.y, hi.z}, i % 2 ? kBlack : kYellow);
     }
-    s.part(sphereMesh(), {e.centre.x, top + 0.12f, e.centre.z}, vec3(0), vec3(0.26f), kRed);
+    s.part(*s.pieces().globe, {e.centre.x, top + 0.12f, e.centre.z}, vec3(0), vec3(0.26f), kRed);
 }
 
 // Something tall standing in the lane: a bus or van when it runs over several rows, else crates.
@@ -239,7 +231,7 @@ void tallBlock(Sketch& s, const Extent& e, int variant) {
           body * 0.8f + vec4(0, 0, 0, 0.2f));
     for (float z : {lo.z + 0.9f, hi.z - 0.9f}) {
         for (float x : {lo.x + 0.05f, hi.x - 0.05f}) {
-            s.part(cylinderMesh(), {x, wheelR, z}, {0, 0, 90}, {2 * wheelR, 0.3f, 2 * wheelR}, kBlack);
+            s.part(*s.pieces().wheel, {x, wheelR, z}, {0, 0, 90}, {2 * wheelR, 0.3f, 2 * wheelR}, kBlack);
         }
     }
 }
@@ -316,7 +308,7 @@ void house(Sketch& s, const Facade& f, float height, vec4 wall) {
     const float sideSign = static_cast<float>(f.side);
     for (float half : {-1.0f, 1.0f}) {
         const float x = sideSign * (f.front + depth / 2 + half * run / 2);
-        s.part(primitives::box(), {x, height + rise / 2, mid}, {0, 0, -half * sideSign * angle},
+        s.part(*s.pieces().slab, {x, height + rise / 2, mid}, {0, 0, -half * sideSign * angle},
                {slope, 0.18f, f.z1 - f.z0 + 0.2f}, roof);
     }
     facadeBox(s, f, 0.1f, depth - 0.1f, height - 0.01f, height + 0.2f, f.z0 + 0.15f, f.z1 - 0.15f, wall * 0.9f);
@@ -339,7 +331,7 @@ void shop(Sketch& s, const Facade& f, float height, vec4 wall) {
     const float sideSign = static_cast<float>(f.side);
     for (int i = 0; i < stripes; ++i) {
         const float z = f.z0 + 0.1f + w * (static_cast<float>(i) + 0.5f);
-        s.part(primitives::box(), {sideSign * (f.front - 0.6f), 2.55f, z}, {0, 0, sideSign * 20}, {1.3f, 0.06f, w},
+        s.part(*s.pieces().slab, {sideSign * (f.front - 0.6f), 2.55f, z}, {0, 0, sideSign * 20}, {1.3f, 0.06f, w},
                i % 2 ? kWhite : awningA);
     }
     facadeBox(s, f, -0.12f, 0.0f, 2.9f, 3.5f, f.z0 + 0.6f, f.z1 - 0.6f, {0.98f, 0.85f, 0.2f, 1});
@@ -410,8 +402,9 @@ void apron(Sketch& s) {
     }
 }
 
-std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment) {
-    Sketch s(SegmentTemplate::kObstacleLength / kChunksPerSegment);
+std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment, const ModelLibrary& library) {
+    const Pieces pieces(library);
+    Sketch s(pieces, SegmentTemplate::kObstacleLength / kChunksPerSegment);
     asphalt(s, SegmentTemplate::kObstacleLength);
     if (segment.kind == SegmentTemplate::Kind::Floor) apron(s);
     int variant = 0;
@@ -427,8 +420,9 @@ std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment
     return s.chunks();
 }
 
-std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment) {
-    Sketch s(SegmentTemplate::kBuildingLength / kChunksPerSegment);
+std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment, const ModelLibrary& library) {
+    const Pieces pieces(library);
+    Sketch s(pieces, SegmentTemplate::kBuildingLength / kChunksPerSegment);
     pavement(s, SegmentTemplate::kBuildingLength);
     float along[2] = {0, 0};
     for (const auto& b : segment.buildings) {

@@ -13,10 +13,15 @@ namespace engine {
 class Mesh;
 }
 
+namespace game {
+class ModelLibrary;
+}
+
 namespace game::segment_look {
 
-std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment);
-std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment);
+// Built of the street pieces of the model library (content/models/street).
+std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment, const ModelLibrary& library);
+std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment, const ModelLibrary& library);
 
 // Where the solid part of a blocker sits in the segment, as a box.
 struct Extent {

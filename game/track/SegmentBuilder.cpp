@@ -158,7 +158,9 @@ void build(engine::World& world, engine::SceneObject& root, const std::shared_pt
            Looks& looks) {
     const SegmentTemplate& segment = *data;
     const bool scenery = segment.kind == SegmentTemplate::Kind::Buildings;
-    if (looks.meshes.empty()) looks.meshes = scenery ? segment_look::buildings(segment) : segment_look::street(segment);
+    if (looks.meshes.empty())
+        looks.meshes =
+            scenery ? segment_look::buildings(segment, models(world)) : segment_look::street(segment, models(world));
     for (const auto& mesh : looks.meshes) root.addComponent<engine::MeshRenderer>(mesh, plainLook());
     if (scenery) return;
     street(world, root);
