@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/look/Blocks.h"
+#include "game/look/StreetPieces.h"
 #include "game/pickups/PickupKinds.h"
 
 #include <algorithm>
@@ -67,6 +68,10 @@ std::vector<std::string> ModelLibrary::modelsAskedFor() {
         "menu/street",
     };
     for (std::string_view kind : kPickupKinds) names.push_back("pickups/" + std::string(kind));
+    for (int colour = 0; colour < segment_look::kBusColours; ++colour) {
+        for (const char* section : {"-front", "-middle", "-rear"})
+            names.push_back("street/bus-" + std::to_string(colour) + section);
+    }
     return names;
 }
 

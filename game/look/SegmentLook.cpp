@@ -2,12 +2,16 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/ModelFile.h"
 #include "game/look/ModelLibrary.h"
+#include "game/look/StreetPieces.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <map>
 #include <string>
 
@@ -32,27 +36,21 @@ constexpr vec4 kKerbEdge{0.55f, 0.55f, 0.53f, 1};
 constexpr vec4 kPavement{0.8f, 0.77f, 0.7f, 1};
 constexpr vec4 kPavementJoint{0.68f, 0.65f, 0.6f, 1};
 constexpr vec4 kWhite{0.97f, 0.97f, 0.97f, 1};
-constexpr vec4 kRed{0.86f, 0.13f, 0.1f, 1};
-constexpr vec4 kYellow{0.98f, 0.8f, 0.1f, 1};
-constexpr vec4 kBlack{0.1f, 0.1f, 0.12f, 1};
-constexpr vec4 kMetal{0.45f, 0.47f, 0.5f, 1};
 constexpr vec4 kGlass{0.35f, 0.55f, 0.75f, 1};
 constexpr vec4 kGlassLit{0.95f, 0.88f, 0.55f, 1};
 constexpr vec4 kWood{0.45f, 0.28f, 0.15f, 1};
 
-// Where the camera can be: above the ground and over the street, never beside it, and looking ahead
-// along the track. Faces that could only be seen from elsewhere (bottoms on the ground, walls turned
-// away from the street, the far ends of boxes, which face away from the camera) are left out.
-constexpr float kCameraReach = 3.5f;
-constexpr float kLowestFloorSeen = 0.2f;
-
 // The pieces everything is built of, from content/models/street: a unit block in every choice of
-// faces (the node "FacesN" keeps the faces of the mask N: +x, -x, +y, -y, +z, -z), a subdivided
-// unit tile for the asphalt (the world-bending shader curves per vertex), a wheel, a lamp globe and
-// a whole unit slab for the turned parts (roofs, awnings).
+// faces (the node "FacesN" keeps the faces of the mask N, see BlockSketch), a subdivided unit tile
+// for the asphalt (the world-bending shader curves per vertex), a lamp globe and a whole unit slab
+// for the turned parts (roofs, awnings); and the obstacles fitted to blockers (StreetPieces.h).
 struct Pieces {
-    std::array<std::shared_ptr<engine::Mesh>, 64> blocks;
-    std::shared_ptr<engine::Mesh> tile, wheel, globe, slab;
+    engine::BlockSketch::Blocks blocks;
+    std::shared_ptr<engine::Mesh> tile, globe, slab, hurdle, highBar, crates, lavaRim, lava, lavaHot, lavaCrust;
+    struct Bus {
+        std::shared_ptr<engine::Mesh> front, middle, rear;
+    };
+    std::array<Bus, kBusColours> buses;
 
     explicit Pieces(const ModelLibrary& library) {
         const engine::ModelFile& block = library.model("street/block").file;
@@ -60,65 +58,30 @@ struct Pieces {
             const engine::ModelNode* node = block.find("Faces" + std::to_string(mask));
             blocks[mask] = node && !node->parts.empty() ? node->parts.front().mesh : std::make_shared<engine::Mesh>();
         }
-        tile = library.model("street/tile").mesh();
-        wheel = library.model("street/wheel").mesh();
-        globe = library.model("street/globe").mesh();
-        slab = library.model("street/slab").mesh();
+        auto mesh = [&library](const std::string& name) { return library.model("street/" + name).mesh(); };
+        tile = mesh("tile"), globe = mesh("globe"), slab = mesh("slab");
+        hurdle = mesh("hurdle"), highBar = mesh("high-bar"), crates = mesh("crates");
+        lavaRim = mesh("lava-rim"), lava = mesh("lava"), lavaHot = mesh("lava-hot"), lavaCrust = mesh("lava-crust");
+        for (int i = 0; i < kBusColours; ++i) {
+            const std::string stem = "bus-" + std::to_string(i);
+            buses[static_cast<std::size_t>(i)] = {mesh(stem + "-front"), mesh(stem + "-middle"), mesh(stem + "-rear")};
+        }
     }
 };
 
-constexpr unsigned kPlusX = 1, kMinusX = 2, kMinusY = 8, kPlusZ = 16, kMinusZ = 32, kAllFaces = 63;
-
-unsigned facesSeen(vec3 lo, vec3 hi) {
-    unsigned faces = kAllFaces & ~kPlusZ;
-    if (hi.x > kCameraReach) faces &= ~kPlusX;
-    if (lo.x < -kCameraReach) faces &= ~kMinusX;
-    if (lo.y < kLowestFloorSeen) faces &= ~kMinusY;
-    return faces;
-}
-
-// Boxes by their corners: most of a blocky model is axis-aligned. With a chunk length, what is
-// sketched goes into one mesh per chunk of that length along z (boxes are cut at the chunk ends), so
-// culling drops the chunks behind the camera or lost in the fog; each chunk keeps the order of what
-// was sketched, so marks drawn on a surface after it still show on it.
-class Sketch {
+// What the look is drawn into: the pieces and the sketch of chunks they go into.
+class Sketch : public engine::BlockSketch {
 public:
-    Sketch(const Pieces& pieces, float chunkLength) : pieces_(pieces), chunkLength_(chunkLength) {}
-    float chunkLength() const { return chunkLength_; }
+    Sketch(const Pieces& pieces, float chunkLength)
+        : BlockSketch(pieces.blocks, kStreetView, chunkLength), pieces_(pieces) {}
     const Pieces& pieces() const { return pieces_; }
-
-    void box(vec3 from, vec3 to, vec4 colour) {
-        const vec3 lo = glm::min(from, to), hi = glm::max(from, to);
-        const unsigned faces = facesSeen(lo, hi);
-        if (chunkLength_ <= 0) return add(0, lo, hi, faces, colour);
-        constexpr float kTolerance = 1e-4f;
-        const int first = static_cast<int>(std::floor(lo.z / chunkLength_ + kTolerance));
-        const int last = std::max(first, static_cast<int>(std::ceil(hi.z / chunkLength_ - kTolerance)) - 1);
-        for (int chunk = first; chunk <= last; ++chunk) {
-            vec3 a = lo, b = hi;
-            unsigned kept = faces;
-            if (chunk > first) a.z = static_cast<float>(chunk) * chunkLength_, kept &= ~kMinusZ;
-            if (chunk < last) b.z = static_cast<float>(chunk + 1) * chunkLength_;
-            add(chunk, a, b, kept, colour);
-        }
-    }
-    void part(const engine::Mesh& mesh, vec3 at, vec3 euler, vec3 scale, vec4 colour) {
-        builders_[chunkOf(at.z)].add(mesh, at, euler, scale, colour);
-    }
-    std::vector<std::shared_ptr<engine::Mesh>> chunks() const {
-        std::vector<std::shared_ptr<engine::Mesh>> meshes;
-        for (const auto& [chunk, builder] : builders_) meshes.push_back(builder.buildShared());
-        return meshes;
+    // A model at `at`, stretched along z by `stretch`, in the chunk of `at`.
+    void place(const engine::Mesh& mesh, vec3 at, float stretch = 1) {
+        part(mesh, glm::scale(glm::translate(glm::mat4(1.0f), at), {1, 1, stretch}), vec4(1), at.z);
     }
 
 private:
-    int chunkOf(float z) const { return chunkLength_ > 0 ? static_cast<int>(std::floor(z / chunkLength_)) : 0; }
-    void add(int chunk, vec3 lo, vec3 hi, unsigned faces, vec4 colour) {
-        builders_[chunk].add(*pieces_.blocks[faces], (lo + hi) * 0.5f, vec3(0), hi - lo, colour);
-    }
     const Pieces& pieces_;
-    float chunkLength_;
-    std::map<int, engine::MeshBuilder> builders_;
 };
 
 // --- the street ---
@@ -160,95 +123,38 @@ void asphalt(Sketch& s, float length) {
     }
 }
 
-float pieceNear(const SegmentTemplate::Piece& p, float inset) {
-    return static_cast<float>(p.firstRow) * SegmentTemplate::kRowDepth + inset;
-}
-float pieceFar(const SegmentTemplate::Piece& p, float inset) {
-    return static_cast<float>(p.firstRow + p.rowCount) * SegmentTemplate::kRowDepth - inset;
-}
-
-// A hurdle: striped board on two feet; clearly something to jump.
-void lowBarrier(Sketch& s, const Extent& e) {
-    const vec3 lo = e.centre - e.size * 0.5f, hi = e.centre + e.size * 0.5f;
-    for (float x : {lo.x + 0.12f, hi.x - 0.12f}) {
-        s.box({x - 0.07f, 0, lo.z - 0.15f}, {x + 0.07f, hi.y - 0.05f, hi.z + 0.15f}, kMetal);
-        s.box({x - 0.1f, 0, lo.z - 0.25f}, {x + 0.1f, 0.06f, hi.z + 0.25f}, kMetal);
-    }
-    const int stripes = 5;
-    const float w = (hi.x - lo.x) / stripes;
-    for (int i = 0; i < stripes; ++i) {
-        const float x = lo.x + w * static_cast<float>(i);
-        s.box({x, hi.y - 0.42f, lo.z + 0.05f}, {x + w, hi.y, hi.z - 0.05f}, i % 2 ? kWhite : kRed);
-    }
-    s.box({lo.x, hi.y - 0.6f, lo.z + 0.1f}, {hi.x, hi.y - 0.5f, hi.z - 0.1f}, kRed);
-}
-
-// A hanging board on tall posts with a lamp on top: the space to get through is underneath.
-void highBar(Sketch& s, const Extent& e) {
-    const vec3 lo = e.centre - e.size * 0.5f, hi = e.centre + e.size * 0.5f;
-    const float top = hi.y + 0.25f;
-    for (float x : {lo.x - 0.02f, hi.x + 0.02f}) {
-        s.box({x - 0.08f, 0, e.centre.z - 0.08f}, {x + 0.08f, top, e.centre.z + 0.08f}, kYellow);
-        s.box({x - 0.16f, 0, e.centre.z - 0.16f}, {x + 0.16f, 0.08f, e.centre.z + 0.16f}, kBlack);
-    }
-    s.box({lo.x - 0.1f, top - 0.1f, e.centre.z - 0.08f}, {hi.x + 0.1f, top, e.centre.z + 0.08f}, kYellow);
-    // Black and yellow chevrons, so the board's lower edge stands out against the street.
-    const int stripes = 6;
-    const float w = (hi.x - lo.x) / stripes;
-    for (int i = 0; i < stripes; ++i) {
-        const float x = lo.x + w * static_cast<float>(i);
-        s.box({x, lo.y, lo.z}, {x + w, hi.y, hi.z}, i % 2 ? kBlack : kYellow);
-    }
-    s.part(*s.pieces().globe, {e.centre.x, top + 0.12f, e.centre.z}, vec3(0), vec3(0.26f), kRed);
-}
-
-// Something tall standing in the lane: a bus or van when it runs over several rows, else crates.
-void tallBlock(Sketch& s, const Extent& e, int variant) {
-    const vec3 lo = e.centre - e.size * 0.5f, hi = e.centre + e.size * 0.5f;
-    if (e.size.z < 2) {
-        const vec4 crate{0.72f, 0.5f, 0.26f, 1}, plank{0.55f, 0.36f, 0.18f, 1};
-        const float mid = lo.y + (hi.y - lo.y) * 0.5f;
-        for (const auto& [bottom, top] : {std::pair{lo.y, mid - 0.02f}, std::pair{mid, hi.y}}) {
-            s.box({lo.x, bottom, lo.z}, {hi.x, top, hi.z}, crate);
-            s.box({lo.x - 0.02f, bottom + 0.1f, lo.z - 0.02f}, {hi.x + 0.02f, bottom + 0.22f, hi.z + 0.02f}, plank);
-            s.box({lo.x - 0.02f, top - 0.22f, lo.z - 0.02f}, {hi.x + 0.02f, top - 0.1f, hi.z + 0.02f}, plank);
+void obstacle(Sketch& s, const SegmentTemplate::Piece& piece, int variant) {
+    const Extent e = extentOf(piece);
+    const Pieces& p = s.pieces();
+    const float near = e.centre.z - e.size.z / 2, far = e.centre.z + e.size.z / 2;
+    // A model made for a blocker one row deep, stretched to this one.
+    auto fit = [&](const engine::Mesh& mesh) {
+        s.place(mesh, {e.centre.x, 0, e.centre.z}, e.size.z / modelExtentOf(piece.kind).size.z);
+    };
+    switch (piece.kind) {
+    case Blocker::LowBarrier: fit(*p.hurdle); break;
+    case Blocker::HighBar: fit(*p.highBar); break;
+    case Blocker::TallBlock:
+        if (e.size.z < kShortestBus) {
+            fit(*p.crates);
+        } else {
+            const Pieces::Bus& bus = p.buses[static_cast<std::size_t>(variant % kBusColours)];
+            s.place(*bus.front, {e.centre.x, 0, near});
+            s.place(*bus.middle, {e.centre.x, 0, near + kBusEndLength}, e.size.z - 2 * kBusEndLength);
+            s.place(*bus.rear, {e.centre.x, 0, far});
         }
-        return;
-    }
-    static constexpr vec4 bodies[] = {
-        {0.9f, 0.45f, 0.1f, 1}, {0.2f, 0.5f, 0.85f, 1}, {0.15f, 0.65f, 0.35f, 1}, {0.85f, 0.2f, 0.3f, 1}};
-    const vec4 body = bodies[variant % 4];
-    const float wheelR = 0.38f;
-    s.box({lo.x, wheelR, lo.z}, {hi.x, hi.y, hi.z}, body);
-    // A band of windows along the sides and the front that faces the runner.
-    s.box({lo.x - 0.02f, hi.y - 1.0f, lo.z + 0.4f}, {hi.x + 0.02f, hi.y - 0.35f, hi.z - 0.4f}, kGlass);
-    s.box({lo.x + 0.12f, hi.y - 1.1f, lo.z - 0.02f}, {hi.x - 0.12f, hi.y - 0.3f, lo.z + 0.02f}, kGlass);
-    s.box({lo.x, wheelR, lo.z - 0.06f}, {hi.x, wheelR + 0.3f, lo.z}, kBlack);
-    for (float x : {lo.x + 0.25f, hi.x - 0.25f}) {
-        s.box({x - 0.15f, wheelR + 0.45f, lo.z - 0.04f}, {x + 0.15f, wheelR + 0.65f, lo.z}, kGlassLit);
-    }
-    s.box({lo.x + 0.2f, hi.y, lo.z + 0.3f}, {hi.x - 0.2f, hi.y + 0.06f, hi.z - 0.3f},
-          body * 0.8f + vec4(0, 0, 0, 0.2f));
-    for (float z : {lo.z + 0.9f, hi.z - 0.9f}) {
-        for (float x : {lo.x + 0.05f, hi.x - 0.05f}) {
-            s.part(*s.pieces().wheel, {x, wheelR, z}, {0, 0, 90}, {2 * wheelR, 0.3f, 2 * wheelR}, kBlack);
+        break;
+    case Blocker::Lava: {
+        s.place(*p.lavaRim, {e.centre.x, 0, e.centre.z}, e.size.z + 2 * kLavaRim);
+        s.place(*p.lava, {e.centre.x, 0, e.centre.z}, e.size.z);
+        const int spots = std::max(2, static_cast<int>(e.size.z / 0.9f));
+        for (int i = 0; i < spots; ++i) {
+            const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(spots);
+            const float x = e.centre.x + static_cast<float>((i % 3) - 1) * 0.45f;
+            s.place(i % 2 ? *p.lavaHot : *p.lavaCrust, {x, 0, near + (far - near) * t});
         }
+        break;
     }
-}
-
-// A pool of glowing lava in a dark rim.
-void lavaPool(Sketch& s, const Extent& e) {
-    const vec3 lo = e.centre - e.size * 0.5f, hi = e.centre + e.size * 0.5f;
-    const vec4 rim{0.2f, 0.12f, 0.1f, 1}, lava{1.0f, 0.42f, 0.05f, 1}, hot{1.0f, 0.85f, 0.2f, 1},
-        crust{0.7f, 0.15f, 0.05f, 1};
-    s.box({lo.x - 0.08f, 0, lo.z - 0.08f}, {hi.x + 0.08f, hi.y - 0.005f, hi.z + 0.08f}, rim);
-    s.box({lo.x, 0, lo.z}, {hi.x, hi.y + 0.002f, hi.z}, lava);
-    const int spots = std::max(2, static_cast<int>(e.size.z / 0.9f));
-    for (int i = 0; i < spots; ++i) {
-        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(spots);
-        const float z = lo.z + (hi.z - lo.z) * t;
-        const float x = e.centre.x + ((i % 3) - 1) * 0.45f;
-        s.box({x - 0.22f, hi.y, z - 0.18f}, {x + 0.22f, hi.y + 0.006f, z + 0.18f}, i % 2 ? hot : crust);
     }
 }
 
@@ -378,19 +284,6 @@ void pavement(Sketch& s, float length) {
 
 } // namespace
 
-Extent extentOf(const SegmentTemplate::Piece& piece) {
-    const float x = SegmentTemplate::laneX(piece.lane);
-    float inset = 0, width = 1.7f, bottom = 0, top = 0;
-    switch (piece.kind) {
-    case Blocker::LowBarrier: inset = (SegmentTemplate::kRowDepth - 0.35f) / 2, top = 0.8f; break;
-    case Blocker::HighBar: inset = (SegmentTemplate::kRowDepth - 0.3f) / 2, bottom = 0.45f, top = 1.3f; break;
-    case Blocker::TallBlock: inset = 0.05f, top = 2.6f; break;
-    case Blocker::Lava: inset = 0.05f, width = 1.8f, bottom = -0.05f, top = 0.02f; break;
-    }
-    const float z0 = pieceNear(piece, inset), z1 = pieceFar(piece, inset);
-    return {{x, (bottom + top) / 2, (z0 + z1) / 2}, {width, top - bottom, z1 - z0}};
-}
-
 // The floor segment also covers the ground behind it, a little lower, so the camera behind the
 // runner at the start of the run sees street and pavement rather than the void.
 void apron(Sketch& s) {
@@ -409,13 +302,7 @@ std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment
     if (segment.kind == SegmentTemplate::Kind::Floor) apron(s);
     int variant = 0;
     for (const auto& piece : segment.pieces) {
-        const Extent e = extentOf(piece);
-        switch (piece.kind) {
-        case Blocker::LowBarrier: lowBarrier(s, e); break;
-        case Blocker::HighBar: highBar(s, e); break;
-        case Blocker::TallBlock: tallBlock(s, e, variant++ + static_cast<int>(segment.name.size())); break;
-        case Blocker::Lava: lavaPool(s, e); break;
-        }
+        obstacle(s, piece, piece.kind == Blocker::TallBlock ? variant++ + static_cast<int>(segment.name.size()) : 0);
     }
     return s.chunks();
 }

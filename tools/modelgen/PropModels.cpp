@@ -79,28 +79,6 @@ OutModel menuStreet() {
     return OutModel::single("MenuStreet", b.buildShared());
 }
 
-// A unit block in every choice of faces, by a mask of the faces kept (+x, -x, +y, -y, +z, -z):
-// the street and its buildings leave out the faces the camera never sees.
-OutModel streetBlock() {
-    const engine::Mesh whole = primitives::box();
-    OutModel model;
-    model.materials.push_back({"Painted", vec4(1), "", false});
-    for (unsigned mask = 0; mask < 64; ++mask) {
-        engine::Mesh kept;
-        for (unsigned face = 0; face < 6; ++face) {
-            if (!(mask & (1u << face))) continue;
-            const auto base = static_cast<std::uint32_t>(kept.vertices.size());
-            for (unsigned v = 0; v < 4; ++v) kept.vertices.push_back(whole.vertices[face * 4 + v]);
-            for (unsigned i = 0; i < 6; ++i) kept.indices.push_back(whole.indices[face * 6 + i] - face * 4 + base);
-        }
-        model.nodes.push_back({"Faces" + std::to_string(mask), -1, vec3(0), glm::quat(1, 0, 0, 0), vec3(1),
-                               kept.vertices.empty() ? nullptr : std::make_shared<engine::Mesh>(std::move(kept)), 0});
-    }
-    return model;
-}
-
-std::shared_ptr<engine::Mesh> shared(engine::Mesh mesh) { return std::make_shared<engine::Mesh>(std::move(mesh)); }
-
 } // namespace
 
 std::vector<NamedModel> propModels() {
@@ -120,12 +98,6 @@ std::vector<NamedModel> propModels() {
         {"effects/item-picture",
          OutModel::single("Picture", std::make_shared<engine::Mesh>(primitives::box({1.1f, 1.1f, 0.02f})))},
         {"menu/street", menuStreet()},
-        {"street/block", streetBlock()},
-        // Subdivided, so that the world-bending shader curves the asphalt smoothly.
-        {"street/tile", OutModel::single("Tile", shared(primitives::plane(1, 1, 3, 3)))},
-        {"street/wheel", OutModel::single("Wheel", shared(primitives::cylinder(0.5f, 1, 12)))},
-        {"street/globe", OutModel::single("Globe", shared(primitives::sphere(0.5f, 6, 10)))},
-        {"street/slab", OutModel::single("Slab", shared(primitives::box()))},
     };
 }
 

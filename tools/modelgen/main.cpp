@@ -5,6 +5,7 @@
 #include "IconPainter.h"
 #include "PickupModels.h"
 #include "PropModels.h"
+#include "StreetModels.h"
 
 #include "engine/render/ImageFile.h"
 #include "game/pickups/PickupKinds.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         model("zombie", modelgen::zombieModel());
         model("beast", modelgen::beastModel());
         for (const auto& [name, m] : modelgen::propModels()) model(name, m);
+        for (const auto& [name, m] : modelgen::streetModels()) model(name, m);
     } catch (const std::exception& e) {
         std::cerr << "lanerunner_modelgen: " << e.what() << "\n";
         return 1;

@@ -1,0 +1,223 @@
+#include "StreetModels.h"
+
+#include "engine/render/BlockSketch.h"
+#include "engine/render/Primitives.h"
+#include "game/look/StreetPieces.h"
+
+#include <string>
+
+namespace modelgen {
+
+namespace {
+
+namespace primitives = engine::primitives;
+using game::segment_look::Extent;
+using Blocker = game::SegmentTemplate::Blocker;
+using glm::vec3;
+using glm::vec4;
+
+constexpr vec4 kWhite{0.97f, 0.97f, 0.97f, 1};
+constexpr vec4 kRed{0.86f, 0.13f, 0.1f, 1};
+constexpr vec4 kYellow{0.98f, 0.8f, 0.1f, 1};
+constexpr vec4 kBlack{0.1f, 0.1f, 0.12f, 1};
+constexpr vec4 kMetal{0.45f, 0.47f, 0.5f, 1};
+constexpr vec4 kGlass{0.35f, 0.55f, 0.75f, 1};
+constexpr vec4 kGlassLit{0.95f, 0.88f, 0.55f, 1};
+
+const engine::BlockSketch::Blocks& blocks() {
+    static const engine::BlockSketch::Blocks all = engine::BlockSketch::blocksOf(primitives::box());
+    return all;
+}
+
+const engine::Mesh& wheelMesh() {
+    static const engine::Mesh mesh = primitives::cylinder(0.5f, 1, 12);
+    return mesh;
+}
+
+const engine::Mesh& globeMesh() {
+    static const engine::Mesh mesh = primitives::sphere(0.5f, 6, 10);
+    return mesh;
+}
+
+class Piece {
+public:
+    Piece() : sketch_(blocks(), game::segment_look::kStreetView) {}
+    engine::BlockSketch& operator*() { return sketch_; }
+    engine::BlockSketch* operator->() { return &sketch_; }
+    OutModel done(std::string name) const {
+        return OutModel::single(std::move(name), std::make_shared<engine::Mesh>(sketch_.whole()));
+    }
+
+private:
+    engine::BlockSketch sketch_;
+};
+
+vec3 low(const Extent& e) { return e.centre - e.size * 0.5f; }
+vec3 high(const Extent& e) { return e.centre + e.size * 0.5f; }
+
+// A hurdle: striped board on two feet; clearly something to jump.
+OutModel hurdle() {
+    const Extent e = game::segment_look::modelExtentOf(Blocker::LowBarrier);
+    const vec3 lo = low(e), hi = high(e);
+    Piece s;
+    for (float x : {lo.x + 0.12f, hi.x - 0.12f}) {
+        s->box({x - 0.07f, 0, lo.z - 0.15f}, {x + 0.07f, hi.y - 0.05f, hi.z + 0.15f}, kMetal);
+        s->box({x - 0.1f, 0, lo.z - 0.25f}, {x + 0.1f, 0.06f, hi.z + 0.25f}, kMetal);
+    }
+    const int stripes = 5;
+    const float w = (hi.x - lo.x) / stripes;
+    for (int i = 0; i < stripes; ++i) {
+        const float x = lo.x + w * static_cast<float>(i);
+        s->box({x, hi.y - 0.42f, lo.z + 0.05f}, {x + w, hi.y, hi.z - 0.05f}, i % 2 ? kWhite : kRed);
+    }
+    s->box({lo.x, hi.y - 0.6f, lo.z + 0.1f}, {hi.x, hi.y - 0.5f, hi.z - 0.1f}, kRed);
+    return s.done("Hurdle");
+}
+
+// A hanging board on tall posts with a lamp on top: the space to get through is underneath.
+OutModel highBar() {
+    const Extent e = game::segment_look::modelExtentOf(Blocker::HighBar);
+    const vec3 lo = low(e), hi = high(e);
+    Piece s;
+    const float top = hi.y + 0.25f;
+    for (float x : {lo.x - 0.02f, hi.x + 0.02f}) {
+        s->box({x - 0.08f, 0, e.centre.z - 0.08f}, {x + 0.08f, top, e.centre.z + 0.08f}, kYellow);
+        s->box({x - 0.16f, 0, e.centre.z - 0.16f}, {x + 0.16f, 0.08f, e.centre.z + 0.16f}, kBlack);
+    }
+    s->box({lo.x - 0.1f, top - 0.1f, e.centre.z - 0.08f}, {hi.x + 0.1f, top, e.centre.z + 0.08f}, kYellow);
+    // Black and yellow chevrons, so the board's lower edge stands out against the street.
+    const int stripes = 6;
+    const float w = (hi.x - lo.x) / stripes;
+    for (int i = 0; i < stripes; ++i) {
+        const float x = lo.x + w * static_cast<float>(i);
+        s->box({x, lo.y, lo.z}, {x + w, hi.y, hi.z}, i % 2 ? kBlack : kYellow);
+    }
+    s->part(globeMesh(), {e.centre.x, top + 0.12f, e.centre.z}, vec3(0), vec3(0.26f), kRed);
+    return s.done("HighBar");
+}
+
+// A tall block one row deep: two stacked crates.
+OutModel crates() {
+    const Extent e = game::segment_look::modelExtentOf(Blocker::TallBlock);
+    const vec3 lo = low(e), hi = high(e);
+    const vec4 crate{0.72f, 0.5f, 0.26f, 1}, plank{0.55f, 0.36f, 0.18f, 1};
+    Piece s;
+    const float mid = lo.y + (hi.y - lo.y) * 0.5f;
+    for (const auto& [bottom, top] : {std::pair{lo.y, mid - 0.02f}, std::pair{mid, hi.y}}) {
+        s->box({lo.x, bottom, lo.z}, {hi.x, top, hi.z}, crate);
+        s->box({lo.x - 0.02f, bottom + 0.1f, lo.z - 0.02f}, {hi.x + 0.02f, bottom + 0.22f, hi.z + 0.02f}, plank);
+        s->box({lo.x - 0.02f, top - 0.22f, lo.z - 0.02f}, {hi.x + 0.02f, top - 0.1f, hi.z + 0.02f}, plank);
+    }
+    return s.done("Crates");
+}
+
+// A bus or van in three sections along z (see StreetPieces.h): the front with the windscreen, the
+// lights and the front wheels, a middle, and the rear with the rear wheels.
+enum class Section { Front, Middle, Rear };
+
+OutModel bus(int variant, Section section) {
+    static constexpr vec4 bodies[] = {
+        {0.9f, 0.45f, 0.1f, 1}, {0.2f, 0.5f, 0.85f, 1}, {0.15f, 0.65f, 0.35f, 1}, {0.85f, 0.2f, 0.3f, 1}};
+    const vec4 body = bodies[variant % 4];
+    const Extent e = game::segment_look::modelExtentOf(Blocker::TallBlock);
+    constexpr float kEnd = game::segment_look::kBusEndLength;
+    // The section's own z range, and where the whole bus would start and end seen from it.
+    float z0 = 0, z1 = kEnd;
+    if (section == Section::Middle) z0 = 0, z1 = 1;
+    if (section == Section::Rear) z0 = -kEnd, z1 = 0;
+    const float busStart = section == Section::Front ? 0.0f : -1e3f, busEnd = section == Section::Rear ? 0.0f : 1e3f;
+    const float xLo = low(e).x, xHi = high(e).x, top = high(e).y;
+    const float wheelR = 0.38f;
+    auto along = [&](float from, float to) { return std::pair{std::max(from, z0), std::min(to, z1)}; };
+    Piece s;
+    auto box = [&](float x0, float y0, float from, float x1, float y1, float to, vec4 colour) {
+        const auto [a, b] = along(from, to);
+        if (b > a) s->box({x0, y0, a}, {x1, y1, b}, colour);
+    };
+    box(xLo, wheelR, busStart, xHi, top, busEnd, body);
+    // A band of windows along the sides and the front that faces the runner.
+    box(xLo - 0.02f, top - 1.0f, busStart + 0.4f, xHi + 0.02f, top - 0.35f, busEnd - 0.4f, kGlass);
+    box(xLo + 0.2f, top, busStart + 0.3f, xHi - 0.2f, top + 0.06f, busEnd - 0.3f, body * 0.8f + vec4(0, 0, 0, 0.2f));
+    if (section == Section::Front) {
+        s->box({xLo + 0.12f, top - 1.1f, -0.02f}, {xHi - 0.12f, top - 0.3f, 0.02f}, kGlass);
+        s->box({xLo, wheelR, -0.06f}, {xHi, wheelR + 0.3f, 0}, kBlack);
+        for (float x : {xLo + 0.25f, xHi - 0.25f}) {
+            s->box({x - 0.15f, wheelR + 0.45f, -0.04f}, {x + 0.15f, wheelR + 0.65f, 0}, kGlassLit);
+        }
+    }
+    if (section != Section::Middle) {
+        const float z = section == Section::Front ? 0.9f : -0.9f;
+        for (float x : {xLo + 0.05f, xHi - 0.05f}) {
+            s->part(wheelMesh(), {x, wheelR, z}, {0, 0, 90}, {2 * wheelR, 0.3f, 2 * wheelR}, kBlack);
+        }
+    }
+    static constexpr const char* names[] = {"BusFront", "BusMiddle", "BusRear"};
+    return s.done(names[static_cast<int>(section)]);
+}
+
+// The lava pool: a dark rim and the glowing pool, one unit long around z = 0 to be stretched, and
+// spots floating on it.
+const vec4 kLava{1.0f, 0.42f, 0.05f, 1}, kRim{0.2f, 0.12f, 0.1f, 1};
+
+OutModel lavaLayer(bool rim) {
+    const Extent e = game::segment_look::modelExtentOf(Blocker::Lava);
+    const float top = high(e).y;
+    Piece s;
+    if (rim) {
+        s->box({low(e).x - game::segment_look::kLavaRim, 0, -0.5f}, {high(e).x + game::segment_look::kLavaRim,
+                                                                       top - 0.005f, 0.5f},
+               kRim);
+    } else {
+        s->box({low(e).x, 0, -0.5f}, {high(e).x, top + 0.002f, 0.5f}, kLava);
+    }
+    return s.done(rim ? "LavaRim" : "Lava");
+}
+
+OutModel lavaSpot(vec4 colour) {
+    const float top = high(game::segment_look::modelExtentOf(Blocker::Lava)).y;
+    Piece s;
+    s->box({-0.22f, top, -0.18f}, {0.22f, top + 0.006f, 0.18f}, colour);
+    return s.done("LavaSpot");
+}
+
+OutModel streetBlock() {
+    OutModel model;
+    model.materials.push_back({"Painted", vec4(1), "", false});
+    for (unsigned mask = 0; mask < 64; ++mask) {
+        const auto& block = blocks()[mask];
+        model.nodes.push_back({"Faces" + std::to_string(mask), -1, vec3(0), glm::quat(1, 0, 0, 0), vec3(1),
+                               block->vertices.empty() ? nullptr : std::make_shared<engine::Mesh>(*block), 0});
+    }
+    return model;
+}
+
+std::shared_ptr<engine::Mesh> shared(engine::Mesh mesh) { return std::make_shared<engine::Mesh>(std::move(mesh)); }
+
+} // namespace
+
+std::vector<NamedModel> streetModels() {
+    std::vector<NamedModel> models = {
+        {"street/block", streetBlock()},
+        // Subdivided, so that the world-bending shader curves the asphalt smoothly.
+        {"street/tile", OutModel::single("Tile", shared(primitives::plane(1, 1, 3, 3)))},
+        {"street/wheel", OutModel::single("Wheel", shared(wheelMesh()))},
+        {"street/globe", OutModel::single("Globe", shared(globeMesh()))},
+        {"street/slab", OutModel::single("Slab", shared(primitives::box()))},
+        {"street/hurdle", hurdle()},
+        {"street/high-bar", highBar()},
+        {"street/crates", crates()},
+        {"street/lava-rim", lavaLayer(true)},
+        {"street/lava", lavaLayer(false)},
+        {"street/lava-hot", lavaSpot({1.0f, 0.85f, 0.2f, 1})},
+        {"street/lava-crust", lavaSpot({0.7f, 0.15f, 0.05f, 1})},
+    };
+    for (int variant = 0; variant < game::segment_look::kBusColours; ++variant) {
+        const std::string stem = "street/bus-" + std::to_string(variant);
+        models.push_back({stem + "-front", bus(variant, Section::Front)});
+        models.push_back({stem + "-middle", bus(variant, Section::Middle)});
+        models.push_back({stem + "-rear", bus(variant, Section::Rear)});
+    }
+    return models;
+}
+
+} // namespace modelgen
