@@ -46,6 +46,12 @@ std::vector<std::shared_ptr<Mesh>> BlockSketch::chunks() const {
     return meshes;
 }
 
+std::vector<std::pair<int, std::shared_ptr<Mesh>>> BlockSketch::indexedChunks() const {
+    std::vector<std::pair<int, std::shared_ptr<Mesh>>> meshes;
+    for (const auto& [chunk, builder] : builders_) meshes.emplace_back(chunk, builder.buildShared());
+    return meshes;
+}
+
 Mesh BlockSketch::whole() const {
     MeshBuilder all;
     for (const auto& [chunk, builder] : builders_) all.add(builder.build());

@@ -19,7 +19,15 @@ namespace engine {
 class BlockSketch {
 public:
     // Faces of a box, as bits of a mask: the unit block of mask N keeps those faces.
-    enum Face : unsigned { kPlusX = 1, kMinusX = 2, kPlusY = 4, kMinusY = 8, kPlusZ = 16, kMinusZ = 32, kAllFaces = 63 };
+    enum Face : unsigned {
+        kPlusX = 1,
+        kMinusX = 2,
+        kPlusY = 4,
+        kMinusY = 8,
+        kPlusZ = 16,
+        kMinusZ = 32,
+        kAllFaces = 63
+    };
     using Blocks = std::array<std::shared_ptr<const Mesh>, 64>;
 
     // Where the camera can be: within `reach` of x = 0 across, and looking at nothing lower than
@@ -40,6 +48,8 @@ public:
     void part(const Mesh& mesh, const glm::mat4& transform, glm::vec4 colour, float z);
 
     std::vector<std::shared_ptr<Mesh>> chunks() const;
+    // The chunks with their index along z (chunk i reaches from i to i + 1 chunk lengths).
+    std::vector<std::pair<int, std::shared_ptr<Mesh>>> indexedChunks() const;
     Mesh whole() const;
 
     // The faces of a box the camera can see from where the view lets it be.

@@ -68,6 +68,10 @@ std::vector<std::string> ModelLibrary::modelsAskedFor() {
         "menu/street",
     };
     for (std::string_view kind : kPickupKinds) names.push_back("pickups/" + std::string(kind));
+    for (const auto& row : segment_look::kWindowRows) {
+        names.push_back("street/window-" + std::string(row.type));
+        if (row.lit) names.push_back("street/window-" + std::string(row.type) + "-lit");
+    }
     for (int colour = 0; colour < segment_look::kBusColours; ++colour) {
         for (const char* section : {"-front", "-middle", "-rear"})
             names.push_back("street/bus-" + std::to_string(colour) + section);

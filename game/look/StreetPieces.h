@@ -47,6 +47,27 @@ inline Extent modelExtentOf(SegmentTemplate::Blocker kind) {
     return e;
 }
 
+// The street's look is cut into this many chunks along a segment, for culling; the road, the floor
+// segment's apron and the pavement are models with a node "ChunkN" for each chunk N (negative N lie
+// before the segment's near end).
+inline constexpr int kChunksPerSegment = 4;
+inline constexpr float kObstacleChunk = SegmentTemplate::kObstacleLength / kChunksPerSegment;
+inline constexpr float kBuildingChunk = SegmentTemplate::kBuildingLength / kChunksPerSegment;
+
+// Buildings stand beyond |x| = kPavementEnd. Their windows, doors, chimneys and tanks are models of
+// the right-hand side (x > 0, the wall facing the street at x = kPavementEnd) centred on z = 0,
+// mirrored for the left. A window row's model stands at the height of that building type's first
+// row (kFirstWindowRow), the chimney and the tank on a building kModelRoof high.
+inline constexpr float kPavementEnd = 6;
+struct WindowRow {
+    const char* type; // "house", "shop" or "tower"
+    float firstRow, height, width;
+    bool lit; // every third window lit
+};
+inline constexpr WindowRow kWindowRows[] = {
+    {"house", 2.6f, 1.1f, 0.8f, true}, {"shop", 4.1f, 1.0f, 0.9f, false}, {"tower", 2.6f, 1.2f, 0.9f, true}};
+inline constexpr float kModelRoof = 1;
+
 // Blockers at least this deep are buses, shorter tall blocks stacks of crates.
 inline constexpr float kShortestBus = 2;
 // A bus front reaches from z = 0 to this (its near end at 0), a rear from -this to 0 (its far end at
