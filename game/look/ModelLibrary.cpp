@@ -81,7 +81,8 @@ std::vector<std::string> ModelLibrary::modelsAskedFor() {
 
 std::vector<std::string> ModelLibrary::picturesAskedFor() {
     std::vector<std::string> names = {"skins/runner"};
-    for (std::string_view bar : {pictures::kMagnetBar, pictures::kFlyBar, pictures::kBootsBar, pictures::kStarBar})
+    for (std::string_view bar :
+         {pictures::kMagnetBar, pictures::kFlyBar, pictures::kBootsBar, pictures::kStarBar, pictures::kRatingStar})
         names.emplace_back(bar);
     for (std::string_view kind : kPickupKinds) names.push_back("icons/" + std::string(kind));
     return names;

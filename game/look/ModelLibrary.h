@@ -27,11 +27,13 @@ class World;
 
 namespace game {
 
-// The pictures of content/models beside the pickups' icons: the power-ups' timer bars.
+// The pictures of content/models beside the pickups' icons.
 namespace pictures {
 inline constexpr std::string_view kMagnetBar = "icons/bar-Magnet", kFlyBar = "icons/bar-Fly",
                                   kBootsBar = "icons/bar-Bots", kStarBar = "icons/bar-Star";
-}
+// The game-over screen's rating star, white, tinted by its image.
+inline constexpr std::string_view kRatingStar = "icons/rating-star";
+} // namespace pictures
 
 class ModelLibrary : public engine::System {
 public:

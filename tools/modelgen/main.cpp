@@ -5,6 +5,7 @@
 #include "IconPainter.h"
 #include "PickupModels.h"
 #include "PropModels.h"
+#include "StarPicture.h"
 #include "StreetModels.h"
 
 #include "engine/render/ImageFile.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
             picture("icons/bar-" + std::string(kind), modelgen::kTimerBarWidth, modelgen::kTimerBarHeight,
                     modelgen::paintTimerBar(colour));
         }
+        picture("icons/rating-star", modelgen::kStarSize, modelgen::kStarSize, modelgen::paintStar());
         model("runner", modelgen::runnerModel());
         picture("skins/runner", modelgen::kSkinSize, modelgen::kSkinSize, modelgen::runnerSkin());
         model("zombie", modelgen::zombieModel());

@@ -1,7 +1,4 @@
-#include "game/look/StarPicture.h"
-
-#include "engine/render/Texture.h"
-#include "engine/ui/UiSprite.h"
+#include "StarPicture.h"
 
 #include <glm/glm.hpp>
 
@@ -11,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace game {
+namespace modelgen {
 
 namespace {
 
-constexpr int kSize = 128;
+constexpr int kSize = kStarSize;
 
 // The ten corners of a star pointing up, in 0..1 picture units with y growing downwards.
 std::array<glm::vec2, 10> corners() {
@@ -44,9 +41,11 @@ float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     return glm::length(p - (a + t * ab));
 }
 
+} // namespace
+
 // Coverage of each pixel from its centre's signed distance to the outline, so the edge is smooth
 // over about one pixel.
-std::vector<std::uint8_t> drawStar() {
+std::vector<std::uint8_t> paintStar() {
     const auto polygon = corners();
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize) * kSize * 4, 255);
     for (int y = 0; y < kSize; ++y) {
@@ -63,12 +62,4 @@ std::vector<std::uint8_t> drawStar() {
     return rgba;
 }
 
-} // namespace
-
-std::shared_ptr<engine::UiSprite> starSprite() {
-    static const std::shared_ptr<engine::UiSprite> star =
-        engine::UiSprite::fromTexture(std::make_shared<engine::Texture>(kSize, kSize, drawStar()));
-    return star;
-}
-
-} // namespace game
+} // namespace modelgen
