@@ -81,12 +81,13 @@ int runScript(engine::World& world, ScriptPictures& pictures, const ProgramOptio
 std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStore>& store,
                                                const ProgramOptions& options, engine::Window* window,
                                                std::unique_ptr<engine::Clock> clock, engine::Audio::Output sound,
-                                               std::uint64_t seed,
+                                               std::uint64_t seed, std::optional<game::ModelLibrary> models,
                                                std::unique_ptr<engine::AdNetwork> adNetwork = nullptr) {
     game::GamePlatform platform;
     platform.adNetwork = std::move(adNetwork);
     platform.contentFolder = findContentFolder(options.contentDir);
     const game::GameSettings settings = loadSettings(settingsFileIn(platform.contentFolder));
+    platform.models = std::move(models);
     platform.window = window;
     platform.sound = sound;
     platform.clock = std::move(clock);
@@ -194,7 +195,7 @@ int runHeadless(const ProgramOptions& options) {
     ScriptPictures pictures(options.windowWidth, options.windowHeight); // outlives the world's renderer
     std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
     auto game = assembleWorld(store, options, nullptr, std::move(clock), engine::Audio::Output::Silent, seed,
-                              options.soak ? soakAdNetwork() : nullptr);
+                              std::nullopt, options.soak ? soakAdNetwork() : nullptr);
     engine::Input& input = game->input();
     input.setScreenSize(options.windowWidth, options.windowHeight);
     input.update(); // the size holds from the start, for a script's first swipe or dump too
@@ -220,12 +221,16 @@ int runWindowed(const ProgramOptions& options) {
     std::optional<InputRecorder> recorder;
     if (options.record) recorder.emplace(seed);
     std::optional<game::ProtectedStore> store; // outlives the window's world
+    // Read before the window opens, so that a faulty file stops the start without one; worlds made
+    // in the window share what was read.
+    std::optional<game::ModelLibrary> models =
+        game::ModelLibrary::load(findContentFolder(options.contentDir) / "models");
     bool written = true;
     const int code = runWithWindow(
         options,
         [&](engine::Window& window, std::unique_ptr<engine::Clock> clock) {
             if (recorder) clock = recorder->wrap(std::move(clock));
-            auto game = assembleWorld(store, options, &window, std::move(clock), sound, seed);
+            auto game = assembleWorld(store, options, &window, std::move(clock), sound, seed, models);
             if (recorder) {
                 game->input().update(); // the window's size, kept as the recording's screen
                 recorder->listenTo(game->input());

@@ -33,7 +33,8 @@ void GameWorld::addSystems(GamePlatform& platform) {
     // No steps: where content is read from, and the plain store, reachable before anything runs.
     world_.addSystem<engine::ContentFolder>(platform.contentFolder);
     // Every model and picture, read and checked before anything is built from them.
-    world_.addSystem<ModelLibrary>(ModelLibrary::load(platform.contentFolder / "models"));
+    world_.addSystem<ModelLibrary>(platform.models ? std::move(*platform.models)
+                                                   : ModelLibrary::load(platform.contentFolder / "models"));
     world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));
     // Physics step: trigger events after the components' physics steps. Added here rather than by
     // the first collider, so its place does not depend on which scene came first.

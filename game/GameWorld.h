@@ -9,12 +9,14 @@
 #include "engine/core/World.h"
 #include "engine/services/AdNetwork.h"
 #include "game/GameSettings.h"
+#include "game/look/ModelLibrary.h"
 #include "game/scenes/RunScene.h"
 #include "game/track/GeneratedTrack.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine {
 class Display;
@@ -38,6 +40,9 @@ struct GamePlatform {
     std::function<engine::Preferences&(engine::Log&)> openPreferences;
     std::unique_ptr<engine::Clock> clock = std::make_unique<engine::FixedStepClock>(1.0 / 60.0);
     std::unique_ptr<engine::AdNetwork> adNetwork; // none: the local one, whose loads all fail
+    // Every model and picture, read before a window opens; none: read from the content folder's
+    // "models" when the world is put together.
+    std::optional<ModelLibrary> models;
     // The ground of the run scene; tests keep the flat straight track whatever the game uses.
     TrackBuilder track = buildGeneratedTrack;
 };
