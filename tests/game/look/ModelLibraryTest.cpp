@@ -3,6 +3,7 @@
 // naming it. The sheet of all pickup pictures is kept beside the test binary, for a person to look at.
 #include "game/look/ModelLibrary.h"
 
+#include "engine/anim/ClipFile.h"
 #include "engine/core/World.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Material.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -112,6 +114,29 @@ TEST(ModelLibrary, TheRunnerIsATreeOfNamedPartsPaintedByItsSkin) {
     ASSERT_NE(library().skin("skins/runner"), nullptr);
     EXPECT_EQ(library().skin("skins/runner")->mainTexture()->width(), 256);
     EXPECT_EQ(library().skin("skins/nobody"), nullptr);
+}
+
+// A clip moving a part the model lacks would leave that part still without a word: every part the
+// clip files name is a node of the model that wears them (the beast's "Beast" is the hazard's own
+// object that carries the model).
+TEST(ModelLibrary, EveryPartTheClipsMoveIsInItsModel) {
+    const struct {
+        const char* rig;
+        const char* model;
+        std::vector<std::string> madeByCode;
+    } rigs[] = {{"runner", "runner", {}}, {"zombie", "zombie", {}}, {"mammoth", "beast", {"Beast"}}};
+    for (const auto& r : rigs) {
+        const auto clips =
+            engine::ClipFile::load(fs::path(LANERUNNER_CONTENT_DIR) / "rigs" / (std::string(r.rig) + ".json"));
+        const engine::ModelFile& model = library().model(r.model).file;
+        for (const auto& clip : clips) {
+            for (const auto& track : clip->tracks()) {
+                if (std::find(r.madeByCode.begin(), r.madeByCode.end(), track.part) != r.madeByCode.end()) continue;
+                EXPECT_NE(model.find(track.part), nullptr)
+                    << r.rig << " clip " << clip->name() << " moves " << track.part;
+            }
+        }
+    }
 }
 
 class ModelLibraryFaults : public ::testing::Test {
