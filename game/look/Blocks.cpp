@@ -38,11 +38,6 @@ const std::shared_ptr<engine::Mesh>& cubeMesh() {
     return mesh;
 }
 
-const std::shared_ptr<engine::Mesh>& sphereMesh() {
-    static const auto mesh = std::make_shared<engine::Mesh>(engine::primitives::sphere());
-    return mesh;
-}
-
 } // namespace
 
 std::shared_ptr<engine::Material> material(const glm::vec4& color) { return cached(color, false); }
@@ -63,15 +58,6 @@ engine::SceneObject& box(engine::World& world, std::string name, engine::SceneOb
     object.transform().setLocalPosition(position);
     object.transform().setLocalScale(size);
     object.addComponent<engine::MeshRenderer>(cubeMesh(), material(color));
-    return object;
-}
-
-engine::SceneObject& sphere(engine::World& world, std::string name, engine::SceneObject* parent,
-                            const glm::vec3& position, float diameter, std::shared_ptr<engine::Material> look) {
-    engine::SceneObject& object = world.createObject(std::move(name), parent);
-    object.transform().setLocalPosition(position);
-    object.transform().setLocalScale(glm::vec3(diameter));
-    object.addComponent<engine::MeshRenderer>(sphereMesh(), std::move(look));
     return object;
 }
 
