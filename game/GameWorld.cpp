@@ -15,6 +15,8 @@
 #include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
 
+#include <future>
+
 namespace game {
 
 GameWorld::GameWorld(GamePlatform platform, const GameSettings& settings) : world_(std::move(platform.clock)) {
@@ -32,9 +34,12 @@ GameWorld::~GameWorld() = default;
 void GameWorld::addSystems(GamePlatform& platform) {
     // No steps: where content is read from, and the plain store, reachable before anything runs.
     world_.addSystem<engine::ContentFolder>(platform.contentFolder);
-    // Every model and picture, read and checked before anything is built from them.
-    world_.addSystem<ModelLibrary>(platform.models ? std::move(*platform.models)
-                                                   : ModelLibrary::load(platform.contentFolder / "models"));
+    // The models are read while the systems below start (the store, the sound, the renderer), and
+    // added last, before any scene is built from them; a faulty file is thrown from get().
+    std::future<ModelLibrary> models;
+    if (!platform.models) {
+        models = std::async(std::launch::async, ModelLibrary::load, platform.contentFolder / "models");
+    }
     world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));
     // Physics step: trigger events after the components' physics steps. Added here rather than by
     // the first collider, so its place does not depend on which scene came first.
@@ -59,6 +64,8 @@ void GameWorld::addSystems(GamePlatform& platform) {
     // Render step, last: draws what every step before has placed, the UI's overlay on top.
     if (platform.window)
         renderer_ = &world_.addSystem<engine::Renderer>(*platform.window, platform.contentFolder / "shaders");
+    // No steps: every model and picture, read and checked before anything is built from them.
+    world_.addSystem<ModelLibrary>(platform.models ? std::move(*platform.models) : models.get());
 }
 
 } // namespace game

@@ -111,8 +111,11 @@ std::shared_ptr<Texture> Texture::solid(std::uint32_t rgba) {
 
 std::shared_ptr<Texture> Texture::drawnOnFirstUse(int width, int height,
                                                   std::function<std::vector<std::uint8_t>()> draw) {
-    auto texture = std::make_shared<Texture>(width, height, std::vector<std::uint8_t>{});
-    texture->pixels_.clear();
+    // Made 1 x 1, so that no pixels are allocated before they are drawn, then given its size.
+    auto texture = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{});
+    texture->width_ = width;
+    texture->height_ = height;
+    std::vector<std::uint8_t>().swap(texture->pixels_);
     texture->draw_ = std::move(draw);
     return texture;
 }

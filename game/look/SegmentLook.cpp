@@ -26,8 +26,8 @@ using glm::vec4;
 constexpr vec4 kWhite{0.97f, 0.97f, 0.97f, 1};
 constexpr vec4 kGlassLit{0.95f, 0.88f, 0.55f, 1};
 
-// The pieces everything is built of, from content/models/street: a unit block in every choice of
-// faces (the node "FacesN" keeps the faces of the mask N, see BlockSketch), a subdivided unit tile
+// The pieces everything is built of, from content/models/street: the unit block, cut into every
+// choice of its faces (BlockSketch leaves out the faces the camera never sees), a subdivided unit tile
 // for the asphalt (the world-bending shader curves per vertex), a lamp globe and a whole unit slab
 // for the turned parts (roofs, awnings); and the obstacles fitted to blockers (StreetPieces.h).
 struct Pieces {
@@ -41,11 +41,7 @@ struct Pieces {
     const ModelLibrary& library;
 
     explicit Pieces(const ModelLibrary& models) : library(models) {
-        const engine::ModelFile& block = library.model("street/block").file;
-        for (unsigned mask = 0; mask < blocks.size(); ++mask) {
-            const engine::ModelNode* node = block.find("Faces" + std::to_string(mask));
-            blocks[mask] = node && !node->parts.empty() ? node->parts.front().mesh : std::make_shared<engine::Mesh>();
-        }
+        blocks = engine::BlockSketch::blocksOf(*models.model("street/block").mesh());
         auto mesh = [&models](const std::string& name) { return models.model("street/" + name).mesh(); };
         tile = mesh("tile"), globe = mesh("globe"), slab = mesh("slab");
         hurdle = mesh("hurdle"), highBar = mesh("high-bar"), crates = mesh("crates");

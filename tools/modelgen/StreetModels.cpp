@@ -301,24 +301,14 @@ OutModel window(const game::segment_look::WindowRow& row, bool lit) {
     });
 }
 
-OutModel streetBlock() {
-    OutModel model;
-    model.materials.push_back({"Painted", vec4(1), "", false});
-    for (unsigned mask = 0; mask < 64; ++mask) {
-        const auto& block = blocks()[mask];
-        model.nodes.push_back({"Faces" + std::to_string(mask), -1, vec3(0), glm::quat(1, 0, 0, 0), vec3(1),
-                               block->vertices.empty() ? nullptr : std::make_shared<engine::Mesh>(*block), 0});
-    }
-    return model;
-}
-
 std::shared_ptr<engine::Mesh> shared(engine::Mesh mesh) { return std::make_shared<engine::Mesh>(std::move(mesh)); }
 
 } // namespace
 
 std::vector<NamedModel> streetModels() {
     std::vector<NamedModel> models = {
-        {"street/block", streetBlock()},
+        // The unit block, cut by its faces into the 64 blocks of BlockSketch when read.
+        {"street/block", OutModel::single("Block", shared(primitives::box()))},
         // Subdivided, so that the world-bending shader curves the asphalt smoothly.
         {"street/tile", OutModel::single("Tile", shared(primitives::plane(1, 1, 3, 3)))},
         {"street/wheel", OutModel::single("Wheel", shared(wheelMesh()))},
