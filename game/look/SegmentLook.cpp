@@ -1,7 +1,6 @@
 #include "game/look/SegmentLook.h"
 
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/ModelFile.h"
 #include "game/look/ModelLibrary.h"
 #include "game/look/StreetPieces.h"
