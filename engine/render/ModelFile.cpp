@@ -6,7 +6,11 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -36,6 +40,24 @@ bool keepEncoded(tinygltf::Image* image, int, std::string* error, std::string*, 
     image->image.assign(bytes, bytes + size);
     image->as_is = true;
     return true;
+}
+
+// The files a model names (buffers, pictures) are read only from its own folder and below.
+struct FilesInside {
+    std::filesystem::path folder;
+    std::string refused; // the first file asked for outside it
+};
+
+bool readInside(std::vector<unsigned char>* out, std::string* error, const std::string& file, void* user) {
+    auto& inside = *static_cast<FilesInside*>(user);
+    const std::filesystem::path wanted = std::filesystem::absolute(file).lexically_normal();
+    if (std::mismatch(inside.folder.begin(), inside.folder.end(), wanted.begin(), wanted.end()).first !=
+        inside.folder.end()) {
+        if (inside.refused.empty()) inside.refused = file;
+        if (error) *error += "a file lies outside the model's folder\n";
+        return false;
+    }
+    return tinygltf::ReadWholeFile(out, error, file, nullptr);
 }
 
 // Reads an accessor's elements as floats (`width` of them each) or as unsigned integers, checking
@@ -186,13 +208,33 @@ std::shared_ptr<Texture> readPicture(const tinygltf::Model& model, int textureIn
 } // namespace
 
 ModelFile ModelFile::load(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) fail(path, "cannot be read");
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) fail(path, "cannot be read");
+    return parse(bytes, path);
+}
+
+ModelFile ModelFile::parse(std::span<const std::uint8_t> bytes, const std::filesystem::path& path) {
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(keepEncoded, nullptr);
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path().lexically_normal();
+    FilesInside inside{folder};
+    loader.SetFsCallbacks({tinygltf::FileExists, tinygltf::ExpandFilePath, readInside, nullptr, &inside});
     tinygltf::Model model;
     std::string error, warning;
     const bool binary = path.extension() == ".glb";
-    const bool ok = binary ? loader.LoadBinaryFromFile(&model, &error, &warning, path.string())
-                           : loader.LoadASCIIFromFile(&model, &error, &warning, path.string());
+    if (bytes.size() > std::numeric_limits<unsigned>::max()) fail(path, "is too large");
+    const auto size = static_cast<unsigned>(bytes.size());
+    const bool ok =
+        binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(), size, folder.string())
+               : loader.LoadASCIIFromString(&model, &error, &warning, reinterpret_cast<const char*>(bytes.data()), size,
+                                            folder.string());
+    // The library only warns about some files it could not read: this one is ours to refuse.
+    if (!inside.refused.empty()) {
+        fail(path, "names " + std::filesystem::path(inside.refused).lexically_relative(folder).string() +
+                       ", outside the model's folder");
+    }
     if (!ok) {
         std::string problem = firstLine(error);
         // The library names the file itself; keep one name, ours, at the front.

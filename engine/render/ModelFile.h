@@ -9,8 +9,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,6 +54,9 @@ public:
     // Reads the file and every picture it names; throws ModelFileError when anything is missing,
     // truncated or not what the game can draw.
     static ModelFile load(const std::filesystem::path& path);
+    // The same for the file's bytes, read already: `path` names it and says where the files it names
+    // are (the buffers and pictures beside it: none may lie outside its folder).
+    static ModelFile parse(std::span<const std::uint8_t> bytes, const std::filesystem::path& path);
 
     std::vector<ModelMaterial> materials;
     std::vector<ModelNode> nodes; // every parent before its children

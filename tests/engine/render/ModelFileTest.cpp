@@ -139,6 +139,12 @@ TEST_F(ModelFileTest, AFaultyFileIsOneLineNamingIt) {
         {"a mesh without positions",
          [&](const fs::path& f) { write(f / "model.gltf", replaced(text, R"("POSITION": 0)", R"("NORMAL": 0)")); },
          "no positions"},
+        {"a picture outside the model's folder",
+         [&](const fs::path& f) {
+             engine::writePng(f.parent_path() / "outside.png", 2, 2, std::vector<std::uint8_t>(16, 200));
+             write(f / "model.gltf", replaced(text, R"("uri": "skin.png")", R"("uri": "../outside.png")"));
+         },
+         "outside the model's folder"},
         {"no file at all", [](const fs::path& f) { fs::remove(f / "model.gltf"); }, ""},
     };
     for (const auto& c : cases) {
