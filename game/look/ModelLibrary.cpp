@@ -135,10 +135,10 @@ ModelLibrary ModelLibrary::load(const fs::path& folder) {
             for (const engine::ModelMaterial& m : model.file.materials) model.materials.push_back(worldMaterial(m));
             for (const engine::ModelNode& node : model.file.nodes) {
                 if (node.parts.empty()) continue;
-                model.mainMesh = node.parts.front().mesh;
+                model.mainMesh_ = node.parts.front().mesh;
                 const int material = node.parts.front().material;
-                model.mainMaterial = material >= 0 ? model.materials[static_cast<std::size_t>(material)]
-                                                   : blocks::material(glm::vec4(1.0f));
+                model.mainMaterial_ = material >= 0 ? model.materials[static_cast<std::size_t>(material)]
+                                                    : blocks::material(glm::vec4(1.0f));
                 break;
             }
             loaded->models.emplace(name, std::move(model));
@@ -151,7 +151,7 @@ ModelLibrary ModelLibrary::load(const fs::path& folder) {
     }
     for (const std::string& name : modelsAskedFor()) {
         if (!loaded->models.contains(name)) fail(folder / (name + ".glb"), "no such model file");
-        if (!loaded->models.find(name)->second.mainMesh) fail(folder / (name + ".glb"), "the model has no mesh");
+        if (!loaded->models.find(name)->second.mainMesh_) fail(folder / (name + ".glb"), "the model has no mesh");
     }
     for (const std::string& name : picturesAskedFor()) {
         if (!loaded->pictures.contains(name)) fail(folder / (name + ".png"), "no such picture");

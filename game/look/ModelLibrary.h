@@ -42,18 +42,21 @@ public:
         std::vector<std::shared_ptr<engine::Material>> materials; // one per file material
 
         // The first mesh of the model, for models of one mesh; with the material it is drawn with.
-        const std::shared_ptr<engine::Mesh>& mesh() const { return mainMesh; }
-        const std::shared_ptr<engine::Material>& material() const { return mainMaterial; }
+        const std::shared_ptr<engine::Mesh>& mesh() const { return mainMesh_; }
+        const std::shared_ptr<engine::Material>& material() const { return mainMaterial_; }
 
-        std::shared_ptr<engine::Mesh> mainMesh;
-        std::shared_ptr<engine::Material> mainMaterial;
+    private:
+        friend class ModelLibrary;
+        std::shared_ptr<engine::Mesh> mainMesh_;
+        std::shared_ptr<engine::Material> mainMaterial_;
     };
 
     // Reads every model and picture below `folder`; throws engine::ModelFileError with one line
     // naming the file when one is faulty or one the game asks for is missing.
     static ModelLibrary load(const std::filesystem::path& folder);
 
-    // Every name loaded is one of these or more; asking for another is a programming error.
+    // Every name asked for (modelsAskedFor) was loaded; asking for one that was not is a programming
+    // error (std::logic_error).
     const Model& model(std::string_view name) const;
     // nullptr when there is no such picture.
     std::shared_ptr<engine::Texture> picture(std::string_view name) const;
