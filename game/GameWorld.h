@@ -30,7 +30,7 @@ class Window;
 namespace game {
 
 struct GamePlatform {
-    // The game's content files (sounds, shaders, rigs), found by the program at start.
+    // The game's content files (sounds, shaders, rigs, models), found by the program at start.
     std::filesystem::path contentFolder;
     // Drawn into when there is one (it must outlive the GameWorld); none: nothing is drawn.
     engine::Window* window = nullptr;

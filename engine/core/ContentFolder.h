@@ -1,5 +1,5 @@
 #pragma once
-// Where the game's content files are (sounds, shaders, rigs, settings), as the program found it at
+// Where the game's content files are (sounds, shaders, rigs, models, settings), as the program found it at
 // start; reachable from the world (world.system<ContentFolder>()) for code that reads content by
 // name. Nothing of the content folder is compiled into the engine.
 #include "engine/core/System.h"
