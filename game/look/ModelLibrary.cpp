@@ -120,7 +120,7 @@ ModelLibrary ModelLibrary::load(const fs::path& folder) {
         }
     };
     {
-        const unsigned helpers = std::min<unsigned>(std::thread::hardware_concurrency(), 8);
+        const unsigned helpers = std::min<unsigned>(std::thread::hardware_concurrency(), 4);
         std::vector<std::jthread> threads;
         for (unsigned t = 1; t < helpers; ++t) threads.emplace_back(work);
         work();
