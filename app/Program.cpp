@@ -108,6 +108,7 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
                                                engine::Window* window, std::unique_ptr<engine::Clock> clock,
                                                engine::Audio::Output sound, std::uint64_t seed,
                                                const std::optional<std::string>& ads, InputRecorder* recorder,
+                                               std::optional<game::ModelLibrary> models,
                                                std::unique_ptr<engine::AdNetwork> adNetwork = nullptr) {
     const game::GameSettings& settings = start.settings;
     game::GamePlatform platform;
@@ -116,6 +117,7 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
     const std::string network = ads.value_or(options.headless ? "failing" : settings.ads.network);
     platform.houseAds = network == "house";
     if (recorder) recorder->recording().ads = network;
+    platform.models = std::move(models);
     platform.window = window;
     platform.sound = sound;
     platform.clock = std::move(clock);
@@ -265,7 +267,7 @@ int runHeadless(const ProgramOptions& given) {
     auto game =
         assembleWorld(store, storeLog, *start, options, nullptr, std::move(clock), engine::Audio::Output::Silent, seed,
                       recording ? std::optional<std::string>(recording->ads) : options.ads,
-                      recorder ? &*recorder : nullptr, options.soak ? soakAdNetwork() : nullptr);
+                      recorder ? &*recorder : nullptr, std::nullopt, options.soak ? soakAdNetwork() : nullptr);
     engine::Input& input = game->input();
     input.setScreenSize(options.windowWidth, options.windowHeight);
     input.update(); // the size holds from the start, for a script's first swipe or dump too
@@ -306,13 +308,16 @@ int runWindowed(const ProgramOptions& options) {
     StoreLog storeLog;
     std::optional<game::ProtectedStore> store; // outlives the window's world
     DetachStoreLog detach{storeLog};
+    // Read before the window opens, so that a faulty file stops the start without one; worlds made
+    // in the window share what was read.
+    std::optional<game::ModelLibrary> models = game::ModelLibrary::load(start->content.folder / "models");
     bool written = true;
     const int code = runWithWindow(
         options,
         [&](engine::Window& window, std::unique_ptr<engine::Clock> clock) {
             if (recorder) clock = recorder->wrap(std::move(clock));
             auto game = assembleWorld(store, storeLog, *start, options, &window, std::move(clock), sound, seed,
-                                      options.ads, recorder ? &*recorder : nullptr);
+                                      options.ads, recorder ? &*recorder : nullptr, models);
             if (recorder) {
                 game->input().update(); // the window's size, kept as the recording's screen
                 recorder->listenTo(game->input());

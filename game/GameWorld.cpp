@@ -19,6 +19,7 @@
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/LoadedContent.h"
+#include "game/look/ModelLibrary.h"
 #include "game/run/GameControll.h"
 #include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
@@ -27,6 +28,8 @@
 #include "game/services/AppInitManager.h"
 #include "game/services/GPSManager.h"
 #include "game/startup/StartupFlows.h"
+
+#include <future>
 
 namespace game {
 
@@ -52,6 +55,10 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     // reachable before anything runs.
     world_.addSystem<LoadedContent>(content);
     world_.addSystem<engine::ContentFolder>(content.folder);
+    // The models are read while the systems below start (the store, the sound, the renderer), and
+    // added last, before any scene is built from them; a faulty file is thrown from get().
+    std::future<ModelLibrary> models;
+    if (!platform.models) models = std::async(std::launch::async, ModelLibrary::load, content.folder / "models");
     world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));
     // No steps: the device's date (settable by scripts) and the program's close request.
     world_.addSystem<engine::DeviceCalendar>();
@@ -106,6 +113,8 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     display_ = &world_.addSystem<engine::Display>();
     // Render step, last: draws what every step before has placed, the UI's overlay on top.
     if (platform.window) renderer_ = &world_.addSystem<engine::Renderer>(*platform.window, content.folder / "shaders");
+    // No steps: every model and picture, read and checked before anything is built from them.
+    world_.addSystem<ModelLibrary>(platform.models ? std::move(*platform.models) : models.get());
 }
 
 } // namespace game

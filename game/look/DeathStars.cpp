@@ -1,7 +1,7 @@
 #include "game/look/DeathStars.h"
 
 #include "engine/core/World.h"
-#include "game/look/Blocks.h"
+#include "game/look/ModelLibrary.h"
 #include "game/track/FX_Die.h"
 
 #include <cmath>
@@ -10,7 +10,6 @@
 namespace game {
 
 void buildDeathStars(engine::World& world, engine::SceneObject& dieEffect) {
-    constexpr glm::vec4 kStar{1, 0.9f, 0.2f, 1};
     constexpr int kStars = 5;
     constexpr float kRadius = 0.4f, kSize = 0.14f, kAbove = 1.1f; // world units
     // The effect is scaled to its size; the ring is laid out in world units under it.
@@ -20,9 +19,10 @@ void buildDeathStars(engine::World& world, engine::SceneObject& dieEffect) {
     ring.addComponent<FX_Die>().rotation = {0, 200, 0};
     for (int i = 0; i < kStars; ++i) {
         const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kStars;
-        engine::SceneObject& star =
-            blocks::box(world, "Star", &ring, glm::vec3(std::cos(a), 0, std::sin(a)) * kRadius * unit,
-                        glm::vec3(kSize * unit), kStar);
+        engine::SceneObject& star = world.createObject("Star", &ring);
+        star.transform().setLocalPosition(glm::vec3(std::cos(a), 0, std::sin(a)) * kRadius * unit);
+        star.transform().setLocalScale(glm::vec3(kSize * unit));
+        models(world).draw(star, "effects/death-star");
         star.transform().setLocalEulerAngles({45, 45, 0}); // a diamond from every side
     }
 }

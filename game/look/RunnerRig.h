@@ -1,11 +1,12 @@
 #pragma once
 // The runner's rig: a blocky figure of 16 named parts (Model, Hips, Torso, Head, the upper and
 // lower arms, hands, upper and lower legs and feet, each Left and Right) that the clips of
-// content/rigs/runner.json move. Every character wears the same rig and clips; a look gives its
-// colours and may add accessories to the parts.
+// content/rigs/runner.json move, read from content/models/runner.glb. Every character wears the same
+// rig and clips; a look gives its skin (a picture of content/models/skins/) and may add accessories.
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class SceneObject;
@@ -17,12 +18,8 @@ namespace game {
 class AnimationManager;
 
 struct RunnerLook {
-    glm::vec4 skin{0.96f, 0.76f, 0.6f, 1};
-    glm::vec4 shirt{0.2f, 0.55f, 0.95f, 1};
-    glm::vec4 trousers{0.18f, 0.2f, 0.35f, 1};
-    glm::vec4 shoes{0.95f, 0.95f, 0.95f, 1};
-    glm::vec4 hair{0.35f, 0.2f, 0.1f, 1};
-    glm::vec4 cap{0.95f, 0.3f, 0.2f, 1};
+    // The picture the model is painted with, by its name in the model library.
+    std::string skin = "skins/runner";
     // Called with the finished model, to hang accessories on its parts (findDescendant by name).
     std::function<void(engine::World&, engine::SceneObject& model)> accessories;
 };

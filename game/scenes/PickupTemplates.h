@@ -1,7 +1,7 @@
 #pragma once
 // The templates of the pickups and their effects, by name:
 // - one per pickup kind, named after its tag ("Coin", "Egg", "Potato", "GoldPack", "Magnet", ...;
-//   see PickupModels.h): the tagged object with its trigger volume and, on a child "Model", the
+//   see game/PickupKinds.h): the tagged object with its trigger volume and, on a child "Model", the
 //   model; it stands on the ground at its position. The coin carries its spinning clip "Spin"
 //   (content/rigs/coin.json) as its animation's default clip, which CoinRotation starts.
 // - "ItemSlot": one of the 23 collectible items, picked at random (the world's generator) for

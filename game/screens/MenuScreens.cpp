@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ContentNames.h"
-#include "game/look/PickupIcons.h"
+#include "game/look/ModelLibrary.h"
 #include "game/screens/DailyGift.h"
 #include "game/screens/Menu.h"
 #include "game/screens/MissionsScreen.h"
@@ -42,7 +42,7 @@ engine::Button& operationButton(engine::World& world, std::string name, engine::
 engine::Image& icon(engine::World& world, std::string name, engine::SceneObject& parent, const ui::Place& place,
                     std::string_view kind) {
     engine::Image& picture = ui::image(world, std::move(name), parent, place, {1, 1, 1, 1});
-    picture.sprite = engine::UiSprite::fromTexture(pickupIcon(kind));
+    picture.sprite = engine::UiSprite::fromTexture(models(parent.world()).icon(kind));
     picture.preserveAspect = true;
     return picture;
 }

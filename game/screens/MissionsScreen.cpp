@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/look/PickupIcons.h"
+#include "game/look/ModelLibrary.h"
 #include "game/pickups/MissionTable.h"
 #include "game/pickups/MissionsList.h"
 #include "game/screens/UiParts.h"
@@ -33,7 +33,7 @@ void missionCell(engine::World& world, engine::SceneObject& panel, MissionsList&
     engine::SceneObject& cell = ui::panel(world, name + "Cell", panel, {kTop, at, {kCellWidth, kCellHeight}}, kCell);
     engine::Image& picture = ui::image(world, name + "Icon", cell, {kLeft, {10, 0}, {96, 96}}, {1, 1, 1, 1});
     const Mission& mission = *MissionTable::byId(row.achievementId);
-    picture.sprite = engine::UiSprite::fromTexture(pickupIcon(mission.itemTag));
+    picture.sprite = engine::UiSprite::fromTexture(models(world).icon(mission.itemTag));
     engine::TextLabel& label = ui::label(world, name, cell, {kLeft, {134, 0}, {350, 100}}, "", 54, -1);
     list.*row.label = &label;
 }

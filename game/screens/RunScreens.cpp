@@ -4,7 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/look/StarPicture.h"
+#include "engine/ui/UiSprite.h"
+#include "game/look/ModelLibrary.h"
 #include "game/run/FocusPause.h"
 #include "game/run/GameControll.h"
 #include "game/screens/PickupScreens.h"
@@ -79,15 +80,16 @@ void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameContro
     run.GameOverPanel = &over;
     engine::SceneObject& box = ui::panel(world, "GameOverBox", over, {kCentre, {0, 0}, {860, 1300}}, kPanel);
     ui::label(world, "GameOverTitle", box, {kTop, {0, -50}, {800, 130}}, "Game Over", 110);
+    const auto starPicture = engine::UiSprite::fromTexture(models(world).picture(pictures::kRatingStar));
     for (int i = 0; i < 3; ++i) {
         const Place place{kTop, {(i - 1) * 190.0f, -220.0f - (i == 1 ? 0 : 30)}, {150, 150}};
         // An empty slot under each star, so the stars not earned still show how many there are to earn.
         engine::Image& slot = ui::image(world, "starSlot" + std::to_string(i), box, place, kStarSlot);
-        slot.sprite = starSprite();
+        slot.sprite = starPicture;
         slot.catchesPointer = false;
         const std::string name = "starsRate" + std::to_string(i);
         engine::Image& star = ui::image(world, name, box, place, kGold);
-        star.sprite = starSprite();
+        star.sprite = starPicture;
         star.object().setActive(false);
         run.starsRate[static_cast<std::size_t>(i)] = &star.object();
     }

@@ -7,6 +7,7 @@
 #include "game/ContentNames.h"
 #include "game/PickupKinds.h"
 #include "game/look/Blocks.h"
+#include "game/look/ModelLibrary.h"
 #include "game/look/SegmentLook.h"
 #include "game/track/ObRandom.h"
 #include "game/track/SegmentLibrary.h"
@@ -33,23 +34,25 @@ struct Looks {
 
 std::shared_ptr<engine::Material> plainLook() { return blocks::material({1, 1, 1, 1}); }
 
-engine::SceneObject& pickup(engine::World& world, engine::SceneObject& parent, std::string name, std::string tag,
-                            glm::vec3 at, std::shared_ptr<engine::Mesh> mesh, float radius) {
-    engine::SceneObject& object = world.createObject(std::move(name), &parent);
-    object.setTag(std::move(tag));
-    object.transform().setLocalPosition(at);
-    object.addComponent<engine::MeshRenderer>(std::move(mesh), plainLook());
+engine::SceneObject& pickup(engine::World& world, engine::SceneObject& parent, std::string_view tag, glm::vec3 at,
+                            float radius) {
+    engine::SceneObject& object = world.createObject(std::string(tag), &parent);
+    object.setTag(std::string(tag));
+    // The model rests on the ground: its middle is at `at`.
+    object.transform().setLocalPosition(at - glm::vec3(0, kPickupMiddleHeight, 0));
+    models(world).draw(object, "pickups/" + std::string(tag));
     auto& trigger = object.addComponent<engine::SphereCollider>();
+    trigger.setCenter({0, kPickupMiddleHeight, 0});
     trigger.setRadius(radius);
     trigger.setTrigger(true);
     return object;
 }
 
 // A copy of the pickup template of that tag (the scenes define them: the model, its clip and
-// its trigger volume), standing so that its middle is at `at`; the plain mesh when there is none.
+// its trigger volume), standing so that its middle is at `at`; the bare model with a trigger when there is none.
 engine::SceneObject& pickupCopy(engine::World& world, engine::SceneObject& parent, std::string_view tag, glm::vec3 at,
-                                std::shared_ptr<engine::Mesh> fallback, float radius) {
-    if (!world.hasTemplate(tag)) return pickup(world, parent, std::string(tag), std::string(tag), at, fallback, radius);
+                                float radius) {
+    if (!world.hasTemplate(tag)) return pickup(world, parent, tag, at, radius);
     engine::SceneObject* made = world.instantiate(tag, glm::vec3(0), glm::quat(1, 0, 0, 0), &parent);
     made->transform().setLocalPosition(at - glm::vec3(0, kPickupMiddleHeight, 0));
     return *made;
@@ -121,13 +124,13 @@ void coins(engine::World& world, engine::SceneObject& root, const std::shared_pt
                 for (const auto& c : segment->coins) {
                     if (c.line != line) continue;
                     const float y = kCoinHeight + kCoinRaise * static_cast<float>(c.raise);
-                    pickupCopy(world, g, "Coin", cellAt(c.lane, c.row, y), segment_look::coin(), 0.35f);
+                    pickupCopy(world, g, "Coin", cellAt(c.lane, c.row, y), 0.35f);
                 }
             }));
     }
     choice.airCoin = &group(world, root, "airCoin", [&world, segment](auto& air) {
         for (const auto& c : segment->airCoins) {
-            pickupCopy(world, air, "Coin", cellAt(c.lane, c.row, kAirCoinHeight), segment_look::coin(), 0.35f);
+            pickupCopy(world, air, "Coin", cellAt(c.lane, c.row, kAirCoinHeight), 0.35f);
         }
     });
 }
@@ -137,9 +140,8 @@ void powerUps(engine::World& world, engine::SceneObject& root, const SegmentTemp
     for (const auto& spot : segment.powerUps) {
         const glm::vec3 at = cellAt(spot.lane, spot.row, kPowerUpHeight);
         for (std::string_view tag : kPowerUpTags) {
-            choice.powerUp.push_back(&group(world, root, std::string(tag), [&world, tag, at](auto& slot) {
-                pickupCopy(world, slot, tag, at, segment_look::powerUp(std::string(tag)), 0.5f);
-            }));
+            choice.powerUp.push_back(&group(world, root, std::string(tag),
+                                            [&world, tag, at](auto& slot) { pickupCopy(world, slot, tag, at, 0.5f); }));
         }
     }
 }
@@ -158,7 +160,9 @@ void build(engine::World& world, engine::SceneObject& root, const std::shared_pt
            Looks& looks) {
     const SegmentTemplate& segment = *data;
     const bool scenery = segment.kind == SegmentTemplate::Kind::Buildings;
-    if (looks.meshes.empty()) looks.meshes = scenery ? segment_look::buildings(segment) : segment_look::street(segment);
+    if (looks.meshes.empty())
+        looks.meshes =
+            scenery ? segment_look::buildings(segment, models(world)) : segment_look::street(segment, models(world));
     for (const auto& mesh : looks.meshes) root.addComponent<engine::MeshRenderer>(mesh, plainLook());
     if (scenery) return;
     street(world, root);
