@@ -104,7 +104,7 @@ engine::SceneObject& buildRunner(engine::World& world, const glm::vec3& feet) {
     auto& controller = runner.addComponent<Controller>();
 
     buildRunnerModel(world, runner, {0, -kFeetBelowOrigin, 0});
-    engine::SceneObject& shadow = shadowPlane(world, runner);
+    shadowPlane(world, runner); // the Controller finds it by its name
 
     controller.jpuckObject = &hidden(carried(world, "jpuckObject", runner, "runner/jetpack", {0, 0.75f, -0.3f}));
     controller.magnetObject = &hidden(carried(world, "magnetObject", runner, "runner/magnet", {0.5f, 0.55f, 0.15f}));
