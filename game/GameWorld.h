@@ -15,8 +15,8 @@
 #include "game/GameSettings.h"
 #include "game/content/GameContent.h"
 #include "game/look/ModelLibrary.h"
+#include "game/scenes/GeneratedTrack.h"
 #include "game/scenes/RunScene.h"
-#include "game/track/GeneratedTrack.h"
 
 #include <filesystem>
 #include <functional>

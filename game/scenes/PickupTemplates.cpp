@@ -16,7 +16,7 @@
 #include "game/look/Blocks.h"
 #include "game/look/EffectBurst.h"
 #include "game/look/ModelLibrary.h"
-#include "game/screens/UiParts.h"
+#include "game/look/UiParts.h"
 #include "game/track/DestroyEffect.h"
 
 #include <cmath>

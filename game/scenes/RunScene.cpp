@@ -1,15 +1,15 @@
 #include "game/scenes/RunScene.h"
 
 #include "engine/core/World.h"
-#include "game/look/DeathStars.h"
-#include "game/look/WorldBending.h"
 #include "game/run/GameControll.h"
 #include "game/runner/Controller.h"
 #include "game/scenes/CameraRig.h"
+#include "game/scenes/DeathStars.h"
 #include "game/scenes/PickupCollector.h"
 #include "game/scenes/RunnerObject.h"
 #include "game/scenes/SceneSound.h"
 #include "game/scenes/ShieldVolume.h"
+#include "game/scenes/WorldBending.h"
 #include "game/scenes/ZombieObject.h"
 #include "game/screens/RunScreens.h"
 

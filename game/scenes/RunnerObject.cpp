@@ -10,11 +10,11 @@
 #include "game/ContentNames.h"
 #include "game/look/Blocks.h"
 #include "game/look/ModelLibrary.h"
-#include "game/look/RunnerRig.h"
 #include "game/runner/AnimationManager.h"
 #include "game/runner/Controller.h"
 #include "game/runner/DesktopSwipeKeys.h"
 #include "game/scenes/RayPoint.h"
+#include "game/scenes/RunnerRig.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/net/Browser.h"
 #include "engine/ui/UiRect.h"
-#include "game/screens/UiParts.h"
+#include "game/look/UiParts.h"
 #include "game/startup/DialogTemplates.h"
 #include "game/startup/OVT_Flow.h"
 #include "game/startup/OVT_Manager.h"

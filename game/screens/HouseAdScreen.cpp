@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
+#include "game/look/UiParts.h"
 #include "game/pickups/MissionTable.h"
 #include "game/run/ProtectedPrefs.h"
-#include "game/screens/UiParts.h"
 
 #include <cmath>
 

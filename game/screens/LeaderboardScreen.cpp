@@ -4,7 +4,7 @@
 #include "engine/services/LeaderboardService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/screens/UiParts.h"
+#include "game/look/UiParts.h"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 #include "engine/ui/TextLabel.h"
 #include "game/ContentNames.h"
 #include "game/look/ModelLibrary.h"
+#include "game/look/UiParts.h"
 #include "game/screens/DailyGift.h"
 #include "game/screens/Menu.h"
 #include "game/screens/MissionsScreen.h"
-#include "game/screens/UiParts.h"
 
 #include <string>
 

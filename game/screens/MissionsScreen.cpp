@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/look/ModelLibrary.h"
+#include "game/look/UiParts.h"
 #include "game/pickups/MissionTable.h"
 #include "game/pickups/MissionsList.h"
-#include "game/screens/UiParts.h"
 
 #include <string>
 

@@ -8,9 +8,9 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSprite.h"
 #include "game/look/ModelLibrary.h"
+#include "game/look/UiParts.h"
 #include "game/pickups/itemAbsorb.h"
 #include "game/run/GameControll.h"
-#include "game/screens/UiParts.h"
 
 namespace game {
 

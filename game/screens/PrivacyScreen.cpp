@@ -5,7 +5,7 @@
 #include "engine/net/Browser.h"
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiRect.h"
-#include "game/screens/UiParts.h"
+#include "game/look/UiParts.h"
 #include "game/startup/DialogTemplates.h"
 #include "game/startup/OVT_Manager.h"
 #include "game/startup/StartupFlows.h"

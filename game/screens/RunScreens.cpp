@@ -6,10 +6,10 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSprite.h"
 #include "game/look/ModelLibrary.h"
+#include "game/look/UiParts.h"
 #include "game/run/FocusPause.h"
 #include "game/run/GameControll.h"
 #include "game/screens/PickupScreens.h"
-#include "game/screens/UiParts.h"
 
 #include <string>
 

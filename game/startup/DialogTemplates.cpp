@@ -6,7 +6,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
-#include "game/screens/UiParts.h"
+#include "game/look/UiParts.h"
 #include "game/startup/OVT_AgeGate.h"
 #include "game/startup/OVT_Dialog.h"
 #include "game/startup/OVT_FlowMenu.h"

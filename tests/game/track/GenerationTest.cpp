@@ -4,8 +4,8 @@
 #include "tests/support/TestContent.h"
 
 #include "game/look/ModelLibrary.h"
+#include "game/scenes/SegmentBuilder.h"
 #include "game/track/ObRandom.h"
-#include "game/track/SegmentBuilder.h"
 #include "game/track/SegmentLibrary.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "game/look/MenuStreet.h"
+#include "game/scenes/MenuStreet.h"
 
 #include "engine/core/World.h"
 #include "game/look/ModelLibrary.h"
-#include "game/look/RunnerRig.h"
+#include "game/scenes/RunnerRig.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/screens/UiParts.h"
+#include "game/look/UiParts.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "game/look/RunnerRig.h"
+#include "game/scenes/RunnerRig.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"

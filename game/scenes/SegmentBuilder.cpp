@@ -1,4 +1,4 @@
-#include "game/track/SegmentBuilder.h"
+#include "game/scenes/SegmentBuilder.h"
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,10 +1,10 @@
-#include "game/track/GeneratedTrack.h"
+#include "game/scenes/GeneratedTrack.h"
 
 #include "engine/core/World.h"
 #include "game/content/GameContent.h"
 #include "game/content/LoadedContent.h"
+#include "game/scenes/SegmentBuilder.h"
 #include "game/track/Generation.h"
-#include "game/track/SegmentBuilder.h"
 #include "game/track/SegmentLibrary.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/look/DeathStars.h"
+#include "game/scenes/DeathStars.h"
 
 #include "engine/core/World.h"
 #include "game/look/ModelLibrary.h"

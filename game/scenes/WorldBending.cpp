@@ -1,4 +1,4 @@
-#include "game/look/WorldBending.h"
+#include "game/scenes/WorldBending.h"
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
