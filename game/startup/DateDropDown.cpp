@@ -15,8 +15,9 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                     "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
 
 unsigned daysIn(int y, unsigned m) {
     return static_cast<unsigned>(year_month_day_last(year(y), month_day_last(month(m))).day());

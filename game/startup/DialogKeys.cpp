@@ -96,8 +96,10 @@ void DialogKeys::onFrame() {
     }
     if (down("Page Down") || down("Page Up")) {
         for (auto* pager : object().getComponentsInChildren<TextPageChange>()) {
-            if (down("Page Down")) pager->PageNext();
-            else pager->PagePrevious();
+            if (down("Page Down"))
+                pager->PageNext();
+            else
+                pager->PagePrevious();
             break;
         }
     }
@@ -143,8 +145,10 @@ void DialogKeys::showFrame() {
     constexpr float kThick = 8;
     const struct {
         glm::vec2 min, max, size;
-    } sides[] = {{{0, 1}, {1, 1}, {0, kThick}}, {{0, 0}, {1, 0}, {0, kThick}},
-                 {{0, 0}, {0, 1}, {kThick, 0}}, {{1, 0}, {1, 1}, {kThick, 0}}};
+    } sides[] = {{{0, 1}, {1, 1}, {0, kThick}},
+                 {{0, 0}, {1, 0}, {0, kThick}},
+                 {{0, 0}, {0, 1}, {kThick, 0}},
+                 {{1, 0}, {1, 1}, {kThick, 0}}};
     for (const auto& side : sides) {
         engine::SceneObject& bar = world().createObject("focusSide", &frame);
         auto& r = bar.addComponent<engine::UiRect>();

@@ -99,14 +99,14 @@ void defineStandardDialog(engine::World& world) {
         engine::SceneObject& box = dialogBox(world, root, view);
         view.titleText = &title(world, view, box);
         // The body: as many lines as fit, page by page.
-        view.bodyText = &inkLabel(world, view, "bodyText", box, {kTop, {0, -230}, {kBoxWidth - 110, 700}}, 50, -1);
+        view.bodyText = &inkLabel(world, view, "bodyText", box, {kTop, {0, -220}, {kBoxWidth - 110, 620}}, 50, -1);
         view.bodyText->setWrapping(true);
         view.bodyText->setOverflow(engine::TextLabel::Overflow::Page);
         view.bodyText->setAlignment(engine::TextLabel::HorizontalAlign::Left, engine::TextLabel::VerticalAlign::Top);
 
         // The page row under the body: back, "2 / 3", forward.
         engine::SceneObject& pages =
-            ui::panel(world, "pages", box, {kTop, {0, -950}, {kBoxWidth - 110, 110}}, {0, 0, 0, 0});
+            ui::panel(world, "pages", box, {kTop, {0, -850}, {kBoxWidth - 110, 110}}, {0, 0, 0, 0});
         const auto pageButton = [&](const char* name, glm::vec2 anchor, float x, Type type, const char* arrow) {
             engine::Button& button = styledButton(world, name, pages, {anchor, {x, 0}, {150, 100}}, "", kGrey, type);
             engine::Image& face = *button.object().getComponent<engine::Image>();
@@ -132,9 +132,9 @@ void defineStandardDialog(engine::World& world) {
 
         // Stored shown, so a style reaches each of them; the dialog type then hides what it does not use.
         view.acceptButton =
-            &styledButton(world, "acceptButton", box, {kBottom, {0, 240}, {660, 160}}, "Accept", kGreen, Type::Accept);
+            &styledButton(world, "acceptButton", box, {kBottom, {0, 220}, {660, 150}}, "Accept", kGreen, Type::Accept);
         view.denyButton =
-            &styledButton(world, "denyButton", box, {kBottom, {0, 60}, {660, 140}}, "Deny", kRed, Type::Deny);
+            &styledButton(world, "denyButton", box, {kBottom, {0, 50}, {660, 130}}, "Deny", kRed, Type::Deny);
         engine::SceneObject& closePanel =
             ui::panel(world, "closePanel", box, {kBottom, {0, 40}, {kBoxWidth - 110, 360}}, {0, 0, 0, 0});
         view.closePanel = &closePanel;

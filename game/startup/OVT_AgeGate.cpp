@@ -29,7 +29,7 @@ void OVT_AgeGate::SetData(std::shared_ptr<const OVT_DialogBase> record, std::sha
     SetStyle(style ? style : record->appearance);
     SetLocalizedText(desc->title, LR_WIRED(titleText).object());
     if (finalStyle())
-        for (auto* look : object().getComponentsInChildren<OVT_Appearance>()) look->SetStyle(*finalStyle());
+        for (auto* look : shownParts<OVT_Appearance>(object())) look->SetStyle(*finalStyle());
     LR_WIRED(acceptButton).clicked.add([this] { AcceptClicked(); });
 }
 

@@ -2,7 +2,10 @@
 // Small components on a template's buttons and dropdowns that know their part in a dialog and take
 // that part's picture settings from the dialog's style when the view is filled.
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "game/startup/OVT_DialogStyle.h"
+
+#include <vector>
 
 namespace Overture {
 
@@ -28,5 +31,20 @@ class OVT_DropDownAppearance : public OVT_Appearance {
 public:
     void SetStyle(const OVT_DialogStyle& style) override;
 };
+
+// The parts of a view that are shown inside it: each one and every object between it and the view
+// is switched on. The view itself may be off while it is filled (the viewer fills some views before
+// it shows them), which hides nothing of what the template shows.
+template <class T>
+std::vector<T*> shownParts(const engine::SceneObject& view) {
+    std::vector<T*> parts;
+    for (T* part : view.getComponentsInChildren<T>(true)) {
+        bool shown = true;
+        for (const engine::SceneObject* o = &part->object(); o && o != &view; o = o->parent())
+            shown = shown && o->activeSelf();
+        if (shown) parts.push_back(part);
+    }
+    return parts;
+}
 
 } // namespace Overture

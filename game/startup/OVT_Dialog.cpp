@@ -32,7 +32,7 @@ void OVT_Dialog::SetData(std::shared_ptr<const OVT_DialogBase> record, std::shar
         SetLocalizedText(desc->localText, LR_WIRED(bodyText).object());
     // Only what the template shows now takes the style: a part it keeps hidden keeps its own look.
     if (finalStyle())
-        for (auto* look : object().getComponentsInChildren<OVT_ButtonAppearance>()) look->SetStyle(*finalStyle());
+        for (auto* look : shownParts<OVT_ButtonAppearance>(object())) look->SetStyle(*finalStyle());
     SetButtonVisibility();
 }
 

@@ -17,13 +17,16 @@ namespace {
 constexpr int kSize = 64;
 
 // White with a soft edge: coverage of a pixel by the shape, from its signed distance.
-std::uint8_t coverage(float distance) { return static_cast<std::uint8_t>(std::clamp(0.5f - distance, 0.0f, 1.0f) * 255); }
+std::uint8_t coverage(float distance) {
+    return static_cast<std::uint8_t>(std::clamp(0.5f - distance, 0.0f, 1.0f) * 255);
+}
 
 std::vector<std::uint8_t> drawShape(float (*distanceAt)(float x, float y)) {
     std::vector<std::uint8_t> pixels(kSize * kSize * 4, 255);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
-            pixels[(y * kSize + x) * 4 + 3] = coverage(distanceAt(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+            pixels[(y * kSize + x) * 4 + 3] =
+                coverage(distanceAt(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
     return pixels;
 }
 

@@ -40,7 +40,7 @@ void OVT_FlowMenu::SetData(std::shared_ptr<const OVT_Flow> menuFlow, std::shared
     LR_WIRED(denyButton).clicked.add([this] { Deny(); });
     denyButton->object().setActive(flow->denyButtonOnMenu);
     if (finalStyle())
-        for (auto* look : object().getComponentsInChildren<OVT_ButtonAppearance>()) look->SetStyle(*finalStyle());
+        for (auto* look : shownParts<OVT_ButtonAppearance>(object())) look->SetStyle(*finalStyle());
 }
 
 void OVT_FlowMenu::close(OVTResult result) {

@@ -28,7 +28,9 @@ void TextPageNum::onCreate() {
 }
 
 void TextPageNum::onStart() {
-    LR_WIRED(targetTextBox).preRender.add([this](const engine::TextInfo& info) { TargetTextBox_OnPreRenderText(&info); });
+    LR_WIRED(targetTextBox).preRender.add([this](const engine::TextInfo& info) {
+        TargetTextBox_OnPreRenderText(&info);
+    });
     for (TextPageChange* control : pageChange)
         if (control) control->PageChange.add([this] { UpdateText(); });
     // The text may have been laid out before this listened: take its pages as they stand.
@@ -48,8 +50,8 @@ void TextPageNum::ChangePageControlVisibility(bool visible) {
             if (control) control->object().setActive(show);
         if (!self.myText) co_return;
         if (show) {
-            self.myText->setText(
-                std::to_string(self.targetTextBox->pageToDisplay()) + " / " + std::to_string(self.targetTextBox->pageCount()));
+            self.myText->setText(std::to_string(self.targetTextBox->pageToDisplay()) + " / " +
+                                 std::to_string(self.targetTextBox->pageCount()));
             self.myText->forceRebuild();
         } else {
             self.myText->setText("");
