@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/net/WebRequests.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "game/startup/OVT_Appearance.h"
@@ -25,7 +26,11 @@ void OVT_Dialog::SetData(std::shared_ptr<const OVT_DialogBase> record, std::shar
     desc = std::dynamic_pointer_cast<const OVT_Dialog_Standard>(record);
     LR_ASSERT(desc, "OVT_Dialog shows standard dialogs only");
     SetLocalizedText(desc->title, LR_WIRED(titleText).object());
-    if (finalStyle()) LR_WIRED(toggleButton).SetData(desc->toggleText, finalStyle()->sliderColor);
+    // Without a style the track keeps the template's colour.
+    OVT_Switch& toggle = LR_WIRED(toggleButton);
+    toggle.SetData(desc->toggleText, finalStyle()        ? finalStyle()->sliderColor
+                                     : toggle.background ? toggle.background->color
+                                                         : glm::vec4(1));
     if (desc->dialogSource == OVTSource::DOWNLOAD_AND_SHOW)
         GetRequest(resolve(desc->URL));
     else if (desc->dialogSource == OVTSource::LOCAL_TEXT)
