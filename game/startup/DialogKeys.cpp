@@ -53,7 +53,7 @@ engine::Dropdown* DialogKeys::openList() const {
 }
 
 void DialogKeys::onDisable() {
-    if (auto* frame = frame_.get()) world().destroy(*frame);
+    // The frame lies inside the view and goes with it.
     frame_ = nullptr;
     framed_ = nullptr;
 }

@@ -295,8 +295,8 @@ TEST(DialogKeys, TabMovesTheFocusEnterPressesEscapeDenies) {
         std::vector<const char*> keys;
         int stored; // -1: still open
     } cases[] = {
-        {{"Return"}, 1},                   // the first control: Accept
-        {{"Tab", "Tab", "Return"}, 0},     // Accept, then Deny
+        {{"Return"}, 1},               // the first control: Accept
+        {{"Tab", "Tab", "Return"}, 0}, // Accept, then Deny
         {{"Tab", "Down", "Up", "Return"}, 1},
         {{"Escape"}, 0},
         {{"Tab"}, -1},
@@ -328,9 +328,7 @@ protected:
     void show(FlowWorld& game) {
         game.world.system<engine::WebRequests>()->setOptions({2000ms, testing_support::LocalHttpsServer::trusted()});
         game.start();
-        for (int i = 0; i < 200 && game.top<OVT_Dialog>().bodyText->text() == "" &&
-                        game.log->errors.empty();
-             ++i) {
+        for (int i = 0; i < 200 && game.top<OVT_Dialog>().bodyText->text() == "" && game.log->errors.empty(); ++i) {
             std::this_thread::sleep_for(5ms);
             game.frames(1);
         }
@@ -349,7 +347,7 @@ TEST_F(DownloadedBody, ShowsTheAnswerOrLogsThePageAndKeepsTheTemplatesText) {
     FlowWorld missing(body(server.url("/legal/privacy.html")), "Root");
     show(missing);
     EXPECT_EQ(missing.top<OVT_Dialog>().bodyText->text(), "");
-    EXPECT_TRUE(missing.log->contains("privacy.html: HTTP Error: HTTP status 404")) ;
+    EXPECT_TRUE(missing.log->contains("privacy.html: HTTP Error: HTTP status 404"));
 
     FlowWorld plain(body("http://127.0.0.1/plain.txt"), "Root");
     show(plain);
