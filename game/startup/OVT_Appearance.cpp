@@ -39,6 +39,8 @@ void OVT_DropDownAppearance::SetStyle(const OVT_DialogStyle& style) {
     if (auto* caption = list->captionText.get()) caption->color = ink;
     list->listColor = style.dropDown.color;
     list->textColor = ink;
+    list->scrollBarColor = glm::mix(style.dropDown.color, ink, 0.12f);
+    list->handleColor = glm::mix(style.dropDown.color, ink, 0.45f);
     list->selectedItemColor = glm::mix(style.dropDown.color, style.menuButton.color, 0.45f);
     list->listSprite = style.dropDown.sprite.empty() ? nullptr : styleSprite(style.dropDown.sprite);
 }
