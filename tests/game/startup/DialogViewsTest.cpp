@@ -257,10 +257,12 @@ TEST(DialogStyle, NewImageSettingsAreGrey) {
 TEST(FlowMenu, OneButtonPerEntryAndDenyOnlyWhenAsked) {
     for (const bool deny : {false, true}) {
         FlowWorld game(std::string(R"(
+            {"kind": "DialogStyle", "name": "S", "acceptButton": {"color": [0, 1, 0, 1]},
+             "menuButton": {"color": [0, 0, 1, 1]}},
             {"kind": "Dialog_Standard", "name": "A", "title": "First"},
             {"kind": "Dialog_Standard", "name": "B", "enable": false},
             {"kind": "Dialog_Standard", "name": "C"}, {"kind": "Dialog_Standard", "name": "E"},
-            {"kind": "Flow", "name": "M", "showAsMenu": true, "denyButtonOnMenu": )") +
+            {"kind": "Flow", "name": "M", "showAsMenu": true, "appearance": "S", "denyButtonOnMenu": )") +
                            (deny ? "true" : "false") + R"(, "dialogsAndSubFlows": ["A", "B", "C", "E"]},
             {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["M"]})",
                        "Root");
@@ -268,6 +270,9 @@ TEST(FlowMenu, OneButtonPerEntryAndDenyOnlyWhenAsked) {
         OVT_FlowMenu& menu = game.top<OVT_FlowMenu>();
         EXPECT_EQ(menu.buttonHolder->getComponentsInChildren<OVT_FlowMenuButton>().size(), 4u);
         EXPECT_EQ(menu.denyButton->object().activeSelf(), deny);
+        // Filled before the viewer shows it, the menu still styles what it shows.
+        EXPECT_EQ(menu.acceptButton->object().getComponent<engine::Image>()->color, glm::vec4(0, 1, 0, 1));
+        EXPECT_EQ(game.world.findByName("menu_C")->getComponent<engine::Image>()->color, glm::vec4(0, 0, 1, 1));
         EXPECT_EQ(game.world.findByName("menu_A")->getComponentInChildren<engine::TextLabel>()->text(), "First");
         game.menuItem("A");
         game.accept();
