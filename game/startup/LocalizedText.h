@@ -12,4 +12,7 @@ struct LocalizedText {
     bool empty() const { return key.empty() && text.empty(); }
 };
 
+// The text in the current language.
+std::string resolve(const LocalizedText& text);
+
 } // namespace Overture
