@@ -19,13 +19,26 @@ struct FixedInput {
 
 // What does not depend on the key map. Escape is both back (menus, panels) and pause (the run).
 constexpr std::array<FixedInput, 20> kFixed = {{
-    {"Left", Action::Left},          {"Right", Action::Right},          {"Up", Action::Up},
-    {"Down", Action::Down},          {"PadLeft", Action::Left},         {"PadRight", Action::Right},
-    {"PadUp", Action::Up},           {"PadDown", Action::Down},         {"PadStickLeft", Action::Left},
-    {"PadStickRight", Action::Right}, {"PadStickUp", Action::Up},       {"PadStickDown", Action::Down},
-    {"Return", Action::Confirm},     {"Space", Action::Confirm},        {"PadA", Action::Confirm},
-    {"Escape", Action::Back},        {"PadB", Action::Back},            {"Escape", Action::Pause},
-    {"PadStart", Action::Pause},     {"Tab", Action::FocusNext},
+    {"Left", Action::Left},
+    {"Right", Action::Right},
+    {"Up", Action::Up},
+    {"Down", Action::Down},
+    {"PadLeft", Action::Left},
+    {"PadRight", Action::Right},
+    {"PadUp", Action::Up},
+    {"PadDown", Action::Down},
+    {"PadStickLeft", Action::Left},
+    {"PadStickRight", Action::Right},
+    {"PadStickUp", Action::Up},
+    {"PadStickDown", Action::Down},
+    {"Return", Action::Confirm},
+    {"Space", Action::Confirm},
+    {"PadA", Action::Confirm},
+    {"Escape", Action::Back},
+    {"PadB", Action::Back},
+    {"Escape", Action::Pause},
+    {"PadStart", Action::Pause},
+    {"Tab", Action::FocusNext},
 }};
 
 } // namespace

@@ -55,10 +55,9 @@ PlayerSettings PlayerSettings::load(const engine::Preferences& preferences) {
     settings.fullscreen = switchOr(preferences, kFullscreen, settings.fullscreen);
     settings.vsync = switchOr(preferences, kVsync, settings.vsync);
     settings.reducedMotion = switchOr(preferences, kReducedMotion, settings.reducedMotion);
-    const KeyMap stored{preferences.getString(kKeyLeft, settings.keys.left),
-                        preferences.getString(kKeyRight, settings.keys.right),
-                        preferences.getString(kKeyUp, settings.keys.up),
-                        preferences.getString(kKeyDown, settings.keys.down)};
+    const KeyMap stored{
+        preferences.getString(kKeyLeft, settings.keys.left), preferences.getString(kKeyRight, settings.keys.right),
+        preferences.getString(kKeyUp, settings.keys.up), preferences.getString(kKeyDown, settings.keys.down)};
     if (usableKeyMap(stored)) settings.keys = stored;
     return settings;
 }

@@ -20,7 +20,7 @@ struct PlayerSettings {
     float musicVolume = 1;   // 0 .. 1
     float effectsVolume = 1; // 0 .. 1
     bool fullscreen = false;
-    bool vsync = false; // off: the game's own pacing, 60 frames per second
+    bool vsync = false;         // off: the game's own pacing, 60 frames per second
     bool reducedMotion = false; // no camera shake, a gentler bend of the world
     KeyMap keys;
     bool operator==(const PlayerSettings&) const = default;

@@ -107,8 +107,10 @@ void Gamepads::axis(Pad& pad, const SDL_ControllerAxisEvent& event, Input& input
     }
     const int value = event.value;
     auto update = [&](std::string_view name, int amount) {
-        if (amount >= kStickPress) press(pad, name, true, input);
-        else if (amount < kStickRelease) press(pad, name, false, input);
+        if (amount >= kStickPress)
+            press(pad, name, true, input);
+        else if (amount < kStickRelease)
+            press(pad, name, false, input);
     };
     update(negative, -value);
     update(positive, value);

@@ -24,8 +24,8 @@ class Gamepads {
 public:
     // Every name a controller presses: the d-pad, A, B, Start and the stick's four directions.
     static constexpr std::array<std::string_view, 11> padKeyNames = {
-        "PadUp", "PadDown", "PadLeft", "PadRight", "PadA", "PadB", "PadStart",
-        "PadStickUp", "PadStickDown", "PadStickLeft", "PadStickRight"};
+        "PadUp",    "PadDown",    "PadLeft",      "PadRight",     "PadA",         "PadB",
+        "PadStart", "PadStickUp", "PadStickDown", "PadStickLeft", "PadStickRight"};
     static bool isPadKeyName(std::string_view name);
 
     // The stick counts as pushed past half-way, and as let go again below a third (so a stick

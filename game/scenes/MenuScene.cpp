@@ -1,15 +1,19 @@
 #include "game/scenes/MenuScene.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/ContentNames.h"
 #include "game/look/MenuStreet.h"
+#include "game/run/ProtectedPrefs.h"
+#include "game/run/StorageKeys.h"
 #include "game/scenes/SceneSound.h"
 #include "game/screens/LeaderboardScreen.h"
 #include "game/screens/Menu.h"
 #include "game/screens/MenuScreens.h"
 #include "game/screens/PrivacyScreen.h"
+#include "game/screens/SettingsScreen.h"
 #include "game/screens/UiParts.h"
 #include "game/services/AppInitManager.h"
 #include "game/services/AudiosManager.h"
@@ -34,6 +38,16 @@ void buildMenuScene(engine::World& world) {
     gps.leadersView = &buildLeaderboardScreen(world, canvas);
     ui::button(world, "ShowLeaders", main, {{1, 1}, {-30, -30}, {320, 120}}, "Leaders", {0.25f, 0.5f, 0.9f, 1},
                [&gps] { gps.ShowLeaders(); });
+
+    // The player's settings, over everything above; the menu's sound buttons follow its switch.
+    SettingsScreen& settings = buildSettingsScreen(world, canvas);
+    settings.soundChanged = [&menu] {
+        const bool on = ProtectedPrefs::GetInt(StorageKeys::Mute, 1) != 0;
+        if (menu.bAudio) menu.bAudio->mute = !on;
+        menu.uMuteBtn->setActive(on);
+        menu.muteBtn->setActive(!on);
+    };
+    buildSettingsButton(world, main, settings, {{0, 1}, {190, -190}, {320, 100}});
 
     // Once for the program, at its first menu: the push service and the app-open ads, which hear
     // the application's state in every scene.

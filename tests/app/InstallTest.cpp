@@ -37,8 +37,8 @@ std::string readFile(const std::filesystem::path& path) {
 TEST(Install, InstalledProgramStartsFromAnotherFolderWithItsOwnContent) {
     testing_support::TempFolder prefix;
     testing_support::TempFolder elsewhere;
-    const Outcome installed = run(std::string(LANERUNNER_CMAKE) + " --install " + LANERUNNER_BUILD_DIR +
-                                  " --prefix " + prefix.path().string());
+    const Outcome installed = run(std::string(LANERUNNER_CMAKE) + " --install " + LANERUNNER_BUILD_DIR + " --prefix " +
+                                  prefix.path().string());
     ASSERT_EQ(installed.status, 0) << installed.output;
 
     const std::filesystem::path share = prefix.path() / "share";
