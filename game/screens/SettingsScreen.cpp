@@ -143,7 +143,8 @@ SettingsScreen& buildSettingsScreen(engine::World& world, engine::SceneObject& c
         ui::button(world, name + "Down", box, {kTop, {30, y}, {130, 130}}, "-", kBlue,
                    [&screen, down] { (screen.*down)(); });
         engine::TextLabel& value = ui::label(world, name + "Value", box, {kTop, {205, y}, {220, 130}}, "", 58);
-        ui::button(world, name + "Up", box, {kTop, {315, y}, {130, 130}}, "+", kBlue, [&screen, up] { (screen.*up)(); });
+        ui::button(world, name + "Up", box, {kTop, {315, y}, {130, 130}}, "+", kBlue,
+                   [&screen, up] { (screen.*up)(); });
         y -= 165;
         return &value;
     };
