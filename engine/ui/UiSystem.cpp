@@ -321,6 +321,8 @@ UiControl* UiSystem::focusedControl() {
     return nullptr;
 }
 
+void UiSystem::focus(UiControl* control) { focused_ = control; }
+
 void UiSystem::focusNext(int step) {
     run(nullptr);
     const std::vector<Focusable> all = focusables();

@@ -83,6 +83,7 @@ public:
     // nothing reachable is focused.
     bool clickFocused();
     UiControl* focusedControl();
+    void focus(UiControl* control);
     glm::vec4 focusFrameColor{1.0f, 0.85f, 0.1f, 1.0f};
 
     // DejaVu Sans with Droid Sans Fallback for CJK, loaded on first use; labels without a font use it.

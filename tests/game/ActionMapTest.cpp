@@ -22,15 +22,32 @@ TEST(ActionMap, EveryInputToItsActions) {
         std::vector<Action> actions;
     };
     const Case cases[] = {
-        {"Left", {A::Left}},          {"Right", {A::Right}},       {"Up", {A::Up}},
-        {"Down", {A::Down}},          {"A", {A::Left}},            {"D", {A::Right}},
-        {"W", {A::Up}},               {"S", {A::Down}},            {"PadLeft", {A::Left}},
-        {"PadRight", {A::Right}},     {"PadUp", {A::Up}},          {"PadDown", {A::Down}},
-        {"PadStickLeft", {A::Left}},  {"PadStickRight", {A::Right}}, {"PadStickUp", {A::Up}},
-        {"PadStickDown", {A::Down}},  {"Return", {A::Confirm}},    {"Space", {A::Confirm}},
-        {"PadA", {A::Confirm}},       {"Escape", {A::Back, A::Pause}}, {"PadB", {A::Back}},
-        {"PadStart", {A::Pause}},     {"Tab", {A::FocusNext}},     {"Q", {}},
-        {"J", {}},                    {"PadX", {}},
+        {"Left", {A::Left}},
+        {"Right", {A::Right}},
+        {"Up", {A::Up}},
+        {"Down", {A::Down}},
+        {"A", {A::Left}},
+        {"D", {A::Right}},
+        {"W", {A::Up}},
+        {"S", {A::Down}},
+        {"PadLeft", {A::Left}},
+        {"PadRight", {A::Right}},
+        {"PadUp", {A::Up}},
+        {"PadDown", {A::Down}},
+        {"PadStickLeft", {A::Left}},
+        {"PadStickRight", {A::Right}},
+        {"PadStickUp", {A::Up}},
+        {"PadStickDown", {A::Down}},
+        {"Return", {A::Confirm}},
+        {"Space", {A::Confirm}},
+        {"PadA", {A::Confirm}},
+        {"Escape", {A::Back, A::Pause}},
+        {"PadB", {A::Back}},
+        {"PadStart", {A::Pause}},
+        {"Tab", {A::FocusNext}},
+        {"Q", {}},
+        {"J", {}},
+        {"PadX", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(ActionMap::actionsOf(c.input, KeyMap{}), c.actions) << c.input;
 
@@ -90,11 +107,16 @@ TEST(PlayerSettings, UnusableEntriesReadAsTheirDefaults) {
         engine::PreferenceValue value;
     };
     const Case cases[] = {
-        {"settings.musicVolume", 1.5f},    {"settings.musicVolume", -0.1f},    {"settings.effectsVolume", 2.0f},
-        {"settings.effectsVolume", std::string("loud")}, {"settings.fullscreen", 2}, {"settings.vsync", -1},
-        {"settings.reducedMotion", std::string("yes")},  {"settings.keyLeft", std::string("Nope")},
-        {"settings.keyLeft", std::string("D")},  // the same key twice
-        {"settings.keyUp", std::string("Up")},   // the arrows already steer
+        {"settings.musicVolume", 1.5f},
+        {"settings.musicVolume", -0.1f},
+        {"settings.effectsVolume", 2.0f},
+        {"settings.effectsVolume", std::string("loud")},
+        {"settings.fullscreen", 2},
+        {"settings.vsync", -1},
+        {"settings.reducedMotion", std::string("yes")},
+        {"settings.keyLeft", std::string("Nope")},
+        {"settings.keyLeft", std::string("D")},     // the same key twice
+        {"settings.keyUp", std::string("Up")},      // the arrows already steer
         {"settings.keyDown", std::string("Space")}, // the menus confirm with it
         {"settings.keyRight", std::string("PadA")},
     };

@@ -22,11 +22,11 @@ TEST(Gamepads, ButtonsAndStickBecomeKeysAndUnpluggingLetsGo) {
         SDL_GameControllerButton button;
         const char* key;
     };
-    for (const Case c : {Case{SDL_CONTROLLER_BUTTON_A, "PadA"}, Case{SDL_CONTROLLER_BUTTON_B, "PadB"},
-                         Case{SDL_CONTROLLER_BUTTON_START, "PadStart"}, Case{SDL_CONTROLLER_BUTTON_DPAD_UP, "PadUp"},
-                         Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, "PadDown"},
-                         Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "PadLeft"},
-                         Case{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "PadRight"}}) {
+    for (const Case c :
+         {Case{SDL_CONTROLLER_BUTTON_A, "PadA"}, Case{SDL_CONTROLLER_BUTTON_B, "PadB"},
+          Case{SDL_CONTROLLER_BUTTON_START, "PadStart"}, Case{SDL_CONTROLLER_BUTTON_DPAD_UP, "PadUp"},
+          Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, "PadDown"}, Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "PadLeft"},
+          Case{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "PadRight"}}) {
         pad->button(c.button, true);
         VirtualGamepad::pump(input);
         input.update();
