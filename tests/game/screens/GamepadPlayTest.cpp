@@ -10,8 +10,8 @@
 #include "game/PlayerSettings.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
-#include "game/runner/Controller.h"
 #include "game/runner/CameraShake.h"
+#include "game/runner/Controller.h"
 #include "tests/game/run/RunTestWorld.h"
 #include "tests/support/VirtualGamepad.h"
 
