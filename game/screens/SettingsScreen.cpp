@@ -140,9 +140,9 @@ SettingsScreen& buildSettingsScreen(engine::World& world, engine::SceneObject& c
     auto volumeRow = [&](std::string name, std::string title, void (SettingsScreen::*down)(),
                          void (SettingsScreen::*up)()) -> engine::TextLabel* {
         ui::label(world, name + "Title", box, {kTop, {-210, y}, {340, 130}}, std::move(title), 58, -1);
-        ui::button(world, name + "Down", box, {kTop, {30, y}, {130, 130}}, "-", kBlue,
+        ui::button(world, name + "Down", box, {kTop, {0, y}, {130, 130}}, "-", kBlue,
                    [&screen, down] { (screen.*down)(); });
-        engine::TextLabel& value = ui::label(world, name + "Value", box, {kTop, {205, y}, {220, 130}}, "", 58);
+        engine::TextLabel& value = ui::label(world, name + "Value", box, {kTop, {158, y}, {170, 130}}, "", 58);
         ui::button(world, name + "Up", box, {kTop, {315, y}, {130, 130}}, "+", kBlue,
                    [&screen, up] { (screen.*up)(); });
         y -= 165;
