@@ -92,7 +92,18 @@ void ActionMap::onInput(engine::World& world) {
     take(keys_.right, Action::Right);
     take(keys_.up, Action::Up);
     take(keys_.down, Action::Down);
+    keepClaimedBack();
     driveFocus(world);
+}
+
+void ActionMap::keepClaimedBack() {
+    const auto back = static_cast<size_t>(Action::Back);
+    ownerBackWentDown_ = false;
+    if (releasingBack_ && !held_[back]) backOwner_ = nullptr;
+    if (!backOwner_.get()) return;
+    ownerBackWentDown_ = !releasingBack_ && wentDown_[back];
+    wentDown_[back] = false;
+    held_[back] = false;
 }
 
 void ActionMap::driveFocus(engine::World& world) {

@@ -53,16 +53,31 @@ public:
     // The direction that began this frame (the last one in the map's order), Null for none.
     SwipeDirection directionWentDown() const;
 
+    // While a screen claims Back (the settings over the menu), Back is its alone: everyone else
+    // reads it as not pressed, until the claim ends and the key or button is let go.
+    void claimBack(engine::Component& owner) {
+        backOwner_ = &owner;
+        releasingBack_ = false;
+    }
+    void releaseBack() { releasingBack_ = true; }
+    bool backWentDownFor(const engine::Component& owner) const {
+        return backOwner_.get() == &owner && ownerBackWentDown_;
+    }
+
     // The component that steers the runner with the directions while it lives; null: none.
     void setSteering(engine::Component* steering) { steering_ = steering; }
 
 private:
+    void keepClaimedBack();
     void driveFocus(engine::World& world);
 
     KeyMap keys_;
     std::array<bool, kActionCount> wentDown_{};
     std::array<bool, kActionCount> held_{};
     engine::Ref<engine::Component> steering_;
+    engine::Ref<engine::Component> backOwner_;
+    bool releasingBack_ = false;
+    bool ownerBackWentDown_ = false;
 };
 
 } // namespace game

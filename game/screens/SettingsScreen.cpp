@@ -59,9 +59,18 @@ PlayerSettings& SettingsScreen::settings() {
 void SettingsScreen::Open() {
     refresh();
     panel->setActive(true);
+    if (auto* actions = world().system<ActionMap>()) actions->claimBack(*this);
 }
 
-void SettingsScreen::Close() { panel->setActive(false); }
+void SettingsScreen::Close() {
+    panel->setActive(false);
+    if (auto* actions = world().system<ActionMap>()) actions->releaseBack();
+}
+
+void SettingsScreen::onFrame() {
+    const ActionMap* actions = world().system<ActionMap>();
+    if (actions && panel->activeSelf() && actions->backWentDownFor(*this)) Close();
+}
 
 void SettingsScreen::SwitchSound() {
     ProtectedPrefs::SetInt(StorageKeys::Mute, soundOn() ? 0 : 1);

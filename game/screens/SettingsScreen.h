@@ -39,6 +39,8 @@ public:
     std::function<void()> soundChanged; // the menu's own sound buttons follow the switch
 
     void onCreate() override;
+    // Back (Escape, B) closes the screen, and goes no further while it is open.
+    void onFrame() override;
 
     // Bound to the screen's buttons.
     void Open();

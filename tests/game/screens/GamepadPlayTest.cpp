@@ -194,8 +194,16 @@ TEST(GamepadPlay, TheSettingsScreenChangesWhatItSays) {
     EXPECT_FLOAT_EQ(stored.musicVolume, 0.8f);
     EXPECT_TRUE(stored.reducedMotion);
     EXPECT_EQ(stored.keys, (KeyMap{"J", "L", "I", "K"}));
-    pressOn("CloseSettings");
+    // B closes the screen and goes no further: the menu's quit question stays away, also while B
+    // is still held after the screen closed.
+    t.pad->button(SDL_CONTROLLER_BUTTON_B, true);
+    t.step(5);
     EXPECT_FALSE(t.shown("SettingsPanel"));
+    EXPECT_FALSE(t.shown("quitPanel"));
+    t.pad->button(SDL_CONTROLLER_BUTTON_B, false);
+    t.step(1);
+    t.press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_TRUE(t.shown("quitPanel")) << "with the screen closed, B is the menu's back again";
 
     // The new keys steer, the camera stays still and the world bends less.
     t.world.loadScene("main");
