@@ -18,6 +18,8 @@
 #include "engine/services/LocalLeaderboard.h"
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ActionMap.h"
+#include "game/PlayerSettings.h"
 #include "game/content/LoadedContent.h"
 #include "game/look/ModelLibrary.h"
 #include "game/run/GameControll.h"
@@ -82,6 +84,9 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     // the input's screen size. In the render step it lays the canvases out before the renderer
     // draws them.
     world_.addSystem<engine::UiSystem>(world_);
+    // Input step, after the UI took the pointer: keys and controllers to actions, the menus' focus
+    // moved and pressed before the frame steps read the actions.
+    world_.addSystem<ActionMap>();
     // Input step: the ad network's answers, delivered on the main thread before the frame steps.
     std::unique_ptr<engine::AdNetwork> network = std::move(platform.adNetwork);
     if (!network) {
@@ -115,6 +120,9 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     if (platform.window) renderer_ = &world_.addSystem<engine::Renderer>(*platform.window, content.folder / "shaders");
     // No steps: every model and picture, read and checked before anything is built from them.
     world_.addSystem<ModelLibrary>(platform.models ? std::move(*platform.models) : models.get());
+    // No steps: the player's volumes, display choices and key map, read once from the plain
+    // preferences and handed to the systems above.
+    world_.addSystem<PlayerSettingsHolder>(PlayerSettings::of(world_)).current.apply(world_);
 }
 
 } // namespace game

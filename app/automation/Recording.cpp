@@ -21,11 +21,20 @@ using Type = engine::InputEvent::Type;
 
 constexpr const char* kHeader = "lanerunner-recording 1";
 
-const std::pair<Type, const char*> kTypeNames[] = {
-    {Type::PointerDown, "PointerDown"}, {Type::PointerMove, "PointerMove"}, {Type::PointerUp, "PointerUp"},
-    {Type::TouchDown, "TouchDown"},     {Type::TouchMove, "TouchMove"},     {Type::TouchUp, "TouchUp"},
-    {Type::TouchCancel, "TouchCancel"}, {Type::KeyDown, "KeyDown"},         {Type::KeyUp, "KeyUp"},
-    {Type::ScreenSize, "ScreenSize"},   {Type::FocusLost, "FocusLost"},     {Type::FocusGained, "FocusGained"}};
+const std::pair<Type, const char*> kTypeNames[] = {{Type::PointerDown, "PointerDown"},
+                                                   {Type::PointerMove, "PointerMove"},
+                                                   {Type::PointerUp, "PointerUp"},
+                                                   {Type::TouchDown, "TouchDown"},
+                                                   {Type::TouchMove, "TouchMove"},
+                                                   {Type::TouchUp, "TouchUp"},
+                                                   {Type::TouchCancel, "TouchCancel"},
+                                                   {Type::KeyDown, "KeyDown"},
+                                                   {Type::KeyUp, "KeyUp"},
+                                                   {Type::ScreenSize, "ScreenSize"},
+                                                   {Type::FocusLost, "FocusLost"},
+                                                   {Type::FocusGained, "FocusGained"},
+                                                   {Type::GamepadAdded, "GamepadAdded"},
+                                                   {Type::GamepadRemoved, "GamepadRemoved"}};
 
 const char* nameOf(Type type) {
     for (auto& [t, name] : kTypeNames) {

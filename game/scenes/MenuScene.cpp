@@ -1,16 +1,20 @@
 #include "game/scenes/MenuScene.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/ContentNames.h"
 #include "game/look/UiParts.h"
+#include "game/run/ProtectedPrefs.h"
+#include "game/run/StorageKeys.h"
 #include "game/scenes/MenuStreet.h"
 #include "game/scenes/SceneSound.h"
 #include "game/screens/LeaderboardScreen.h"
 #include "game/screens/Menu.h"
 #include "game/screens/MenuScreens.h"
 #include "game/screens/PrivacyScreen.h"
+#include "game/screens/SettingsScreen.h"
 #include "game/services/AppInitManager.h"
 #include "game/services/AudiosManager.h"
 #include "game/services/GPSManager.h"
@@ -35,6 +39,16 @@ void buildMenuScene(engine::World& world) {
     gps.leadersView = [&leaders](const std::string& leaderboardId) { leaders.Open(leaderboardId); };
     ui::button(world, "ShowLeaders", main, {{1, 0}, {-24, 40}, {270, 100}}, "Leaders", {0.25f, 0.5f, 0.9f, 1},
                [&gps] { gps.ShowLeaders(); });
+
+    // The player's settings, over everything above; the menu's sound buttons follow its switch.
+    SettingsScreen& settings = buildSettingsScreen(world, canvas);
+    settings.soundChanged = [&menu] {
+        const bool on = ProtectedPrefs::GetInt(StorageKeys::Mute, 1) != 0;
+        if (menu.bAudio) menu.bAudio->mute = !on;
+        menu.uMuteBtn->setActive(on);
+        menu.muteBtn->setActive(!on);
+    };
+    buildSettingsButton(world, main, settings, {{0, 1}, {190, -190}, {320, 100}});
 
     // Once for the program, at its first menu: the push service and the app-open ads, which hear
     // the application's state in every scene.

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/PlayerSettings.h"
 #include "game/look/Blocks.h"
 #include "game/track/ShaderSeting.h"
 
@@ -24,8 +25,10 @@ void addCurvedMaterialsOfScene(engine::World& world, std::vector<std::shared_ptr
 
 ShaderSeting& buildWorldBending(engine::World& world) {
     auto& bending = world.createObject("ShaderSeting").addComponent<ShaderSeting>();
-    bending.moveX = 20;
-    bending.moveY = 10;
+    // Reduced motion keeps a little of the swing, so the street still reads as a curved world.
+    const float swing = PlayerSettings::of(world).reducedMotion ? PlayerSettings::kReducedBend : 1.0f;
+    bending.moveX = 20 * swing;
+    bending.moveY = 10 * swing;
     bending.distance = 60;
     // The fog is the sky, so the far end of the street fades out into it.
     const auto* camera = world.findComponent<engine::Camera>(true);

@@ -8,6 +8,7 @@
 #include "engine/net/AppLifetime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ActionMap.h"
 #include "game/ContentNames.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
@@ -74,7 +75,8 @@ void Menu::onCreate() {
 
 void Menu::onFrame() {
     const engine::Input* input = world().system<engine::Input>();
-    if (input && input->keyHeld("Escape")) {
+    const ActionMap* actions = world().system<ActionMap>();
+    if (actions ? actions->held(Action::Back) : input && input->keyHeld("Escape")) {
         show(mainPanel, false);
         show(quitPanel, true);
         show(storeWindow, false);

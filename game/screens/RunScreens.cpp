@@ -10,6 +10,7 @@
 #include "game/run/FocusPause.h"
 #include "game/run/GameControll.h"
 #include "game/screens/PickupScreens.h"
+#include "game/screens/SettingsScreen.h"
 
 #include <string>
 
@@ -57,6 +58,7 @@ engine::SceneObject& buildPausePanel(engine::World& world, engine::SceneObject& 
     });
     ui::button(world, "isRestart", box, {kCentre, {0, -50}, {560, 150}}, "Restart", kBlue, [&run] { run.isRestart(); });
     ui::button(world, "isMainMenu", box, {kCentre, {0, -230}, {560, 150}}, "Menu", kGrey, [&run] { run.isMainMenu(); });
+    buildSettingsButton(world, box, buildSettingsScreen(world, pause), {kCentre, {0, -380}, {560, 110}});
     pause.setActive(false);
     return pause;
 }
