@@ -73,11 +73,11 @@ bool presentHouseAd(engine::World& world, const engine::HouseAd& ad, engine::Hou
         engine::SceneObject& screen = ui::fullPanel(world, "HouseAdScreen", canvas, kDim);
         engine::SceneObject& card = ui::panel(world, "HouseAdCard", screen, {kCentre, {0, 0}, {780, 1040}}, kCard);
         ui::panel(world, "HouseAdBand", card, {kTop, {0, 0}, {780, 250}}, kBand);
-        ui::label(world, "HouseAdTag", card, {{0, 1}, {24, -18}, {120, 70}}, "Ad", 46, -1);
+        ui::label(world, "HouseAdTag", card, {{0, 1}, {24, -18}, {120, 70}}, ui::key("ad.tag"), 46, -1);
         ui::label(world, "HouseAdHeadline", card, {kTop, {0, -95}, {740, 140}}, ad.headline, 90);
         ui::label(world, "HouseAdBody", card, {kCentre, {0, 100}, {720, 240}}, ad.body, 64).color = kInk;
         ui::label(world, "HouseAdFooter", card, {kCentre, {0, -70}, {720, 110}}, ad.footer, 58).color = kBand;
-        ui::button(world, "HouseAdOpen", card, {kBottom, {0, 190}, {540, 140}}, "Learn more", kGreen,
+        ui::button(world, "HouseAdOpen", card, {kBottom, {0, 190}, {540, 140}}, ui::key("ad.learn_more"), kGreen,
                    [clicked = report.clicked] {
                        if (clicked) clicked();
                    });
@@ -88,7 +88,7 @@ bool presentHouseAd(engine::World& world, const engine::HouseAd& ad, engine::Hou
         panel.report = std::move(report);
         panel.countdown = &countdown;
         shown = &panel;
-        ui::button(world, "HouseAdClose", card, {kTopRight, {-18, -18}, {100, 100}}, "X", kGrey,
+        ui::button(world, "HouseAdClose", card, {kTopRight, {-18, -18}, {100, 100}}, ui::key("symbol.close"), kGrey,
                    [&panel] { panel.Close(); });
     });
     return shown != nullptr;
