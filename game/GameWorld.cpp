@@ -107,7 +107,7 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     // the default font cannot draw well, opened when a scene first asks.
     world_.addSystem<engine::Localization>(content.strings);
     Overture::applyStoredLanguage(world_);
-    world_.addSystem<Overture::LanguageFonts>();
+    world_.addSystem<Overture::LanguageFonts>(world_.log());
     // No steps: the system browser, which only a window's run may launch.
     world_.addSystem<engine::Browser>(world_.log(), platform.window != nullptr);
     // No steps: frame rate and vertical sync, set by the game, applied by the window.

@@ -25,6 +25,7 @@ void LabelLocalizer::unsubscribe() {
 }
 
 void LabelLocalizer::setString(LocalizedString string) {
+    if (string == string_ && localization_ == Localization::current()) return;
     string_ = std::move(string);
     subscribe();
     refresh();
@@ -36,6 +37,12 @@ void LabelLocalizer::refresh() {
     if (!label) return;
     const Localization* l10n = localization_ ? localization_ : Localization::current();
     label->setText(l10n ? l10n->text(string_) : string_.key);
+}
+
+void showLocalized(TextLabel& label, LocalizedString string) {
+    auto* localizer = label.getComponent<LabelLocalizer>();
+    if (!localizer) localizer = &label.object().addComponent<LabelLocalizer>();
+    localizer->setString(std::move(string));
 }
 
 } // namespace engine

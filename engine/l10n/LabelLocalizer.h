@@ -14,6 +14,7 @@ public:
     ~LabelLocalizer() override;
 
     const LocalizedString& string() const { return string_; }
+    // Shows it from now on; the same string again changes nothing (so a frame step may set it).
     void setString(LocalizedString string);
     // Shows the text again in the selected locale.
     void refresh();
@@ -28,5 +29,8 @@ private:
     Localization* localization_ = nullptr;
     Event<const std::string&>::Id listener_ = 0;
 };
+
+// The label shows the text from now on, through its localiser (added when it has none).
+void showLocalized(TextLabel& label, LocalizedString string);
 
 } // namespace engine

@@ -64,7 +64,9 @@ std::string Localization::text(const LocalizedString& string) const {
     for (const StringTable* table : {tableOf(locale), &tables_.front()}) {
         if (!table) continue;
         if (auto it = table->texts.find(string.key); it != table->texts.end())
-            return formatPattern(it->second, string.arguments, table->locale);
+            return string.arguments.empty() && it->second.find_first_of("{'") == std::string::npos
+                       ? it->second
+                       : formatCached(*table, it->first, it->second, string.arguments);
     }
     return string.key;
 }
@@ -83,11 +85,10 @@ std::string Localization::number(std::int64_t value, std::string_view locale) co
     return utf8(out);
 }
 
-std::string Localization::formatPattern(const std::string& pattern, const std::vector<TextArgument>& arguments,
-                                        const std::string& locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::MessageFormat format(icu::UnicodeString::fromUTF8(pattern), icu::Locale(locale.c_str()), status);
-    if (U_FAILURE(status)) return pattern; // tables are checked at load; a caller's own pattern shows as it is
+namespace {
+
+std::string formatWith(icu::MessageFormat& format, const std::vector<TextArgument>& arguments,
+                       const std::string& pattern) {
     std::vector<icu::Formattable> values;
     values.reserve(arguments.size());
     for (const TextArgument& argument : arguments) {
@@ -96,11 +97,37 @@ std::string Localization::formatPattern(const std::string& pattern, const std::v
         else
             values.emplace_back(icu::UnicodeString::fromUTF8(std::get<std::string>(argument)));
     }
+    UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString out;
     icu::FieldPosition ignore;
     format.format(values.data(), static_cast<int32_t>(values.size()), out, ignore, status);
     if (U_FAILURE(status)) return pattern;
     return utf8(out);
+}
+
+} // namespace
+
+std::string Localization::formatCached(const StringTable& table, const std::string& key, const std::string& pattern,
+                                       const std::vector<TextArgument>& arguments) const {
+    auto& format = formats_[{table.locale, key}];
+    if (!format) {
+        UErrorCode status = U_ZERO_ERROR;
+        format = std::make_shared<icu::MessageFormat>(icu::UnicodeString::fromUTF8(pattern),
+                                                      icu::Locale(table.locale.c_str()), status);
+        if (U_FAILURE(status)) {
+            format.reset();
+            return pattern;
+        }
+    }
+    return formatWith(*format, arguments, pattern);
+}
+
+std::string Localization::formatPattern(const std::string& pattern, const std::vector<TextArgument>& arguments,
+                                        const std::string& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::MessageFormat format(icu::UnicodeString::fromUTF8(pattern), icu::Locale(locale.c_str()), status);
+    if (U_FAILURE(status)) return pattern; // tables are checked at load; a caller's own pattern shows as it is
+    return formatWith(format, arguments, pattern);
 }
 
 std::string tr(std::string_view key) {
@@ -111,6 +138,11 @@ std::string tr(std::string_view key) {
 std::string tr(std::string_view key, std::initializer_list<TextArgument> arguments) {
     const Localization* l10n = Localization::current();
     return l10n ? l10n->format(key, arguments) : std::string(key);
+}
+
+std::string tr(const LocalizedString& string) {
+    const Localization* l10n = Localization::current();
+    return l10n ? l10n->text(string) : string.key;
 }
 
 } // namespace engine

@@ -11,11 +11,18 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <memory>
+#include <unicode/utypes.h>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+U_NAMESPACE_BEGIN
+class MessageFormat;
+U_NAMESPACE_END
 
 namespace engine {
 
@@ -29,6 +36,7 @@ struct LocalizedString {
     std::string localeOverride;
 
     bool empty() const { return key.empty(); }
+    bool operator==(const LocalizedString&) const = default;
 };
 
 class Localization : public System {
@@ -78,6 +86,12 @@ public:
 
 private:
     const StringTable* tableOf(std::string_view code) const;
+    std::string formatCached(const StringTable& table, const std::string& key, const std::string& pattern,
+                             const std::vector<TextArgument>& arguments) const;
+
+    // The tables' patterns made into ICU formats once each, by locale and key: a label showing a
+    // count that changes every frame does not parse its pattern every frame.
+    mutable std::map<std::pair<std::string, std::string>, std::shared_ptr<icu::MessageFormat>> formats_;
 
     std::vector<StringTable> tables_;
     std::vector<Language> languages_;
@@ -88,5 +102,6 @@ private:
 // Shorthands on the installed localisation; the key itself without one.
 std::string tr(std::string_view key);
 std::string tr(std::string_view key, std::initializer_list<TextArgument> arguments);
+std::string tr(const LocalizedString& string);
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
+#include "game/startup/LanguageFonts.h"
 #include "engine/render/Camera.h"
 #include "game/ContentNames.h"
 #include "game/look/MenuStreet.h"
@@ -18,6 +19,7 @@
 namespace game {
 
 void buildMenuScene(engine::World& world) {
+    Overture::addLanguageController(world);
     engine::SceneObject& camera = world.createObject("Main Camera");
     camera.setTag(std::string(Tags::MainCamera));
     camera.addComponent<engine::Camera>();

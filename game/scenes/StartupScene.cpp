@@ -9,6 +9,7 @@
 #include "game/startup/OVT_Flow.h"
 #include "game/startup/OVT_Manager.h"
 #include "game/startup/OVT_Scene.h"
+#include "game/startup/LanguageFonts.h"
 
 #include <string>
 
@@ -21,6 +22,7 @@ constexpr glm::vec4 kBackground{0.16f, 0.42f, 0.7f, 1};
 } // namespace
 
 void buildStartupScene(engine::World& world, std::shared_ptr<const Overture::OVT_Flow> flow) {
+    Overture::addLanguageController(world);
     engine::SceneObject& canvas = ui::canvas(world, "Canvas");
     engine::SceneObject& screen = ui::fullPanel(world, "StartupPanel", canvas, kBackground);
     ui::label(world, "Title", screen, {{0.5f, 1}, {0, -130}, {1000, 180}}, "Lane Runner", 120);

@@ -110,10 +110,11 @@ engine::SceneObject& storeCell(engine::World& world, engine::SceneObject& window
 }
 
 void buyButton(engine::World& world, engine::SceneObject& cell, const std::string& operation, engine::TextLabel*& price,
-               const char* priceName, const char* text, std::function<void()> onClick) {
+               const char* priceName, std::int64_t gold, std::function<void()> onClick) {
     engine::Button& button = operationButton(world, operation, cell, {kRight, {-25, 0}, {300, 160}}, {}, kGreen,
                                              operation, std::move(onClick));
-    price = &ui::label(world, priceName, button.object(), {kCentre, {0, 0}, {300, 160}}, text, 72);
+    price = &ui::label(world, priceName, button.object(), {kCentre, {0, 0}, {300, 160}},
+                        ui::key("menu.gold", {gold}), 72);
 }
 
 void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& menu) {
@@ -138,7 +139,7 @@ void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& m
         ui::label(world, std::string(row.operation) + "Title", cell, {kLeft, {210, 50}, {460, 90}}, ui::key(row.title),
                   64, -1);
         menu.*row.bar = &fillBar(world, row.barName, cell, {kLeft, {210, -50}, {440, 56}}, kGold);
-        buyButton(world, cell, row.operation, menu.*row.price, row.priceName, "1000",
+        buyButton(world, cell, row.operation, menu.*row.price, row.priceName, 1000,
                   [&menu, buy = row.buy] { (menu.*buy)(); });
     }
     engine::SceneObject& cell = storeCell(world, window, index, "LifesBuy");
@@ -146,7 +147,7 @@ void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& m
     ui::label(world, "LifesBuyTitle", cell, {kLeft, {210, 50}, {460, 90}}, ui::key("store.spare_life"), 64, -1);
     menu.lives = &ui::label(world, "lives", cell, {kLeft, {210, -50}, {460, 80}}, "", 54, -1);
     engine::TextLabel* lifePrice = nullptr;
-    buyButton(world, cell, "LifesBuy", lifePrice, "LifePrice", "1500", [&menu] { menu.LifesBuy(); });
+    buyButton(world, cell, "LifesBuy", lifePrice, "LifePrice", 1500, [&menu] { menu.LifesBuy(); });
 
     ui::button(world, "CloseStore", window, {{0.5f, 0}, {0, 60}, {520, 140}}, ui::key("menu.back"), kGrey,
                [&window] { window.setActive(false); });

@@ -90,11 +90,7 @@ engine::Button& button(engine::World& world, std::string name, engine::SceneObje
     return control;
 }
 
-void localize(engine::TextLabel& label, engine::LocalizedString text) {
-    auto* localizer = label.getComponent<engine::LabelLocalizer>();
-    if (!localizer) localizer = &label.object().addComponent<engine::LabelLocalizer>();
-    localizer->setString(std::move(text));
-}
+void localize(engine::TextLabel& label, engine::LocalizedString text) { engine::showLocalized(label, std::move(text)); }
 
 void showPlain(engine::TextLabel& label, std::string text) {
     if (auto* localizer = label.getComponent<engine::LabelLocalizer>()) localizer->setString({});

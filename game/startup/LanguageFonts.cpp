@@ -14,18 +14,22 @@ std::vector<std::string> LanguageFonts::fontFiles(const std::string& locale) {
     return {};
 }
 
-std::vector<LanguageWithFont> LanguageFonts::table(engine::Log& log) {
+LanguageFonts::LanguageFonts(engine::Log& log) {
+    const engine::Localization* l10n = engine::Localization::current();
+    if (!l10n) return;
+    // None when no file opened (each missing one is logged): the default font draws it then.
+    for (const auto& language : l10n->availableLocales())
+        if (const auto files = fontFiles(language.code); !files.empty())
+            fonts_[language.code] = engine::Font::loadSystem(files, log);
+}
+
+std::vector<LanguageWithFont> LanguageFonts::table() const {
     std::vector<LanguageWithFont> entries;
     const engine::Localization* l10n = engine::Localization::current();
     if (!l10n) return entries;
     for (const auto& language : l10n->availableLocales()) {
-        LanguageWithFont entry{language.code, nullptr, nullptr};
-        if (const auto files = fontFiles(language.code); !files.empty()) {
-            auto [it, added] = fonts_.try_emplace(language.code);
-            if (added) it->second = engine::Font::loadSystem(files, log);
-            entry.font = it->second; // none when no file opened: the default font then, logged
-        }
-        entries.push_back(std::move(entry));
+        const auto font = fonts_.find(language.code);
+        entries.push_back({language.code, font != fonts_.end() ? font->second : nullptr, nullptr});
     }
     return entries;
 }
@@ -33,7 +37,7 @@ std::vector<LanguageWithFont> LanguageFonts::table(engine::Log& log) {
 LanguageController& addLanguageController(engine::World& world) {
     auto& fonts = LR_PRESENT(world.system<LanguageFonts>(), "the world's LanguageFonts");
     auto& controller = world.createObject(LanguageController::kTypeName).addComponent<LanguageController>();
-    controller.languageFonts = fonts.table(world.log());
+    controller.languageFonts = fonts.table();
     return controller;
 }
 

@@ -3,7 +3,8 @@
 // Sans with Droid Sans Fallback); Japanese and Simplified Chinese get Noto Sans CJK in their own
 // regional forms (the fallback font draws Japanese kanji in their Chinese forms), with DejaVu Sans
 // behind it for anything the CJK face lacks. The files come from Debian font packages and are
-// found at run time; the fonts are opened once, when a table is first made.
+// found at run time and opened once, with the world (finding and opening them takes a few
+// milliseconds, too long for a frame of the run's loading).
 #include "engine/core/System.h"
 #include "game/startup/LanguageController.h"
 
@@ -21,11 +22,14 @@ namespace Overture {
 
 class LanguageFonts : public engine::System {
 public:
+    // Opens the fonts of the languages the localisation ships.
+    explicit LanguageFonts(engine::Log& log);
+
     // The font files of a language, in the order tried; empty: the UI's default font.
     static std::vector<std::string> fontFiles(const std::string& locale);
 
     // One entry per shipped language, in the localisation's order.
-    std::vector<LanguageWithFont> table(engine::Log& log);
+    std::vector<LanguageWithFont> table() const;
 
 private:
     std::map<std::string, std::shared_ptr<engine::Font>> fonts_;

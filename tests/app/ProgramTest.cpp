@@ -200,10 +200,10 @@ TEST(Program, ScriptsShopOnTheMenuAcrossDaysAndQuitIt) {
     }
     ASSERT_EQ(dumps.size(), 2u) << "the dump after Quit never runs";
     EXPECT_EQ(dumps[0]["labels"]["coins"], "300");
-    EXPECT_EQ(dumps[0]["labels"]["tMagnit"], "3000");
+    EXPECT_EQ(dumps[0]["labels"]["tMagnit"], "3,000");
     EXPECT_EQ(dumps[0]["images"]["magnetP"]["fill"], 0.2);
     EXPECT_EQ(dumps[0]["ui"]["storeWindow"], true);
-    EXPECT_EQ(dumps[1]["labels"]["gold"], "1200") << "the second day's gift: 900";
+    EXPECT_EQ(dumps[1]["labels"]["gold"], "1,200") << "the second day's gift: 900";
     EXPECT_EQ(dumps[1]["ui"]["quitPanel"], false);
     std::filesystem::remove(script);
 }

@@ -97,7 +97,7 @@ TEST(Replay, TheRecordedDayIsTheReplayedDay) {
     const auto recorded =
         runProgram("--date 2026-12-22 --record " + recordingFile.string() + " --script " + script.string());
     ASSERT_EQ(recorded.status, 0) << recorded.output;
-    EXPECT_EQ(lastJsonLine(recorded.output)["labels"]["gold"], "1200");
+    EXPECT_EQ(lastJsonLine(recorded.output)["labels"]["gold"], "1,200");
     const auto replayed = runProgram("--replay " + recordingFile.string());
     EXPECT_EQ(replayed.status, 0) << replayed.output;
     EXPECT_EQ(runProgram("--date 2026-12-22 --replay " + recordingFile.string()).status, 2);
