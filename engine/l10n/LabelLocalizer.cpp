@@ -20,7 +20,8 @@ void LabelLocalizer::subscribe() {
 void LabelLocalizer::unsubscribe() {
     // The localisation outlives every scene of its world; a localiser of a world without one never
     // subscribed.
-    if (localization_ && Localization::current() == localization_) localization_->selectedLocaleChanged.remove(listener_);
+    if (localization_ && Localization::current() == localization_)
+        localization_->selectedLocaleChanged.remove(listener_);
     localization_ = nullptr;
 }
 

@@ -13,10 +13,10 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
-#include <unicode/utypes.h>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unicode/utypes.h>
 #include <variant>
 #include <vector>
 

@@ -34,7 +34,8 @@ StringTable StringTable::parse(std::string_view json, std::string_view expectedL
         root = nlohmann::json::parse(json);
     } catch (const nlohmann::json::exception& e) {
         std::string what = e.what();
-        throw StringTableError("not JSON: " + what.substr(what.find(']') == std::string::npos ? 0 : what.find(']') + 2));
+        throw StringTableError("not JSON: " +
+                               what.substr(what.find(']') == std::string::npos ? 0 : what.find(']') + 2));
     }
     if (!root.is_object()) throw StringTableError("not a JSON object");
     for (const auto& [field, value] : root.items())

@@ -45,7 +45,8 @@ std::vector<engine::StringTable> loadStringTables(const std::filesystem::path& f
         engine::StringTable table = loadTable(file);
         if (!tables.empty()) {
             for (const auto& [key, text] : table.texts)
-                if (!tables.front().texts.contains(key)) throw ContentError(file, "texts." + key + ": not a key of en.json");
+                if (!tables.front().texts.contains(key))
+                    throw ContentError(file, "texts." + key + ": not a key of en.json");
         }
         tables.push_back(std::move(table));
     }

@@ -1,7 +1,7 @@
 #include "game/pickups/MissionsList.h"
 
-#include "engine/l10n/LabelLocalizer.h"
 #include "engine/core/Fault.h"
+#include "engine/l10n/LabelLocalizer.h"
 #include "engine/ui/TextLabel.h"
 #include "game/PickupKinds.h"
 #include "game/pickups/MissionTable.h"

@@ -1,8 +1,8 @@
 #include "game/pickups/itemAbsorb.h"
 
-#include "engine/l10n/LabelLocalizer.h"
 #include "engine/core/Fault.h"
 #include "engine/core/World.h"
+#include "engine/l10n/LabelLocalizer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"

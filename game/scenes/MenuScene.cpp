@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
-#include "game/startup/LanguageFonts.h"
 #include "engine/render/Camera.h"
 #include "game/ContentNames.h"
 #include "game/look/MenuStreet.h"
@@ -15,6 +14,7 @@
 #include "game/services/AppInitManager.h"
 #include "game/services/AudiosManager.h"
 #include "game/services/GPSManager.h"
+#include "game/startup/LanguageFonts.h"
 
 namespace game {
 

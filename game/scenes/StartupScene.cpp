@@ -6,10 +6,10 @@
 #include "engine/ui/UiRect.h"
 #include "game/screens/UiParts.h"
 #include "game/startup/DialogTemplates.h"
+#include "game/startup/LanguageFonts.h"
 #include "game/startup/OVT_Flow.h"
 #include "game/startup/OVT_Manager.h"
 #include "game/startup/OVT_Scene.h"
-#include "game/startup/LanguageFonts.h"
 
 #include <string>
 

@@ -60,7 +60,8 @@ std::vector<engine::HouseAd> houseAdCatalogue() {
         const std::string items = engine::tr("item." + std::string(m.itemTag));
         ads.push_back({"mission-" + std::string(m.itemTag), engine::tr("ad.new_mission"),
                        engine::tr("ad.collect", {std::int64_t{m.target}, items}),
-                       m.reward > 0 ? engine::tr("ad.reward_gold", {engine::tr(MissionTable::listText(m))}) : engine::tr("ad.reward_sword")});
+                       m.reward > 0 ? engine::tr("ad.reward_gold", {engine::tr(MissionTable::listText(m))})
+                                    : engine::tr("ad.reward_sword")});
     }
     return ads;
 }

@@ -144,9 +144,7 @@ void Menu::uMute() {
     if (bAudio) bAudio->mute = false;
 }
 
-void Menu::Shop() {
-    setText(coins, goldText(storedGold()));
-}
+void Menu::Shop() { setText(coins, goldText(storedGold())); }
 
 void Menu::Quit() {
     if (auto* app = world().system<engine::AppLifetime>()) app->quit();

@@ -113,8 +113,8 @@ void buyButton(engine::World& world, engine::SceneObject& cell, const std::strin
                const char* priceName, std::int64_t gold, std::function<void()> onClick) {
     engine::Button& button = operationButton(world, operation, cell, {kRight, {-25, 0}, {300, 160}}, {}, kGreen,
                                              operation, std::move(onClick));
-    price = &ui::label(world, priceName, button.object(), {kCentre, {0, 0}, {300, 160}},
-                        ui::key("menu.gold", {gold}), 72);
+    price =
+        &ui::label(world, priceName, button.object(), {kCentre, {0, 0}, {300, 160}}, ui::key("menu.gold", {gold}), 72);
 }
 
 void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& menu) {

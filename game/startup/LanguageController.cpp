@@ -14,7 +14,8 @@ void LanguageController::startOnce() {
     localization_ = engine::Localization::current();
     if (!localization_) return;
     SelectedLocaleChanged(localization_->selectedLocale());
-    listener_ = localization_->selectedLocaleChanged.add([this](const std::string& locale) { SelectedLocaleChanged(locale); });
+    listener_ =
+        localization_->selectedLocaleChanged.add([this](const std::string& locale) { SelectedLocaleChanged(locale); });
 }
 
 void LanguageController::unsubscribe() {

@@ -21,8 +21,8 @@ class TextLabel;
 namespace Overture {
 
 struct LanguageWithFont {
-    std::string locale;                           // "en", "zh_Hans"
-    std::shared_ptr<engine::Font> font;           // none: the UI's default font
+    std::string locale;                             // "en", "zh_Hans"
+    std::shared_ptr<engine::Font> font;             // none: the UI's default font
     std::shared_ptr<engine::Material> fontMaterial; // none: the label's own
 };
 

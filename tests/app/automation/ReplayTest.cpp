@@ -254,7 +254,7 @@ TEST(Replay, RecordingsComeBackExactlyAndBadOnesAreRefused) {
         {"lanerunner-recording 1\nseed 1\ncommand 0 set Controller\nend {}\n",
          "line 3: expected: set Class.field VALUE"},
         {"lanerunner-recording 1\nseed 1\ncommand 0 frames 600\nend {}\n",
-         "line 3: a recording holds only scene, set, prefs set, bot and date commands, not: frames 600"},
+         "line 3: a recording holds only scene, set, prefs set, bot, date and lang commands, not: frames 600"},
         {"lanerunner-recording 1\nseed 1\ncommand 0 # a comment\nend {}\n", "line 3: expected: command FRAMES LINE"},
     };
     for (const Case& c : cases) {
