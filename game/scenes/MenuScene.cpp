@@ -34,8 +34,8 @@ void buildMenuScene(engine::World& world) {
     // The leaderboard: the button reports the best score, then the view opens.
     auto& gps = world.createObject("GPSManager").addComponent<GPSManager>();
     gps.leadersView = &buildLeaderboardScreen(world, canvas);
-    ui::button(world, "ShowLeaders", main, {{1, 1}, {-30, -30}, {320, 120}}, "Leaders", {0.25f, 0.5f, 0.9f, 1},
-               [&gps] { gps.ShowLeaders(); });
+    ui::button(world, "ShowLeaders", main, {{1, 1}, {-30, -30}, {320, 120}}, ui::key("menu.leaders"),
+               {0.25f, 0.5f, 0.9f, 1}, [&gps] { gps.ShowLeaders(); });
 
     // Once for the program, at its first menu: the push service and the app-open ads, which hear
     // the application's state in every scene.

@@ -7,6 +7,7 @@
 #include "game/ContentNames.h"
 #include "game/look/PickupIcons.h"
 #include "game/screens/DailyGift.h"
+#include "game/screens/LanguageScreen.h"
 #include "game/screens/Menu.h"
 #include "game/screens/MissionsScreen.h"
 #include "game/screens/UiParts.h"
@@ -201,6 +202,7 @@ Menu& buildMenuScreens(engine::World& world, engine::SoundSource* music) {
                     });
 
     buildMissionsScreen(world, canvas, main);
+    buildLanguageScreen(world, canvas, main);
     menu.achivementPanel = world.findByName("achivementPanel", true);
 
     auto& gift = world.createObject("DailyGift").addComponent<DailyGift>();

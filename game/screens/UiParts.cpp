@@ -69,6 +69,7 @@ engine::TextLabel& label(engine::World& world, std::string name, engine::SceneOb
                        : align > 0 ? H::Right
                                    : H::Center,
                        engine::TextLabel::VerticalAlign::Middle);
+    text_.setShrinkToFit(true); // a longer word of another language stays inside
     object.addComponent<Overture::LanguageResponder>();
     return text_;
 }
