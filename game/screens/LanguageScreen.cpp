@@ -1,8 +1,9 @@
 #include "game/screens/LanguageScreen.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/core/Fault.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/l10n/LabelLocalizer.h"
 #include "engine/l10n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
@@ -42,7 +43,7 @@ void buildLanguageScreen(engine::World& world, engine::SceneObject& canvas, engi
         engine::SceneObject& object = world.createObject("lang_" + code + "Caption", &button.object());
         object.addComponent<engine::UiRect>().stretchToParent();
         auto& caption = object.addComponent<engine::TextLabel>();
-        caption.setText(language.name);
+        engine::showLocalized(caption, {"language.name", {}, code}); // in its own language
         caption.setFontSize(64);
         caption.setAlignment(engine::TextLabel::HorizontalAlign::Center, engine::TextLabel::VerticalAlign::Middle);
         if (auto entry = controller.GetFont(code)) {

@@ -175,7 +175,8 @@ void buildQuitPanel(engine::World& world, engine::SceneObject& panel, Menu& menu
 
 void buildLoadingScreen(engine::World& world, engine::SceneObject& screen, Menu& menu) {
     ui::label(world, "LoadingTitle", screen, {kCentre, {0, 300}, {1000, 200}}, ui::key("game.title"), 130);
-    menu.progressText = &ui::label(world, "progressText", screen, {kCentre, {0, 80}, {900, 130}}, "Loading 0%", 90);
+    menu.progressText =
+        &ui::label(world, "progressText", screen, {kCentre, {0, 80}, {900, 130}}, ui::key("menu.loading", {"0"}), 90);
     menu.lineBar = &fillBar(world, "lineBar", screen, {kCentre, {0, -80}, {860, 80}}, kGreen);
 }
 

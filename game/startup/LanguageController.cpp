@@ -44,6 +44,10 @@ void LanguageResponder::onEnable() {
     LanguageController& controller = LanguageController::Instance(world());
     controller_ = &controller;
     listener_ = controller.LanguageChanged.add([this](const LanguageWithFont& language) { LanguageChanged(language); });
+    // Shown again after a change it missed (a panel hidden while the menu changed the language):
+    // it catches up, rather than showing the old language's font until some later change.
+    if (started_)
+        if (const auto& current = controller.CurrentLanguage()) LanguageChanged(*current);
 }
 
 void LanguageResponder::onDisable() {
@@ -52,6 +56,7 @@ void LanguageResponder::onDisable() {
 }
 
 void LanguageResponder::onStart() {
+    started_ = true;
     LanguageController& controller = LanguageController::Instance(world());
     controller.startOnce();
     // No language current yet: the label keeps the font it has.

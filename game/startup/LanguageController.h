@@ -73,6 +73,7 @@ private:
     void onStart() override;
 
     engine::Ref<LanguageController> controller_; // the one listened to
+    bool started_ = false;
     LanguageChangedEvent::Id listener_ = 0;
 };
 
