@@ -25,7 +25,7 @@ void buildStartupScene(engine::World& world, std::shared_ptr<const Overture::OVT
     Overture::addLanguageController(world);
     engine::SceneObject& canvas = ui::canvas(world, "Canvas");
     engine::SceneObject& screen = ui::fullPanel(world, "StartupPanel", canvas, kBackground);
-    ui::label(world, "Title", screen, {{0.5f, 1}, {0, -130}, {1000, 180}}, "Lane Runner", 120);
+    ui::label(world, "Title", screen, {{0.5f, 1}, {0, -130}, {1000, 180}}, ui::key("game.title"), 120);
 
     // The views are made under the manager's object, over the title.
     engine::SceneObject& ovt = world.createObject("OVT", &screen);

@@ -20,7 +20,7 @@ constexpr glm::vec4 kBackground{0.1f, 0.12f, 0.2f, 1};
 constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};
 constexpr glm::vec4 kBlue{0.2f, 0.5f, 0.9f, 1};
 constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
-constexpr glm::vec2 kTop{0.5f, 1}, kTopRight{1, 1};
+constexpr glm::vec2 kTop{0.5f, 1};
 
 } // namespace
 
@@ -59,7 +59,7 @@ void buildLanguageScreen(engine::World& world, engine::SceneObject& canvas, engi
                });
     panel.setActive(false);
 
-    ui::button(world, "Language", mainPanel, {kTopRight, {-40, -370}, {380, 120}}, ui::key("menu.language"), kBlue,
+    ui::button(world, "Language", mainPanel, {{0, 0}, {30, 40}, {260, 140}}, ui::key("menu.language"), kBlue,
                [&panel, &mainPanel] {
                    mainPanel.setActive(false);
                    panel.setActive(true);

@@ -17,8 +17,8 @@ StringTable table(const std::string& locale, std::map<std::string, std::string, 
 }
 
 TEST(StringTable, ReadsALanguageAndRefusesEveryFaultWithItsPlace) {
-    const StringTable de = StringTable::parse(
-        R"({"locale": "de", "texts": {"language.name": "Deutsch", "menu.play": "Spielen"}})", "de");
+    const StringTable de =
+        StringTable::parse(R"({"locale": "de", "texts": {"language.name": "Deutsch", "menu.play": "Spielen"}})", "de");
     EXPECT_EQ(de.locale, "de");
     EXPECT_EQ(de.name, "Deutsch");
     EXPECT_EQ(de.texts.at("menu.play"), "Spielen");
@@ -76,9 +76,10 @@ TEST(Localization, AMissingTextFallsBackToEnglishThenToItsKey) {
 
 TEST(Localization, PluralsAndGoldFollowTheLocale) {
     const std::string lives = "{0, plural, one {# жизнь} few {# жизни} many {# жизней} other {# жизни}}";
-    Localization l10n({table("en", {{"gold", "{0, number, integer}"}, {"lives", "{0, plural, one {# life} other {# lives}}"}}),
-                       table("de", {{"gold", "{0, number, integer}"}}), table("fr", {{"gold", "{0, number, integer}"}}),
-                       table("ru", {{"lives", lives}})});
+    Localization l10n(
+        {table("en", {{"gold", "{0, number, integer}"}, {"lives", "{0, plural, one {# life} other {# lives}}"}}),
+         table("de", {{"gold", "{0, number, integer}"}}), table("fr", {{"gold", "{0, number, integer}"}}),
+         table("ru", {{"lives", lives}})});
     EXPECT_EQ(l10n.format("lives", {std::int64_t{1}}), "1 life");
     EXPECT_EQ(l10n.format("lives", {std::int64_t{2}}), "2 lives");
     l10n.setSelectedLocale("ru");

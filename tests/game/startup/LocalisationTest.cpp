@@ -224,7 +224,8 @@ std::vector<std::string> unmarkedLabels(engine::World& world) {
         if (text.starts_with("\u27E6") && text.ends_with("\u27E7")) continue;
         // A table's text in a locale of its own: a language's name in the language list.
         if (const auto* localizer = label->getComponent<engine::LabelLocalizer>();
-            localizer && !localizer->string().localeOverride.empty() && label->text() == engine::tr(localizer->string()))
+            localizer && !localizer->string().localeOverride.empty() &&
+            label->text() == engine::tr(localizer->string()))
             continue;
         found.push_back(label->object().name() + ": " + text);
     }
