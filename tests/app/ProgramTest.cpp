@@ -208,6 +208,27 @@ TEST(Program, ScriptsShopOnTheMenuAcrossDaysAndQuitIt) {
     std::filesystem::remove(script);
 }
 
+TEST(Program, ScriptsChangeTheLanguageAndTheDumpShowsTheTextsAsDrawn) {
+    const auto script = writeScript("lanerunner-lang", "scene menu\nframes 1\nlang ru\nprefs set Coins int 12500\n"
+                                                       "frames 1\ndump\nscene main\nframes 2\ndump\nlang xx\n");
+    Outcome o = run("--script " + script.string());
+    EXPECT_EQ(o.status, 2) << o.output;
+    EXPECT_NE(o.output.find("line 10: lang: no string table for xx (shipped: en de es fr ja ru zh_Hans)"),
+              std::string::npos)
+        << o.output;
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(o.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.front() == '{') dumps.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["labels"]["playButtonCaption"], "Играть");
+    EXPECT_EQ(dumps[0]["labels"]["gold"], "12\u00a0500") << "Russian digit grouping";
+    EXPECT_EQ(dumps[1]["labels"]["isPauseCaption"], "II");
+    EXPECT_EQ(dumps[1]["scene"], "main");
+    std::filesystem::remove(script);
+}
+
 TEST(Program, TheBotPlaysFromTheMenuOnAndStopsWhenTold) {
     const auto script = writeScript("lanerunner-bot", "bot on\nwait 12\ndump\nbot off\nwait 3\ndump\n");
     Outcome o = run("--seed 8 --script " + script.string());
