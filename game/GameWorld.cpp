@@ -3,6 +3,7 @@
 #include "engine/core/ContentFolder.h"
 #include "engine/core/DeviceCalendar.h"
 #include "engine/input/Input.h"
+#include "engine/l10n/Localization.h"
 #include "engine/l10n/LongDate.h"
 #include "engine/net/AppLifetime.h"
 #include "engine/net/Browser.h"
@@ -29,6 +30,8 @@
 #include "game/screens/HouseAdScreen.h"
 #include "game/services/AppInitManager.h"
 #include "game/services/GPSManager.h"
+#include "game/startup/GameLanguage.h"
+#include "game/startup/LanguageFonts.h"
 #include "game/startup/StartupFlows.h"
 
 #include <future>
@@ -112,6 +115,11 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound, content.folder);
     // No steps: the startup flow's records, for the scenes that show a flow.
     world_.addSystem<Overture::StartupFlows>(content.flows);
+    // No steps: the string tables with the language the player chose, and the fonts of the languages
+    // the default font cannot draw well, opened when a scene first asks.
+    world_.addSystem<engine::Localization>(content.strings);
+    Overture::applyStoredLanguage(world_);
+    world_.addSystem<Overture::LanguageFonts>(world_.log());
     // No steps: the system browser, which only a window's run may launch.
     world_.addSystem<engine::Browser>(world_.log(), platform.window != nullptr);
     // No steps: frame rate and vertical sync, set by the game, applied by the window.

@@ -105,9 +105,10 @@ std::optional<std::string> commandFault(const std::string& line) {
     const auto& commands = std::get<Script>(parsed).commands;
     if (commands.size() != 1) return std::string("expected: command FRAMES LINE");
     const Kind kind = commands[0].kind;
-    if (kind == Kind::Scene || kind == Kind::Set || kind == Kind::PrefsSet || kind == Kind::Bot || kind == Kind::Date)
+    if (kind == Kind::Scene || kind == Kind::Set || kind == Kind::PrefsSet || kind == Kind::Bot || kind == Kind::Date ||
+        kind == Kind::Lang)
         return std::nullopt;
-    return "a recording holds only scene, set, prefs set, bot and date commands, not: " + line;
+    return "a recording holds only scene, set, prefs set, bot, date and lang commands, not: " + line;
 }
 
 class RecordingClock : public engine::Clock {

@@ -1,11 +1,13 @@
 #include "game/look/UiParts.h"
 
 #include "engine/core/World.h"
+#include "engine/l10n/LabelLocalizer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "game/startup/LanguageController.h"
 
 namespace game::ui {
 
@@ -67,7 +69,33 @@ engine::TextLabel& label(engine::World& world, std::string name, engine::SceneOb
                        : align > 0 ? H::Right
                                    : H::Center,
                        engine::TextLabel::VerticalAlign::Middle);
+    text_.setShrinkToFit(true); // a longer word of another language stays inside
+    object.addComponent<Overture::LanguageResponder>();
     return text_;
+}
+
+engine::TextLabel& label(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
+                         engine::LocalizedString text, float fontSize, int align) {
+    engine::TextLabel& shown = label(world, std::move(name), parent, place, std::string(), fontSize, align);
+    localize(shown, std::move(text));
+    return shown;
+}
+
+engine::Button& button(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
+                       engine::LocalizedString caption, const glm::vec4& color, std::function<void()> onClick) {
+    engine::Button& control = button(world, name, parent, place, std::string(), color, std::move(onClick));
+    if (caption.empty()) return control;
+    localize(label(world, name + "Caption", control.object(), {{0.5f, 0.5f}, {0, 0}, place.size}, std::string(),
+                   place.size.y * 0.45f),
+             std::move(caption));
+    return control;
+}
+
+void localize(engine::TextLabel& label, engine::LocalizedString text) { engine::showLocalized(label, std::move(text)); }
+
+void showPlain(engine::TextLabel& label, std::string text) {
+    if (auto* localizer = label.getComponent<engine::LabelLocalizer>()) localizer->setString({});
+    label.setText(std::move(text));
 }
 
 engine::Button& button(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,

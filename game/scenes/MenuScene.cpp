@@ -18,10 +18,12 @@
 #include "game/services/AppInitManager.h"
 #include "game/services/AudiosManager.h"
 #include "game/services/GPSManager.h"
+#include "game/startup/LanguageFonts.h"
 
 namespace game {
 
 void buildMenuScene(engine::World& world) {
+    Overture::addLanguageController(world);
     engine::SceneObject& camera = world.createObject("Main Camera");
     camera.setTag(std::string(Tags::MainCamera));
     camera.addComponent<engine::Camera>();
@@ -37,8 +39,8 @@ void buildMenuScene(engine::World& world) {
     auto& gps = world.createObject("GPSManager").addComponent<GPSManager>();
     LeaderboardScreen& leaders = buildLeaderboardScreen(world, canvas);
     gps.leadersView = [&leaders](const std::string& leaderboardId) { leaders.Open(leaderboardId); };
-    ui::button(world, "ShowLeaders", main, {{1, 0}, {-24, 40}, {270, 100}}, "Leaders", {0.25f, 0.5f, 0.9f, 1},
-               [&gps] { gps.ShowLeaders(); });
+    ui::button(world, "ShowLeaders", main, {{1, 0}, {-24, 40}, {270, 100}}, ui::key("menu.leaders"),
+               {0.25f, 0.5f, 0.9f, 1}, [&gps] { gps.ShowLeaders(); });
 
     // The player's settings, over everything above; the menu's sound buttons follow its switch.
     SettingsScreen& settings = buildSettingsScreen(world, canvas);

@@ -43,14 +43,14 @@ void missionCell(engine::World& world, engine::SceneObject& panel, MissionsList&
 void buildMissionsScreen(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& menu) {
     engine::SceneObject& panel = ui::fullPanel(world, "achivementPanel", canvas, kBackground);
     auto& list = panel.addComponent<MissionsList>();
-    ui::label(world, "MissionsTitle", panel, {kTop, {0, -40}, {1000, 140}}, "Missions", 104);
+    ui::label(world, "MissionsTitle", panel, {kTop, {0, -40}, {1000, 140}}, ui::key("missions.title"), 104);
     int index = 0;
     for (const MissionsList::LabelRow& row : MissionsList::labelRows()) missionCell(world, panel, list, index++, row);
-    ui::button(world, "CloseMissions", panel, {{0.5f, 0}, {0, 50}, {520, 130}}, "Back", kGrey,
+    ui::button(world, "CloseMissions", panel, {{0.5f, 0}, {0, 50}, {520, 130}}, ui::key("menu.back"), kGrey,
                [&panel] { panel.setActive(false); });
     panel.setActive(false);
 
-    ui::button(world, "Missions", menu, {kCentre, {0, -850}, {460, 140}}, "Missions", kGreen,
+    ui::button(world, "Missions", menu, {kCentre, {0, -850}, {460, 140}}, ui::key("menu.missions"), kGreen,
                [&panel] { panel.setActive(true); });
 }
 

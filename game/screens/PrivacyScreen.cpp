@@ -51,7 +51,7 @@ void buildPrivacyEntry(engine::World& world, engine::SceneObject& canvas, engine
             flows.forgetAnswers(
                 LR_PRESENT(world.system<engine::PreferencesService>(), "the world's PreferencesService").preferences());
     });
-    ui::button(world, "Privacy", menu, {{0, 0}, {24, 40}, {270, 100}}, "Privacy", kGrey,
+    ui::button(world, "Privacy", menu, {{0, 0}, {24, 40}, {270, 100}}, ui::key("menu.privacy"), kGrey,
                [&manager] { manager.StartDialogs(true); });
 }
 

@@ -119,16 +119,19 @@ void SettingsScreen::store() {
 
 void SettingsScreen::refresh() {
     const PlayerSettings& s = settings();
-    auto set = [](engine::TextLabel* label, std::string text) {
-        if (label) label->setText(std::move(text));
+    auto set = [](engine::TextLabel* label, engine::LocalizedString text) {
+        if (label) ui::localize(*label, std::move(text));
     };
-    set(soundCaption, soundOn() ? "Sound: on" : "Sound: off");
-    set(musicValue, percent(s.musicVolume));
-    set(effectsValue, percent(s.effectsVolume));
-    set(windowCaption, s.fullscreen ? "Display: fullscreen" : "Display: window");
-    set(vsyncCaption, s.vsync ? "Vertical sync: on" : "Vertical sync: off");
-    set(motionCaption, s.reducedMotion ? "Reduced motion: on" : "Reduced motion: off");
-    set(keysCaption, keysText(s.keys));
+    auto number = [](engine::TextLabel* label, std::string text) {
+        if (label) ui::showPlain(*label, std::move(text));
+    };
+    set(soundCaption, ui::key(soundOn() ? "settings.sound_on" : "settings.sound_off"));
+    number(musicValue, percent(s.musicVolume));
+    number(effectsValue, percent(s.effectsVolume));
+    set(windowCaption, ui::key(s.fullscreen ? "settings.display_fullscreen" : "settings.display_window"));
+    set(vsyncCaption, ui::key(s.vsync ? "settings.vsync_on" : "settings.vsync_off"));
+    set(motionCaption, ui::key(s.reducedMotion ? "settings.motion_on" : "settings.motion_off"));
+    set(keysCaption, ui::key("settings.keys", {s.keys.up, s.keys.left, s.keys.down, s.keys.right}));
 }
 
 SettingsScreen& buildSettingsScreen(engine::World& world, engine::SceneObject& canvas) {
@@ -136,7 +139,7 @@ SettingsScreen& buildSettingsScreen(engine::World& world, engine::SceneObject& c
     engine::SceneObject& box = ui::panel(world, "SettingsBox", shade, {{0.5f, 0.5f}, {0, 0}, {940, 1640}}, kPanel);
     auto& screen = world.createObject("SettingsScreen", &canvas).addComponent<SettingsScreen>();
     screen.panel = &shade;
-    ui::label(world, "SettingsTitle", box, {kTop, {0, -50}, {860, 130}}, "Settings", 96);
+    ui::label(world, "SettingsTitle", box, {kTop, {0, -50}, {860, 130}}, ui::key("settings.title"), 96);
 
     const glm::vec2 rowSize{760, 130};
     float y = -220;
@@ -146,7 +149,7 @@ SettingsScreen& buildSettingsScreen(engine::World& world, engine::SceneObject& c
         y -= 165;
         return &captionOf(b);
     };
-    auto volumeRow = [&](std::string name, std::string title, void (SettingsScreen::*down)(),
+    auto volumeRow = [&](std::string name, engine::LocalizedString title, void (SettingsScreen::*down)(),
                          void (SettingsScreen::*up)()) -> engine::TextLabel* {
         ui::label(world, name + "Title", box, {kTop, {-210, y}, {340, 130}}, std::move(title), 58, -1);
         ui::button(world, name + "Down", box, {kTop, {0, y}, {130, 130}}, "-", kBlue,
@@ -158,15 +161,17 @@ SettingsScreen& buildSettingsScreen(engine::World& world, engine::SceneObject& c
         return &value;
     };
     screen.soundCaption = row("SwitchSound", &SettingsScreen::SwitchSound, kBlue);
-    screen.musicValue = volumeRow("Music", "Music", &SettingsScreen::MusicDown, &SettingsScreen::MusicUp);
-    screen.effectsValue = volumeRow("Effects", "Effects", &SettingsScreen::EffectsDown, &SettingsScreen::EffectsUp);
+    screen.musicValue =
+        volumeRow("Music", ui::key("settings.music"), &SettingsScreen::MusicDown, &SettingsScreen::MusicUp);
+    screen.effectsValue =
+        volumeRow("Effects", ui::key("settings.effects"), &SettingsScreen::EffectsDown, &SettingsScreen::EffectsUp);
     screen.windowCaption = row("SwitchWindow", &SettingsScreen::SwitchWindow, kBlue);
     screen.vsyncCaption = row("SwitchVsync", &SettingsScreen::SwitchVsync, kBlue);
     screen.motionCaption = row("SwitchMotion", &SettingsScreen::SwitchMotion, kBlue);
-    ui::label(world, "KeysTitle", box, {kTop, {0, y + 10}, {760, 70}}, "Steering keys", 50);
+    ui::label(world, "KeysTitle", box, {kTop, {0, y + 10}, {760, 70}}, ui::key("settings.keys_title"), 50);
     y -= 70;
     screen.keysCaption = row("NextKeys", &SettingsScreen::NextKeys, kGrey);
-    ui::button(world, "CloseSettings", box, {kTop, {0, y - 20}, {520, 140}}, "Back", kGreen,
+    ui::button(world, "CloseSettings", box, {kTop, {0, y - 20}, {520, 140}}, ui::key("settings.back"), kGreen,
                [&screen] { screen.Close(); });
     shade.setActive(false);
     return screen;
@@ -174,7 +179,7 @@ SettingsScreen& buildSettingsScreen(engine::World& world, engine::SceneObject& c
 
 void buildSettingsButton(engine::World& world, engine::SceneObject& parent, SettingsScreen& screen,
                          const ui::Place& place) {
-    ui::button(world, "OpenSettings", parent, place, "Settings", kGrey, [&screen] { screen.Open(); });
+    ui::button(world, "OpenSettings", parent, place, ui::key("settings.title"), kGrey, [&screen] { screen.Open(); });
 }
 
 } // namespace game

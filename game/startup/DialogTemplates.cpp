@@ -64,12 +64,20 @@ engine::TextLabel& title(engine::World& world, OVT_DialogRoot& view, engine::Sce
 }
 
 // A button whose face a style paints by its part.
-engine::Button& styledButton(engine::World& world, std::string name, engine::SceneObject& parent,
-                             const ui::Place& place, std::string caption, glm::vec4 color, Type type) {
-    engine::Button& button = ui::button(world, std::move(name), parent, place, std::move(caption), color, [] {});
+engine::Button& styled(engine::Button& button, Type type) {
     button.object().addComponent<OVT_ButtonAppearance>().buttonType = type;
     if (auto* label = button.object().getComponentInChildren<engine::TextLabel>(true)) label->color = kWhite;
     return button;
+}
+
+// A button of the string tables' caption, or (below) of a caption set later.
+engine::Button& styledButton(engine::World& world, std::string name, engine::SceneObject& parent,
+                             const ui::Place& place, engine::LocalizedString caption, glm::vec4 color, Type type) {
+    return styled(ui::button(world, std::move(name), parent, place, std::move(caption), color, [] {}), type);
+}
+engine::Button& styledButton(engine::World& world, std::string name, engine::SceneObject& parent,
+                             const ui::Place& place, const char* caption, glm::vec4 color, Type type) {
+    return styled(ui::button(world, std::move(name), parent, place, std::string(caption), color, [] {}), type);
 }
 
 // The switch: a track with a cover while off and a knob at one end, its label to the right.
@@ -131,10 +139,10 @@ void defineStandardDialog(engine::World& world) {
         view.pageNum->targetTextBox = view.bodyText;
 
         // Stored shown, so a style reaches each of them; the dialog type then hides what it does not use.
-        view.acceptButton =
-            &styledButton(world, "acceptButton", box, {kBottom, {0, 220}, {660, 150}}, "Accept", kGreen, Type::Accept);
-        view.denyButton =
-            &styledButton(world, "denyButton", box, {kBottom, {0, 50}, {660, 130}}, "Deny", kRed, Type::Deny);
+        view.acceptButton = &styledButton(world, "acceptButton", box, {kBottom, {0, 220}, {660, 150}},
+                                          ui::key("dialog.accept"), kGreen, Type::Accept);
+        view.denyButton = &styledButton(world, "denyButton", box, {kBottom, {0, 50}, {660, 130}},
+                                        ui::key("dialog.deny"), kRed, Type::Deny);
         engine::SceneObject& closePanel =
             ui::panel(world, "closePanel", box, {kBottom, {0, 40}, {kBoxWidth - 110, 360}}, {0, 0, 0, 0});
         view.closePanel = &closePanel;
@@ -145,8 +153,8 @@ void defineStandardDialog(engine::World& world) {
         toggleLabel.object().getComponent<engine::UiRect>()->pivot = {0, 0.5f};
         toggleLabel.setOverflow(engine::TextLabel::Overflow::Truncate);
         view.toggleButton->label = &toggleLabel.object();
-        view.closeButton = &styledButton(world, "closeButton", closePanel, {kBottom, {0, 20}, {660, 160}}, "Close",
-                                         kGrey, Type::Close);
+        view.closeButton = &styledButton(world, "closeButton", closePanel, {kBottom, {0, 20}, {660, 160}},
+                                         ui::key("dialog.close"), kGrey, Type::Close);
     });
 }
 
@@ -180,8 +188,8 @@ void defineAgeGate(engine::World& world) {
         picker.ddYear = &datePart(world, row, "ddYear", 640, 240);
         view.dateSelector = &picker;
         view.Display = &inkLabel(world, view, "Display", box, {kTop, {0, -520}, {kBoxWidth - 100, 120}}, 60);
-        view.acceptButton =
-            &styledButton(world, "acceptButton", box, {kBottom, {0, 80}, {660, 160}}, "Accept", kGreen, Type::Accept);
+        view.acceptButton = &styledButton(world, "acceptButton", box, {kBottom, {0, 80}, {660, 160}},
+                                          ui::key("dialog.accept"), kGreen, Type::Accept);
     });
 }
 
@@ -222,10 +230,10 @@ void defineFlowMenu(engine::World& world) {
             button.object().addComponent<OVT_FlowMenuButton>();
             return button.object();
         };
-        view.acceptButton =
-            &styledButton(world, "menuAccept", box, {kBottom, {0, 60}, {660, 150}}, "Accept", kGreen, Type::Accept);
-        view.denyButton =
-            &styledButton(world, "menuDeny", box, {kBottom, {0, 230}, {660, 130}}, "Deny", kRed, Type::Deny);
+        view.acceptButton = &styledButton(world, "menuAccept", box, {kBottom, {0, 60}, {660, 150}},
+                                          ui::key("dialog.accept"), kGreen, Type::Accept);
+        view.denyButton = &styledButton(world, "menuDeny", box, {kBottom, {0, 230}, {660, 130}}, ui::key("dialog.deny"),
+                                        kRed, Type::Deny);
     });
 }
 

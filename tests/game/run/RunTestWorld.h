@@ -32,12 +32,14 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     // `adNetwork`: none, the local one whose loads all fail. `track`: the ground of the run scene.
-    // `leaderboard`: none, the local one in memory.
+    // `leaderboard`: none, the local one in memory. `content`: none, the source tree's (another must
+    // outlive the world).
     explicit RunTestWorld(std::unique_ptr<engine::AdNetwork> adNetwork = nullptr,
                           TrackBuilder track = buildStraightTrack,
-                          std::unique_ptr<engine::Leaderboard> leaderboard = nullptr)
+                          std::unique_ptr<engine::Leaderboard> leaderboard = nullptr,
+                          const GameContent* content = nullptr)
         : game(platform(store, std::move(adNetwork), std::move(track), std::move(leaderboard)),
-               testing_support::gameSettings(), testing_support::gameContent()),
+               testing_support::gameSettings(), content ? *content : testing_support::gameContent()),
           world(game.world()), input(&game.input()), audio(&game.audio()) {}
     ~RunTestWorld() {
         ProtectedPrefs::unconfigure();
