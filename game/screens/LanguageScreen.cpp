@@ -59,7 +59,7 @@ void buildLanguageScreen(engine::World& world, engine::SceneObject& canvas, engi
                });
     panel.setActive(false);
 
-    ui::button(world, "Language", mainPanel, {{0, 0}, {30, 40}, {260, 140}}, ui::key("menu.language"), kBlue,
+    ui::button(world, "Language", mainPanel, {{0, 0}, {24, 160}, {270, 100}}, ui::key("menu.language"), kBlue,
                [&panel, &mainPanel] {
                    mainPanel.setActive(false);
                    panel.setActive(true);
