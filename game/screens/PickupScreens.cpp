@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec2 kTopLeft{0, 1}, kTop{0.5f, 1};
+constexpr glm::vec2 kTopLeft{0, 1};
 
 engine::SceneObject& powerUpList(engine::World& world, engine::SceneObject& parent) {
     engine::SceneObject& list = world.createObject("pwList", &parent);

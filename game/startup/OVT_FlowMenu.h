@@ -30,6 +30,7 @@ private:
 
 class OVT_FlowMenu : public OVT_DialogRoot {
 public:
+    using OVT_DialogRoot::SetData; // a menu shows a flow, not a dialog record
     void SetData(std::shared_ptr<const OVT_Flow> menuFlow, std::shared_ptr<const OVT_DialogStyle> style);
     void MenuButtonClick(const std::shared_ptr<const OVT_FlowItem>& item) { menuClicked.raise(item); }
     void Accept() { close(OVTResult::Accept); }
