@@ -40,8 +40,12 @@ void checkKinds() {
 
 GameContent GameContent::load(const std::filesystem::path& folder) {
     checkKinds();
-    GameContent content{folder, loadSegments(folder / "segments"), RigLibrary::load(folder / "rigs"),
-                        SoundLibrary::load(folder / "sounds"), loadFlows(folder / "flows")};
+    GameContent content{folder,
+                        loadSegments(folder / "segments"),
+                        RigLibrary::load(folder / "rigs"),
+                        SoundLibrary::load(folder / "sounds"),
+                        loadFlows(folder / "flows"),
+                        CharacterTable::load(folder / "characters.json")};
     // The models and textures (models/) load here, last, and the kinds' check then also asks them
     // for every kind's model and icon.
     return content;

@@ -6,6 +6,7 @@
 //
 // The first fault stops the load with one ContentError line, "FILE:LINE: problem" for a segment
 // file and "FILE: problem" for the others; the program prints it and exits with status 1.
+#include "game/content/CharacterTable.h"
 #include "game/content/RigLibrary.h"
 #include "game/content/SoundLibrary.h"
 #include "game/startup/FlowRecords.h"
@@ -21,6 +22,7 @@ struct GameContent {
     RigLibrary rigs;              // rigs/*.json
     SoundLibrary sounds;          // sounds/*.wav
     Overture::FlowRecords flows;  // flows/*.json
+    CharacterTable characters;    // characters.json: the shop's characters and their looks
     // Models and textures (models/): their library and its load step join here, and the pickup
     // kinds' check then also asks it for every kind's model and icon.
 

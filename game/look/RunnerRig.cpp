@@ -7,13 +7,16 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/ContentNames.h"
+#include "game/content/CharacterTable.h"
 #include "game/content/GameContent.h"
 #include "game/content/LoadedContent.h"
 #include "game/look/Blocks.h"
+#include "game/look/CharacterLook.h"
 #include "game/runner/AnimationManager.h"
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <tuple>
 
 namespace game {
@@ -23,36 +26,57 @@ namespace {
 struct Block {
     glm::vec3 centre; // in the part's own space: the joint is the origin
     glm::vec3 size;
-    glm::vec4 color;
+    RunnerPaint paint;
+};
+
+// A set of blocks drawn together: the part's own look, or a region or accessory hung under it.
+struct Piece {
+    const char* name; // nullptr: drawn by the part itself
+    std::vector<Block> blocks;
+    engine::SceneObject* RunnerWardrobe::*accessory = nullptr; // hidden until a character wears it
 };
 
 struct RigPart {
     const char* name;
     const char* parent; // nullptr: the model itself
     glm::vec3 joint;    // rest position in the parent
-    std::vector<Block> blocks;
+    std::vector<Piece> pieces;
 };
 
-constexpr glm::vec4 kEyes{0.12f, 0.12f, 0.16f, 1};
+using P = RunnerPaint;
 
 // The joints sit where a person bends: the hips' pivot 0.7 above the feet, the shoulders and neck on
 // the torso, knees and elbows half-way down the limbs. Clips key the same numbers.
-std::vector<RigPart> partsOf(const RunnerLook& look) {
-    std::vector<RigPart> parts = {
-        {"Hips", "Model", {0, 0.70f, 0}, {{{0, 0, 0}, {0.40f, 0.16f, 0.24f}, look.trousers}}},
-        {"Torso", "Hips", {0, 0.08f, 0}, {{{0, 0.23f, 0}, {0.50f, 0.46f, 0.28f}, look.shirt}}},
+std::vector<RigPart> coreParts() {
+    return {
+        {"Hips", "Model", {0, 0.70f, 0}, {{nullptr, {{{0, 0, 0}, {0.40f, 0.16f, 0.24f}, P::Trousers}}}}},
+        {"Torso", "Hips", {0, 0.08f, 0}, {{nullptr, {{{0, 0.23f, 0}, {0.50f, 0.46f, 0.28f}, P::Shirt}}}}},
         {"Head",
          "Torso",
          {0, 0.48f, 0},
-         {{{0, 0.21f, 0}, {0.40f, 0.38f, 0.36f}, look.skin},
-          {{0, 0.40f, -0.02f}, {0.42f, 0.08f, 0.38f}, look.hair},
-          {{0, 0.27f, -0.17f}, {0.42f, 0.22f, 0.06f}, look.hair}, // the back of the head, seen in a run
-          {{0, 0.44f, 0.01f}, {0.42f, 0.08f, 0.38f}, look.cap},
-          {{0, 0.41f, 0.25f}, {0.34f, 0.04f, 0.16f}, look.cap},
-          {{-0.09f, 0.25f, 0.18f}, {0.07f, 0.07f, 0.02f}, kEyes},
-          {{0.09f, 0.25f, 0.18f}, {0.07f, 0.07f, 0.02f}, kEyes}}},
+         {{nullptr, {{{0, 0.21f, 0}, {0.40f, 0.38f, 0.36f}, P::Skin}}},
+          {"Hair",
+           {{{0, 0.40f, -0.02f}, {0.42f, 0.08f, 0.38f}, P::Hair},
+            {{0, 0.27f, -0.17f}, {0.42f, 0.22f, 0.06f}, P::Hair}}}, // the back of the head, seen in a run
+          {"Eyes",
+           {{{-0.09f, 0.25f, 0.18f}, {0.07f, 0.07f, 0.02f}, P::Eyes},
+            {{0.09f, 0.25f, 0.18f}, {0.07f, 0.07f, 0.02f}, P::Eyes}}},
+          {"cap", {{{0, 0.45f, 0.0f}, {0.44f, 0.1f, 0.40f}, P::Accent}}, &RunnerWardrobe::cap},
+          {"kruk", {{{0, 0.42f, 0.26f}, {0.36f, 0.04f, 0.18f}, P::Accent}}, &RunnerWardrobe::kruk},
+          {"spectate",
+           {{{-0.1f, 0.25f, 0.195f}, {0.14f, 0.11f, 0.02f}, P::Accent},
+            {{0.1f, 0.25f, 0.195f}, {0.14f, 0.11f, 0.02f}, P::Accent},
+            {{0, 0.27f, 0.195f}, {0.08f, 0.03f, 0.02f}, P::Accent},
+            {{-0.205f, 0.26f, 0.09f}, {0.02f, 0.03f, 0.2f}, P::Accent},
+            {{0.205f, 0.26f, 0.09f}, {0.02f, 0.03f, 0.2f}, P::Accent}},
+           &RunnerWardrobe::spectate},
+          {"hair",
+           {{{0, 0.43f, -0.01f}, {0.46f, 0.1f, 0.42f}, P::Hair},
+            {{0, 0.13f, -0.2f}, {0.46f, 0.56f, 0.08f}, P::Hair},
+            {{-0.22f, 0.2f, -0.04f}, {0.05f, 0.42f, 0.3f}, P::Hair},
+            {{0.22f, 0.2f, -0.04f}, {0.05f, 0.42f, 0.3f}, P::Hair}},
+           &RunnerWardrobe::hair}}},
     };
-    return parts;
 }
 
 struct LimbNames {
@@ -63,42 +87,81 @@ constexpr LimbNames kRight{"RightUpperArm", "RightLowerArm", "RightHand",
                            "RightUpperLeg", "RightLowerLeg", "RightFoot"};
 
 // The character's left is -x (it faces +z).
-void addLimbs(std::vector<RigPart>& parts, const RunnerLook& look, const LimbNames& n, float side) {
+void addLimbs(std::vector<RigPart>& parts, const LimbNames& n, float side) {
+    parts.push_back({n.upperArm,
+                     "Torso",
+                     {0.32f * side, 0.42f, 0},
+                     {{nullptr, {{{0, -0.13f, 0}, {0.14f, 0.28f, 0.16f}, P::Shirt}}}}});
     parts.push_back(
-        {n.upperArm, "Torso", {0.32f * side, 0.42f, 0}, {{{0, -0.13f, 0}, {0.14f, 0.28f, 0.16f}, look.shirt}}});
-    parts.push_back({n.lowerArm, n.upperArm, {0, -0.27f, 0}, {{{0, -0.12f, 0}, {0.12f, 0.24f, 0.14f}, look.skin}}});
-    parts.push_back({n.hand, n.lowerArm, {0, -0.24f, 0}, {{{0, -0.05f, 0.01f}, {0.14f, 0.12f, 0.15f}, look.skin}}});
+        {n.lowerArm, n.upperArm, {0, -0.27f, 0}, {{nullptr, {{{0, -0.12f, 0}, {0.12f, 0.24f, 0.14f}, P::Skin}}}}});
     parts.push_back(
-        {n.upperLeg, "Hips", {0.12f * side, -0.04f, 0}, {{{0, -0.16f, 0}, {0.19f, 0.34f, 0.21f}, look.trousers}}});
-    parts.push_back({n.lowerLeg, n.upperLeg, {0, -0.32f, 0}, {{{0, -0.14f, 0}, {0.17f, 0.30f, 0.19f}, look.trousers}}});
-    parts.push_back({n.foot, n.lowerLeg, {0, -0.28f, 0}, {{{0, -0.03f, 0.05f}, {0.19f, 0.1f, 0.32f}, look.shoes}}});
+        {n.hand, n.lowerArm, {0, -0.24f, 0}, {{nullptr, {{{0, -0.05f, 0.01f}, {0.14f, 0.12f, 0.15f}, P::Skin}}}}});
+    parts.push_back({n.upperLeg,
+                     "Hips",
+                     {0.12f * side, -0.04f, 0},
+                     {{nullptr, {{{0, -0.16f, 0}, {0.19f, 0.34f, 0.21f}, P::Trousers}}}}});
+    parts.push_back(
+        {n.lowerLeg, n.upperLeg, {0, -0.32f, 0}, {{nullptr, {{{0, -0.14f, 0}, {0.17f, 0.30f, 0.19f}, P::Trousers}}}}});
+    parts.push_back(
+        {n.foot, n.lowerLeg, {0, -0.28f, 0}, {{nullptr, {{{0, -0.03f, 0.05f}, {0.19f, 0.1f, 0.32f}, P::Shoes}}}}});
 }
 
-std::shared_ptr<engine::Mesh> partMesh(const std::vector<Block>& blocks) {
+// The sword of a hundred swords, held point forward in the right hand.
+void addSword(std::vector<RigPart>& parts) {
+    for (RigPart& part : parts) {
+        if (std::string_view(part.name) != kRight.hand) continue;
+        part.pieces.push_back({"sword",
+                               {{{0, -0.06f, 0.42f}, {0.05f, 0.03f, 0.62f}, P::Blade},
+                                {{0, -0.06f, 0.1f}, {0.24f, 0.06f, 0.05f}, P::Hilt},
+                                {{0, -0.06f, 0.02f}, {0.05f, 0.05f, 0.12f}, P::Hilt}},
+                               &RunnerWardrobe::sword});
+    }
+}
+
+// White blocks: the paint is the material's tint, so one mesh serves every character.
+std::shared_ptr<engine::Mesh> pieceMesh(const std::vector<Block>& blocks) {
     engine::MeshBuilder builder;
-    for (const Block& b : blocks) builder.add(engine::primitives::box(), b.centre, {0, 0, 0}, b.size, b.color);
+    for (const Block& b : blocks) builder.add(engine::primitives::box(), b.centre, {0, 0, 0}, b.size);
     return builder.buildShared();
+}
+
+// Every piece is painted by its first block's paint; a piece of two paints is two pieces.
+void addPiece(engine::SceneObject& holder, const Piece& piece, RunnerWardrobe& wardrobe) {
+    const RunnerPaint paint = piece.blocks.front().paint;
+    auto& renderer = holder.addComponent<engine::MeshRenderer>(
+        pieceMesh(piece.blocks), blocks::material(paintOf(CharacterTable::fallback(), paint)));
+    wardrobe.painted.emplace_back(paint, &renderer);
 }
 
 } // namespace
 
-engine::SceneObject& buildRunnerModel(engine::World& world, engine::SceneObject& parent, const glm::vec3& feet,
-                                      const RunnerLook& look) {
-    std::vector<RigPart> parts = partsOf(look);
-    addLimbs(parts, look, kLeft, -1);
-    addLimbs(parts, look, kRight, 1);
+engine::SceneObject& buildRunnerModel(engine::World& world, engine::SceneObject& parent, const glm::vec3& feet) {
+    std::vector<RigPart> parts = coreParts();
+    addLimbs(parts, kLeft, -1);
+    addLimbs(parts, kRight, 1);
+    addSword(parts);
 
     engine::SceneObject& model = world.createObject("Model", &parent);
     model.transform().setLocalPosition(feet);
-    const auto white = blocks::material({1, 1, 1, 1});
+    auto& wardrobe = model.addComponent<RunnerWardrobe>();
     std::map<std::string, engine::SceneObject*> built{{"Model", &model}};
     for (const RigPart& rigPart : parts) {
         engine::SceneObject& part = world.createObject(rigPart.name, built.at(rigPart.parent));
         part.transform().setLocalPosition(rigPart.joint);
-        part.addComponent<engine::MeshRenderer>(partMesh(rigPart.blocks), white);
+        for (const Piece& piece : rigPart.pieces) {
+            if (!piece.name) {
+                addPiece(part, piece, wardrobe);
+                continue;
+            }
+            engine::SceneObject& held = world.createObject(piece.name, &part);
+            addPiece(held, piece, wardrobe);
+            if (piece.accessory) {
+                wardrobe.*piece.accessory = &held;
+                held.setActive(false);
+            }
+        }
         built[rigPart.name] = &part;
     }
-    if (look.accessories) look.accessories(world, model);
     return model;
 }
 

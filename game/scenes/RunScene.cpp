@@ -12,6 +12,7 @@
 #include "game/scenes/ShieldVolume.h"
 #include "game/scenes/ZombieObject.h"
 #include "game/screens/RunScreens.h"
+#include "game/screens/ShopScreen.h"
 
 #include <memory>
 
@@ -44,7 +45,8 @@ namespace game {
 //     frame of the death.
 //  7. The run controller (GameControll): after the Controller and the pickup collector, so a death
 //     and the coins of a frame show in that frame (game over in the same frame when no life is
-//     left); then its screens, which it is wired to (they need itemAbsorb, added in 3).
+//     left); then its screens, which it is wired to (they need itemAbsorb, added in 3); then the
+//     shop's dressing of the runner (ShopMenu with noMenu: the selected character and the sword).
 //  8. The world bending (ShaderSeting), last: it takes the materials of everything above, and its
 //     creation reads the start speed the Controller has set by then.
 std::vector<engine::World::SceneBuilder> runSceneSteps(TrackBuilder track) {
@@ -70,9 +72,10 @@ std::vector<engine::World::SceneBuilder> runSceneSteps(TrackBuilder track) {
         // 6.
         [](engine::World& world) { buildSceneSound(world, false); },
         // 7.
-        [](engine::World& world) {
+        [built](engine::World& world) {
             auto& run = world.createObject("GameControll").addComponent<GameControll>();
             buildRunScreens(world, run);
+            addRunDressing(world, *built->runner);
         },
         // 8.
         [](engine::World& world) { buildWorldBending(world); },
