@@ -35,7 +35,8 @@ public:
         initialized_ = true;
     }
     void showRewarded(ShowDone done) override {
-        if (mode_ == Mode::FailEveryShow || !initialized_ || !presenter_ || !presenter_(done)) done(VideoAdOutcome::Failed);
+        if (mode_ == Mode::FailEveryShow || !initialized_ || !presenter_ || !presenter_(done))
+            done(VideoAdOutcome::Failed);
     }
     const std::string& gameId() const { return gameId_; }
     bool initialized() const { return initialized_; }

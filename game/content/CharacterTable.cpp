@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace game {
 
 namespace {
@@ -22,7 +21,8 @@ struct Reader {
         const auto it = colors.find(name);
         if (it == colors.end()) fail(std::string("colors.") + name + ": missing");
         const std::string text = it->is_string() ? it->get<std::string>() : "";
-        if (text.size() != 7 || text[0] != '#' || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        if (text.size() != 7 || text[0] != '#' ||
+            text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
             fail(std::string("colors.") + name + ": not a colour #rrggbb");
         const unsigned long rgb = std::stoul(text.substr(1), nullptr, 16);
         return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, 1};
@@ -51,11 +51,16 @@ struct Reader {
         if (accessories == entry.end() || !accessories->is_array()) fail("accessories: missing");
         for (const json& a : *accessories) {
             const std::string piece = a.is_string() ? a.get<std::string>() : "";
-            if (piece == "kruk") c.kruk = true;
-            else if (piece == "cap") c.cap = true;
-            else if (piece == "glasses") c.glasses = true;
-            else if (piece == "hair") c.hairPiece = true;
-            else fail("accessories: '" + piece + "' is none of kruk, cap, glasses, hair");
+            if (piece == "kruk")
+                c.kruk = true;
+            else if (piece == "cap")
+                c.cap = true;
+            else if (piece == "glasses")
+                c.glasses = true;
+            else if (piece == "hair")
+                c.hairPiece = true;
+            else
+                fail("accessories: '" + piece + "' is none of kruk, cap, glasses, hair");
         }
         return c;
     }
@@ -88,8 +93,14 @@ CharacterTable CharacterTable::load(const std::filesystem::path& file) {
 }
 
 const Character& CharacterTable::fallback() {
-    static const Character first{"Sam", 0, {0.95f, 0.76f, 0.61f, 1}, {0.35f, 0.2f, 0.09f, 1}, {0.23f, 0.56f, 0.94f, 1},
-                                 {0.18f, 0.2f, 0.35f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.88f, 0.29f, 0.2f, 1}};
+    static const Character first{"Sam",
+                                 0,
+                                 {0.95f, 0.76f, 0.61f, 1},
+                                 {0.35f, 0.2f, 0.09f, 1},
+                                 {0.23f, 0.56f, 0.94f, 1},
+                                 {0.18f, 0.2f, 0.35f, 1},
+                                 {0.95f, 0.95f, 0.95f, 1},
+                                 {0.88f, 0.29f, 0.2f, 1}};
     return first;
 }
 

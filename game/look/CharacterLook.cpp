@@ -47,6 +47,7 @@ void dressRunner(engine::SceneObject& runner, const Character& character) {
     show(wardrobe->cap, character.cap);
     show(wardrobe->spectate, character.glasses);
     show(wardrobe->hair, character.hairPiece);
+    wardrobe->wearing = &character;
 }
 
 } // namespace game

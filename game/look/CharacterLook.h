@@ -31,6 +31,7 @@ public:
     engine::SceneObject* spectate = nullptr; // the glasses
     engine::SceneObject* hair = nullptr;     // the long hair piece
     engine::SceneObject* sword = nullptr;    // the sword in the right hand, shown by the shop
+    const Character* wearing = nullptr;      // the character last dressed in; none: the rig's own look
 };
 
 glm::vec4 paintOf(const Character& character, RunnerPaint paint);

@@ -31,8 +31,10 @@ void CharRotate::onFrame() {
     // The mouse drags like a finger; with fingers down, the pointer is one of them.
     if (!input->touches().empty()) return;
     const glm::vec2 pointer = input->pointerPosition();
-    if (input->pointerWentDown()) began(pointer);
-    else if (input->pointerHeld() && pointer != lastPointer_) moved(pointer);
+    if (input->pointerWentDown())
+        began(pointer);
+    else if (input->pointerHeld() && pointer != lastPointer_)
+        moved(pointer);
     if (input->pointerWentUp()) ended();
     lastPointer_ = pointer;
 }

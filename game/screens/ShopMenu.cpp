@@ -60,7 +60,8 @@ void ShopMenu::onCreate() {
         const CharacterTable& table = contentOf(world()).characters;
         for (int n = 1; n <= table.size(); ++n) skins.push_back(&table.character(n));
     }
-    LR_ASSERT(skins.size() >= static_cast<std::size_t>(StorageKeys::kCharacterCount), "ShopMenu needs a skin for every character");
+    LR_ASSERT(skins.size() >= static_cast<std::size_t>(StorageKeys::kCharacterCount),
+              "ShopMenu needs a skin for every character");
     // The first start: character 1 is owned and worn. A later start leaves every key as it is.
     if (!ProtectedPrefs::HasKey(StorageKeys::Player)) {
         for (int n = 1; n <= StorageKeys::kCharacterCount; ++n) {

@@ -30,7 +30,7 @@ public:
     bool isMenu = false; // the shop window is open
     // The characters' looks; entry N - 1 is character N's. Filled from the content's table.
     std::vector<const Character*> skins;
-    int numb = 0; // the character on show, its number - 1
+    int numb = 0;                                  // the character on show, its number - 1
     engine::SceneObject* PlayerMesh = nullptr;     // the shop's preview; the runner in a run
     engine::SceneObject* PlayerMeshMenu = nullptr; // the menu's own runner
     engine::SceneObject *kruk = nullptr, *cap = nullptr, *spectate = nullptr;

@@ -15,6 +15,7 @@
 #include "game/screens/CharRotate.h"
 #include "game/screens/ShopMenu.h"
 #include "game/screens/UiParts.h"
+#include "game/screens/VideoAdScreen.h"
 
 #include <string>
 
@@ -63,8 +64,8 @@ public:
         gold->setText(std::to_string(ProtectedPrefs::GetInt(StorageKeys::Coins, 0)));
         const int n = shop->numb + 1;
         if (n >= 1 && n <= static_cast<int>(shop->skins.size()))
-            characterName->setText(shop->skins[static_cast<std::size_t>(n - 1)]->name + "  " + std::to_string(n) +
-                                   "/" + std::to_string(shop->skins.size()));
+            characterName->setText(shop->skins[static_cast<std::size_t>(n - 1)]->name + "  " + std::to_string(n) + "/" +
+                                   std::to_string(shop->skins.size()));
     }
 };
 
@@ -190,6 +191,39 @@ ShopMenu& addRunDressing(engine::World& world, engine::SceneObject& runner) {
         shop.sword = wardrobe->sword;
     }
     return shop;
+}
+
+nlohmann::json shopState(engine::World& world) {
+    const ShopMenu* shop = world.findComponent<ShopMenu>(true);
+    if (!shop) return nullptr;
+    auto shown = [](const engine::SceneObject* object) { return object && object->activeInHierarchy(); };
+    auto wearing = [](const engine::SceneObject* model) -> nlohmann::json {
+        const RunnerWardrobe* wardrobe = model ? wardrobeOf(*model) : nullptr;
+        if (!wardrobe || !wardrobe->wearing) return nullptr;
+        return wardrobe->wearing->name;
+    };
+    auto label = [](const engine::TextLabel* text) -> nlohmann::json {
+        if (!text) return nullptr;
+        return text->text();
+    };
+    nlohmann::json video = nullptr;
+    if (const VideoAdPanel* panel = world.findComponent<VideoAdPanel>())
+        video = {{"countdown", panel->countdown ? panel->countdown->text() : ""}};
+    return {{"noMenu", shop->noMenu},
+            {"isMenu", shop->isMenu},
+            {"numb", shop->numb},
+            {"selected", ProtectedPrefs::GetInt(StorageKeys::Player, 0)},
+            {"price", label(shop->price)},
+            {"selectButtonText", label(shop->selectButtonText)},
+            {"rewardInfo", label(shop->rewardInfo)},
+            {"shown",
+             {{"buyBtn", shown(shop->buyBtn)},
+              {"selectBtn", shown(shop->selectBtn)},
+              {"rewardButton", shown(shop->rewardButton)},
+              {"rewardWindow", shown(shop->rewardWindow)},
+              {"sword", shop->sword && shop->sword->activeSelf()}}},
+            {"wearing", {{"PlayerMesh", wearing(shop->PlayerMesh)}, {"PlayerMeshMenu", wearing(shop->PlayerMeshMenu)}}},
+            {"video", video}};
 }
 
 } // namespace game

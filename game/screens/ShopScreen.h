@@ -4,6 +4,8 @@
 // gold, the rewarded video's button and its popup; and the main panel's "Characters" button that
 // opens it. Objects are named after the ShopMenu fields that hold them, buttons after the operation
 // they call. Also the run scene's ShopMenu, which only dresses the runner.
+#include <nlohmann/json.hpp>
+
 namespace engine {
 class SceneObject;
 class World;
@@ -19,5 +21,10 @@ ShopMenu& buildCharacterShop(engine::World& world, engine::SceneObject& canvas, 
 
 // The run's ShopMenu, dressing `runner` (the object holding the runner's model).
 ShopMenu& addRunDressing(engine::World& world, engine::SceneObject& runner);
+
+// The dump's "shop": the character on show (`numb`), the one stored as selected, the labels, what
+// is shown, who the preview and the menu's runner wear, and the video on screen (its countdown);
+// null in a scene without the shop.
+nlohmann::json shopState(engine::World& world);
 
 } // namespace game

@@ -79,7 +79,8 @@ bool presentVideoAd(engine::World& world, engine::VideoAds::ShowDone done) {
         coin.preserveAspect = true;
 
         ui::image(world, "VideoAdProgressBack", screen, {kCentre, {0, -210}, {kPictureWidth, 24}}, kBarBack);
-        engine::Image& bar = ui::image(world, "VideoAdProgress", screen, {kCentre, {0, -210}, {kPictureWidth, 24}}, kGold);
+        engine::Image& bar =
+            ui::image(world, "VideoAdProgress", screen, {kCentre, {0, -210}, {kPictureWidth, 24}}, kGold);
         bar.drawMode = engine::Image::DrawMode::Filled;
         bar.fillMethod = engine::Image::FillMethod::Horizontal;
         bar.fillOrigin = 0;
@@ -93,9 +94,8 @@ bool presentVideoAd(engine::World& world, engine::VideoAds::ShowDone done) {
         panel.countdown = &countdown;
         panel.progress = &bar;
         panel.coin = coin.object().getComponent<engine::UiRect>();
-        engine::Button& skip =
-            ui::button(world, "VideoAdSkip", screen, {kTopRight, {-40, -40}, {260, 120}}, "Skip", kGrey,
-                       [&panel] { panel.Skip(); });
+        engine::Button& skip = ui::button(world, "VideoAdSkip", screen, {kTopRight, {-40, -40}, {260, 120}}, "Skip",
+                                          kGrey, [&panel] { panel.Skip(); });
         skip.operation = "Skip";
     });
     return true;

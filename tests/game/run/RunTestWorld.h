@@ -32,11 +32,12 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     // `adNetwork`: none, the local one whose loads all fail. `track`: the ground of the run scene.
-    // `leaderboard`: none, the local one in memory.
+    // `leaderboard`: none, the local one in memory. `videoAds`: none, the local one whose shows all fail.
     explicit RunTestWorld(std::unique_ptr<engine::AdNetwork> adNetwork = nullptr,
                           TrackBuilder track = buildStraightTrack,
-                          std::unique_ptr<engine::Leaderboard> leaderboard = nullptr)
-        : game(platform(store, std::move(adNetwork), std::move(track), std::move(leaderboard)),
+                          std::unique_ptr<engine::Leaderboard> leaderboard = nullptr,
+                          std::unique_ptr<engine::VideoAds> videoAds = nullptr)
+        : game(platform(store, std::move(adNetwork), std::move(track), std::move(leaderboard), std::move(videoAds)),
                testing_support::gameSettings(), testing_support::gameContent()),
           world(game.world()), input(&game.input()), audio(&game.audio()) {}
     ~RunTestWorld() {
@@ -114,7 +115,8 @@ public:
 private:
     // Before the world is assembled: the first-run state and the protected store's binding.
     static GamePlatform platform(engine::MemoryPreferences& store, std::unique_ptr<engine::AdNetwork> adNetwork,
-                                 TrackBuilder track, std::unique_ptr<engine::Leaderboard> leaderboard) {
+                                 TrackBuilder track, std::unique_ptr<engine::Leaderboard> leaderboard,
+                                 std::unique_ptr<engine::VideoAds> videoAds) {
         restoreFirstRunState();
         ProtectedPrefs::configure(store, "test-device", testing_support::gameSettings().protectedStore);
         GamePlatform p;
@@ -125,6 +127,7 @@ private:
         };
         p.adNetwork = std::move(adNetwork);
         p.track = std::move(track);
+        p.videoAds = std::move(videoAds);
         if (leaderboard) {
             p.openLeaderboard = [board = std::make_shared<std::unique_ptr<engine::Leaderboard>>(std::move(
                                      leaderboard))](engine::Log&, const std::string&) { return std::move(*board); };
