@@ -27,6 +27,7 @@ struct Block {
     glm::vec3 centre; // in the part's own space: the joint is the origin
     glm::vec3 size;
     RunnerPaint paint;
+    glm::vec3 eulerDegrees{0.0f};
 };
 
 // A set of blocks drawn together: the part's own look, or a region or accessory hung under it.
@@ -106,14 +107,15 @@ void addLimbs(std::vector<RigPart>& parts, const LimbNames& n, float side) {
         {n.foot, n.lowerLeg, {0, -0.28f, 0}, {{nullptr, {{{0, -0.03f, 0.05f}, {0.19f, 0.1f, 0.32f}, P::Shoes}}}}});
 }
 
-// The sword of a hundred swords, held point forward in the right hand.
+// The sword of a hundred swords, in the right fist, its point raised forward at 45 degrees so it
+// reads from the front and from behind.
 void addSword(std::vector<RigPart>& parts) {
     for (RigPart& part : parts) {
         if (std::string_view(part.name) != kRight.hand) continue;
-        part.pieces.push_back({"sword",
-                               {{{0, -0.06f, 0.42f}, {0.05f, 0.03f, 0.62f}, P::Blade},
-                                {{0, -0.06f, 0.1f}, {0.24f, 0.06f, 0.05f}, P::Hilt},
-                                {{0, -0.06f, 0.02f}, {0.05f, 0.05f, 0.12f}, P::Hilt}},
+        part.pieces.push_back({"Sword",
+                               {{{0, 0.24f, 0.32f}, {0.07f, 0.03f, 0.7f}, P::Blade, {-45, 0, 0}},
+                                {{0, 0.0f, 0.08f}, {0.26f, 0.06f, 0.05f}, P::Hilt, {-45, 0, 0}},
+                                {{0, -0.06f, 0.02f}, {0.05f, 0.05f, 0.14f}, P::Hilt, {-45, 0, 0}}},
                                &RunnerWardrobe::sword});
     }
 }
@@ -121,40 +123,61 @@ void addSword(std::vector<RigPart>& parts) {
 // White blocks: the paint is the material's tint, so one mesh serves every character.
 std::shared_ptr<engine::Mesh> pieceMesh(const std::vector<Block>& blocks) {
     engine::MeshBuilder builder;
-    for (const Block& b : blocks) builder.add(engine::primitives::box(), b.centre, {0, 0, 0}, b.size);
+    for (const Block& b : blocks) builder.add(engine::primitives::box(), b.centre, b.eulerDegrees, b.size);
     return builder.buildShared();
 }
 
 // Every piece is painted by its first block's paint; a piece of two paints is two pieces.
-void addPiece(engine::SceneObject& holder, const Piece& piece, RunnerWardrobe& wardrobe) {
+void addPiece(engine::SceneObject& holder, const Piece& piece, const std::shared_ptr<engine::Mesh>& mesh,
+              RunnerWardrobe& wardrobe) {
     const RunnerPaint paint = piece.blocks.front().paint;
-    auto& renderer = holder.addComponent<engine::MeshRenderer>(
-        pieceMesh(piece.blocks), blocks::material(paintOf(CharacterTable::fallback(), paint)));
+    auto& renderer =
+        holder.addComponent<engine::MeshRenderer>(mesh, blocks::material(paintOf(CharacterTable::fallback(), paint)));
     wardrobe.painted.emplace_back(paint, &renderer);
+}
+
+// The rig and its meshes, made once: every runner shares them (they are white; paints are materials).
+struct Rig {
+    std::vector<RigPart> parts;
+    std::vector<std::vector<std::shared_ptr<engine::Mesh>>> meshes; // by part, by piece
+};
+
+const Rig& rig() {
+    static const Rig made = [] {
+        Rig r;
+        r.parts = coreParts();
+        addLimbs(r.parts, kLeft, -1);
+        addLimbs(r.parts, kRight, 1);
+        addSword(r.parts);
+        for (const RigPart& part : r.parts) {
+            auto& meshes = r.meshes.emplace_back();
+            for (const Piece& piece : part.pieces) meshes.push_back(pieceMesh(piece.blocks));
+        }
+        return r;
+    }();
+    return made;
 }
 
 } // namespace
 
 engine::SceneObject& buildRunnerModel(engine::World& world, engine::SceneObject& parent, const glm::vec3& feet) {
-    std::vector<RigPart> parts = coreParts();
-    addLimbs(parts, kLeft, -1);
-    addLimbs(parts, kRight, 1);
-    addSword(parts);
-
+    const Rig& shape = rig();
     engine::SceneObject& model = world.createObject("Model", &parent);
     model.transform().setLocalPosition(feet);
     auto& wardrobe = model.addComponent<RunnerWardrobe>();
     std::map<std::string, engine::SceneObject*> built{{"Model", &model}};
-    for (const RigPart& rigPart : parts) {
+    for (std::size_t p = 0; p < shape.parts.size(); ++p) {
+        const RigPart& rigPart = shape.parts[p];
         engine::SceneObject& part = world.createObject(rigPart.name, built.at(rigPart.parent));
         part.transform().setLocalPosition(rigPart.joint);
-        for (const Piece& piece : rigPart.pieces) {
+        for (std::size_t i = 0; i < rigPart.pieces.size(); ++i) {
+            const Piece& piece = rigPart.pieces[i];
             if (!piece.name) {
-                addPiece(part, piece, wardrobe);
+                addPiece(part, piece, shape.meshes[p][i], wardrobe);
                 continue;
             }
             engine::SceneObject& held = world.createObject(piece.name, &part);
-            addPiece(held, piece, wardrobe);
+            addPiece(held, piece, shape.meshes[p][i], wardrobe);
             if (piece.accessory) {
                 wardrobe.*piece.accessory = &held;
                 held.setActive(false);

@@ -271,24 +271,31 @@ TEST(CharRotate, ADragTurnsThePreviewEveryFrameUntilTheTouchEnds) {
         float perFrame;
     };
     // Dragging to the left turns by +3 degrees a frame.
-    for (const Case c : {Case{false, -120, End::Lift, 3}, Case{false, 90, End::Cancel, -3}, Case{true, 150, End::Lift, -3},
-                         Case{true, -60, End::Lift, 3}}) {
+    for (const Case c : {Case{false, -120, End::Lift, 3}, Case{false, 90, End::Cancel, -3},
+                         Case{true, 150, End::Lift, -3}, Case{true, -60, End::Lift, 3}}) {
         ShopWorld t;
         t.open();
         t.openShop();
         engine::Transform& model = t.shop().PlayerMesh->transform();
-        if (c.mouse) t.input->pointerDown(270, 500);
-        else t.input->touchDown(1, 270, 500);
+        if (c.mouse)
+            t.input->pointerDown(270, 500);
+        else
+            t.input->touchDown(1, 270, 500);
         t.frames(1);
-        if (c.mouse) t.input->pointerMove(270 + c.dx, 500);
-        else t.input->touchMove(1, 270 + c.dx, 500);
+        if (c.mouse)
+            t.input->pointerMove(270 + c.dx, 500);
+        else
+            t.input->touchMove(1, 270 + c.dx, 500);
         t.frames(1);
         const glm::quat start = model.localRotation();
         t.frames(10); // the finger rests
         EXPECT_NEAR(turnedBy(model, start), 10 * c.perFrame, 0.01f) << c.dx;
-        if (c.mouse) t.input->pointerUp();
-        else if (c.end == End::Lift) t.input->touchUp(1);
-        else t.input->touchCancel(1);
+        if (c.mouse)
+            t.input->pointerUp();
+        else if (c.end == End::Lift)
+            t.input->touchUp(1);
+        else
+            t.input->touchCancel(1);
         t.frames(1);
         const glm::quat stopped = model.localRotation();
         t.frames(5);
