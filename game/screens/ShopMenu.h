@@ -68,9 +68,8 @@ public:
     // Shows a rewarded video through the video-ad service; its outcome goes to HandleShowResult.
     void RewardVideo();
 
-    void HandleShowResult(engine::VideoAdOutcome result);
-
 private:
+    void HandleShowResult(engine::VideoAdOutcome result);
     void Check();
     void refreshPreview();
     engine::Routine ADFinish();
