@@ -7,6 +7,7 @@
 #include "app/PrefsCommand.h"
 #include "app/SettingsLoader.h"
 #include "app/StopSignal.h"
+#include "app/StoreLog.h"
 #include "app/WindowedRun.h"
 #include "app/automation/BotPlayer.h"
 #include "app/automation/Recording.h"
@@ -98,44 +99,6 @@ std::unique_ptr<const StartData> readStartData(const ProgramOptions& options) {
     return std::make_unique<const StartData>(StartData{std::move(settings), game::GameContent::load(folder)});
 }
 
-// The log the store writes to. The store outlives the world (destroy steps may still write) and
-// writes its last lines after it (changes lost at exit), so it can't hold the world's log: while
-// the world lives its lines go there (the log file, stderr, a soak's watch for errors), and once
-// detached straight to stderr and the log file.
-class StoreLog {
-public:
-    StoreLog() { log_.setStderr(false); }
-    StoreLog(const StoreLog&) = delete;
-    StoreLog& operator=(const StoreLog&) = delete;
-
-    // `file`: the log file the world writes, if it could open it.
-    engine::Log& attach(engine::Log& world, std::optional<std::filesystem::path> file) {
-        file_ = std::move(file);
-        forward_ = log_.addSink([&world](engine::LogLevel level, std::string_view text) { world.write(level, text); });
-        return log_;
-    }
-    // Before the world's log goes.
-    void detach() {
-        if (forward_ < 0) return;
-        log_.removeSink(forward_);
-        forward_ = -1;
-        log_.setStderr(true);
-        if (file_) log_.openFile(*file_);
-    }
-
-private:
-    engine::Log log_;
-    std::optional<std::filesystem::path> file_;
-    int forward_ = -1;
-};
-
-// Detaches the store's log on every way out of the scope it is declared in, after the world's
-// (declared later) and before the store's (declared earlier) end.
-struct DetachStoreLog {
-    StoreLog& log;
-    ~DetachStoreLog() { log.detach(); }
-};
-
 // The program's world on the given platform, on its first scene (the startup questions, or the
 // renderer's test scene). The caller owns the store and the start data so that they outlive the world
 // (destroy steps may still write); the store is opened on the data folder, with the world's log
@@ -145,6 +108,7 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
                                                engine::Window* window, std::unique_ptr<engine::Clock> clock,
                                                engine::Audio::Output sound, std::uint64_t seed,
                                                const std::optional<std::string>& ads, InputRecorder* recorder,
+                                               std::optional<game::ModelLibrary> models,
                                                std::unique_ptr<engine::AdNetwork> adNetwork = nullptr) {
     const game::GameSettings& settings = start.settings;
     game::GamePlatform platform;
@@ -153,6 +117,7 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
     const std::string network = ads.value_or(options.headless ? "failing" : settings.ads.network);
     platform.houseAds = network == "house";
     if (recorder) recorder->recording().ads = network;
+    platform.models = std::move(models);
     platform.window = window;
     platform.sound = sound;
     platform.clock = std::move(clock);
@@ -302,7 +267,7 @@ int runHeadless(const ProgramOptions& given) {
     auto game =
         assembleWorld(store, storeLog, *start, options, nullptr, std::move(clock), engine::Audio::Output::Silent, seed,
                       recording ? std::optional<std::string>(recording->ads) : options.ads,
-                      recorder ? &*recorder : nullptr, options.soak ? soakAdNetwork() : nullptr);
+                      recorder ? &*recorder : nullptr, std::nullopt, options.soak ? soakAdNetwork() : nullptr);
     engine::Input& input = game->input();
     input.setScreenSize(options.windowWidth, options.windowHeight);
     input.update(); // the size holds from the start, for a script's first swipe or dump too
@@ -343,13 +308,16 @@ int runWindowed(const ProgramOptions& options) {
     StoreLog storeLog;
     std::optional<game::ProtectedStore> store; // outlives the window's world
     DetachStoreLog detach{storeLog};
+    // Read before the window opens, so that a faulty file stops the start without one; worlds made
+    // in the window share what was read.
+    std::optional<game::ModelLibrary> models = game::ModelLibrary::load(start->content.folder / "models");
     bool written = true;
     const int code = runWithWindow(
         options,
         [&](engine::Window& window, std::unique_ptr<engine::Clock> clock) {
             if (recorder) clock = recorder->wrap(std::move(clock));
             auto game = assembleWorld(store, storeLog, *start, options, &window, std::move(clock), sound, seed,
-                                      options.ads, recorder ? &*recorder : nullptr);
+                                      options.ads, recorder ? &*recorder : nullptr, models);
             if (recorder) {
                 game->input().update(); // the window's size, kept as the recording's screen
                 recorder->listenTo(game->input());

@@ -1,6 +1,7 @@
 #include "app/WindowedRun.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Gamepads.h"
 #include "engine/net/AppLifetime.h"
 #include "engine/render/Display.h"
 #include "engine/render/FrameLog.h"
@@ -99,6 +100,8 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
     engine::World& world = game->world();
     engine::Display& display = game->display();
     engine::Renderer& renderer = *game->renderer();
+    // The flag fills the screen for this run, whatever the player's setting says.
+    if (options.fullscreen) display.setFullscreen(true);
 
     const std::optional<int> limit =
         options.headless ? std::optional<int>(options.frames.value_or(600)) : options.frames;
@@ -115,7 +118,11 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
             engine::writePng(*options.screenshot, size.x, size.y, window.readPixels());
         }
         window.present(display);
-        if (frame == 0) reportFrame("first scene frame");
+        if (frame == 0) {
+            reportFrame("first scene frame");
+            // Controllers after the first frame is shown: their drivers can take seconds to start.
+            if (!options.headless) engine::Gamepads::start();
+        }
         frameLog.frameShown();
     }
     if (!frameLog.write()) throw std::runtime_error("cannot write the frame log");

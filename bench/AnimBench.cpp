@@ -3,7 +3,7 @@
 #include "BenchContent.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
-#include "game/look/RunnerRig.h"
+#include "game/scenes/RunnerRig.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/RunStateFields.h"
 #include "game/runner/Controller.h"
-#include "game/track/GeneratedTrack.h"
+#include "game/scenes/GeneratedTrack.h"
 #include "game/track/Generation.h"
 #include "game/track/LaneBot.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/ContentFolder.h"
 #include "engine/core/DeviceCalendar.h"
 #include "engine/input/Input.h"
+#include "engine/l10n/Localization.h"
 #include "engine/l10n/LongDate.h"
 #include "engine/net/AppLifetime.h"
 #include "engine/net/Browser.h"
@@ -19,7 +20,10 @@
 #include "engine/services/VideoAdService.h"
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ActionMap.h"
+#include "game/PlayerSettings.h"
 #include "game/content/LoadedContent.h"
+#include "game/look/ModelLibrary.h"
 #include "game/run/GameControll.h"
 #include "game/run/RunStateFields.h"
 #include "game/scenes/GameScenes.h"
@@ -29,7 +33,11 @@
 #include "game/screens/VideoAdScreen.h"
 #include "game/services/AppInitManager.h"
 #include "game/services/GPSManager.h"
+#include "game/startup/GameLanguage.h"
+#include "game/startup/LanguageFonts.h"
 #include "game/startup/StartupFlows.h"
+
+#include <future>
 
 namespace game {
 
@@ -56,6 +64,10 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     // reachable before anything runs.
     world_.addSystem<LoadedContent>(content);
     world_.addSystem<engine::ContentFolder>(content.folder);
+    // The models are read while the systems below start (the store, the sound, the renderer), and
+    // added last, before any scene is built from them; a faulty file is thrown from get().
+    std::future<ModelLibrary> models;
+    if (!platform.models) models = std::async(std::launch::async, ModelLibrary::load, content.folder / "models");
     world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));
     // No steps: the device's date (settable by scripts) and the program's close request.
     world_.addSystem<engine::DeviceCalendar>();
@@ -79,6 +91,9 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     // the input's screen size. In the render step it lays the canvases out before the renderer
     // draws them.
     world_.addSystem<engine::UiSystem>(world_);
+    // Input step, after the UI took the pointer: keys and controllers to actions, the menus' focus
+    // moved and pressed before the frame steps read the actions.
+    world_.addSystem<ActionMap>();
     // Input step: the ad network's answers, delivered on the main thread before the frame steps.
     std::unique_ptr<engine::AdNetwork> network = std::move(platform.adNetwork);
     if (!network) {
@@ -114,12 +129,22 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound, content.folder);
     // No steps: the startup flow's records, for the scenes that show a flow.
     world_.addSystem<Overture::StartupFlows>(content.flows);
+    // No steps: the string tables with the language the player chose, and the fonts of the languages
+    // the default font cannot draw well, opened when a scene first asks.
+    world_.addSystem<engine::Localization>(content.strings);
+    Overture::applyStoredLanguage(world_);
+    world_.addSystem<Overture::LanguageFonts>(world_.log());
     // No steps: the system browser, which only a window's run may launch.
     world_.addSystem<engine::Browser>(world_.log(), platform.window != nullptr);
     // No steps: frame rate and vertical sync, set by the game, applied by the window.
     display_ = &world_.addSystem<engine::Display>();
     // Render step, last: draws what every step before has placed, the UI's overlay on top.
     if (platform.window) renderer_ = &world_.addSystem<engine::Renderer>(*platform.window, content.folder / "shaders");
+    // No steps: every model and picture, read and checked before anything is built from them.
+    world_.addSystem<ModelLibrary>(platform.models ? std::move(*platform.models) : models.get());
+    // No steps: the player's volumes, display choices and key map, read once from the plain
+    // preferences and handed to the systems above.
+    world_.addSystem<PlayerSettingsHolder>(PlayerSettings::of(world_)).current.apply(world_);
 }
 
 } // namespace game

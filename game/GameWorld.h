@@ -15,12 +15,14 @@
 #include "engine/services/VideoAds.h"
 #include "game/GameSettings.h"
 #include "game/content/GameContent.h"
+#include "game/look/ModelLibrary.h"
+#include "game/scenes/GeneratedTrack.h"
 #include "game/scenes/RunScene.h"
-#include "game/track/GeneratedTrack.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -54,6 +56,9 @@ struct GamePlatform {
     // local one, in memory.
     std::function<std::unique_ptr<engine::Leaderboard>(engine::Log&, const std::string& playerName)> openLeaderboard;
     engine::WebRequests::Options web; // time limit, and certificates a test trusts
+    // Every model and picture, read before a window opens; none: read from the content folder's
+    // "models" when the world is put together.
+    std::optional<ModelLibrary> models;
     // The ground of the run scene; tests keep the flat straight track whatever the game uses.
     TrackBuilder track = buildGeneratedTrack;
 };

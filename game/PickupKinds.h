@@ -16,6 +16,10 @@
 
 namespace game {
 
+// A pickup's trigger volume and model are centred this far above its object's position (the
+// templates and the segments that place them agree on it).
+inline constexpr float kPickupMiddleHeight = 0.6f;
+
 enum class PickupRole {
     Coin,
     Item,    // one of the 23 collectible items, counted by its mission
@@ -27,8 +31,8 @@ enum class PickupRole {
 struct PickupKind {
     std::string_view tag; // of the object on the street, "Egg"
     PickupRole role;
-    std::string_view model; // content/models/<model>, "egg"
-    std::string_view icon;  // the HUD and popup picture, "egg"
+    std::string_view model; // content/models/<model>.glb, "pickups/Egg"
+    std::string_view icon;  // the HUD and popup picture, content/models/<icon>.png, "icons/Egg"
     // The mission (items and the gold bag); zero or empty for the other kinds.
     int missionId = 0;
     std::string_view counterKey;  // stored count, "Eggs"
@@ -46,57 +50,61 @@ using R = PickupRole;
 
 // Rows of stored data too: changing a key or a target changes the players' progress under it.
 inline constexpr std::array<PickupKind, 31> kAll = {{
-    {"Coin", R::Coin, "coin", "coin"},
-    {"Sword", R::Item, "sword", "sword", 4, "Swords", 100, "sw", 0, true, "SWORD ADD",
+    {"Coin", R::Coin, "pickups/Coin", "icons/Coin"},
+    {"Sword", R::Item, "pickups/Sword", "icons/Sword", 4, "Swords", 100, "sw", 0, true, "SWORD ADD",
      "COMPLETED!\n YOUR BONUS: SWORD."},
-    {"Pig", R::Item, "pig", "pig", 24, "Pigs", 35, "pg", 20000, false, "20K gold",
+    {"Pig", R::Item, "pickups/Pig", "icons/Pig", 24, "Pigs", 35, "pg", 20000, false, "20K gold",
      "COMPLETED!\n YOUR BONUS: 20K GOLD."},
-    {"Korz", R::Item, "basket", "basket", 23, "Korzs", 40, "kz", 50000, false, "50K gold",
+    {"Korz", R::Item, "pickups/Korz", "icons/Korz", 23, "Korzs", 40, "kz", 50000, false, "50K gold",
      "COMPLETED!\n YOUR BONUS: 50K GOLD."},
-    {"Emerald", R::Item, "emerald", "emerald", 22, "Emeralds", 30, "em", 18000, false, "18K gold",
+    {"Emerald", R::Item, "pickups/Emerald", "icons/Emerald", 22, "Emeralds", 30, "em", 18000, false, "18K gold",
      "COMPLETED!\n YOUR BONUS: 18K GOLD."},
-    {"Book", R::Item, "book", "book", 21, "Books", 60, "bk", 50000, false, "50K gold",
+    {"Book", R::Item, "pickups/Book", "icons/Book", 21, "Books", 60, "bk", 50000, false, "50K gold",
      "COMPLETED!\n YOUR BONUS: 50K GOLD."},
-    {"Bomb", R::Item, "bomb", "bomb", 2, "Bombs", 50, "bb", 35000, false, "35K gold",
+    {"Bomb", R::Item, "pickups/Bomb", "icons/Bomb", 2, "Bombs", 50, "bb", 35000, false, "35K gold",
      "COMPLETED!\n YOUR BONUS: 35K GOLD."},
-    {"Bow", R::Item, "bow", "bow", 9, "Bows", 80, "bw", 80000, false, "80K gold", "COMPLETED!\n YOUR BONUS: 80K GOLD."},
-    {"Butl", R::Item, "bottle", "bottle", 10, "Butls", 90, "bl", 50000, false, "50K gold",
+    {"Bow", R::Item, "pickups/Bow", "icons/Bow", 9, "Bows", 80, "bw", 80000, false, "80K gold",
+     "COMPLETED!\n YOUR BONUS: 80K GOLD."},
+    {"Butl", R::Item, "pickups/Butl", "icons/Butl", 10, "Butls", 90, "bl", 50000, false, "50K gold",
      "COMPLETED!\n YOUR BONUS: 50K GOLD."},
-    {"Cake", R::Item, "cake", "cake", 6, "Cakes", 120, "ce", 70000, false, "70K gold",
+    {"Cake", R::Item, "pickups/Cake", "icons/Cake", 6, "Cakes", 120, "ce", 70000, false, "70K gold",
      "COMPLETED!\n YOUR BONUS: 70K GOLD."},
-    {"Cleaver", R::Item, "cleaver", "cleaver", 11, "Cleavers", 70, "cr", 65000, false, "65K gold",
+    {"Cleaver", R::Item, "pickups/Cleaver", "icons/Cleaver", 11, "Cleavers", 70, "cr", 65000, false, "65K gold",
      "COMPLETED!\n YOUR BONUS: 65K GOLD."},
-    {"Duck", R::Item, "duck", "duck", 7, "Ducks", 15, "dk", 10000, false, "10K gold",
+    {"Duck", R::Item, "pickups/Duck", "icons/Duck", 7, "Ducks", 15, "dk", 10000, false, "10K gold",
      "COMPLETED!\n YOUR BONUS: 10K GOLD."},
-    {"Egg", R::Item, "egg", "egg", 1, "Eggs", 40, "eg", 10000, false, "10K gold", "COMPLETED!\n YOUR BONUS: 10K GOLD."},
-    {"Firewood", R::Item, "firewood", "firewood", 12, "Firewoods", 90, "wd", 110000, false, "110K gold",
+    {"Egg", R::Item, "pickups/Egg", "icons/Egg", 1, "Eggs", 40, "eg", 10000, false, "10K gold",
+     "COMPLETED!\n YOUR BONUS: 10K GOLD."},
+    {"Firewood", R::Item, "pickups/Firewood", "icons/Firewood", 12, "Firewoods", 90, "wd", 110000, false, "110K gold",
      "COMPLETED!\n YOUR BONUS: 110K GOLD."},
-    {"Key", R::Item, "key", "key", 5, "Keys", 80, "ky", 50000, false, "50K gold", "COMPLETED!\n YOUR BONUS: 50K GOLD."},
-    {"Kirpa", R::Item, "pickaxe", "pickaxe", 8, "Kirpas", 85, "ka", 75000, false, "75K gold",
+    {"Key", R::Item, "pickups/Key", "icons/Key", 5, "Keys", 80, "ky", 50000, false, "50K gold",
+     "COMPLETED!\n YOUR BONUS: 50K GOLD."},
+    {"Kirpa", R::Item, "pickups/Kirpa", "icons/Kirpa", 8, "Kirpas", 85, "ka", 75000, false, "75K gold",
      "COMPLETED!\n YOUR BONUS: 75K GOLD."},
-    {"Mallet", R::Item, "mallet", "mallet", 13, "Mallets", 85, "mt", 60000, false, "60K gold",
+    {"Mallet", R::Item, "pickups/Mallet", "icons/Mallet", 13, "Mallets", 85, "mt", 60000, false, "60K gold",
      "COMPLETED!\n YOUR BONUS: 60K GOLD."},
-    {"Meat", R::Item, "meat", "meat", 14, "Meats", 20, "mat", 30000, false, "30K gold",
+    {"Meat", R::Item, "pickups/Meat", "icons/Meat", 14, "Meats", 20, "mat", 30000, false, "30K gold",
      "COMPLETED!\n YOUR BONUS: 30K GOLD."},
-    {"Motyka", R::Item, "hoe", "hoe", 15, "Motykas", 30, "ma", 10000, false, "10K gold",
+    {"Motyka", R::Item, "pickups/Motyka", "icons/Motyka", 15, "Motykas", 30, "ma", 10000, false, "10K gold",
      "COMPLETED!\n YOUR BONUS: 10K GOLD."},
-    {"Rub1", R::Item, "ruby", "ruby", 16, "Rub1s", 100, "r1", 100000, false, "100K gold",
+    {"Rub1", R::Item, "pickups/Rub1", "icons/Rub1", 16, "Rub1s", 100, "r1", 100000, false, "100K gold",
      "COMPLETED!\n YOUR BONUS: 100K GOLD."},
-    {"Rub2", R::Item, "sapphire", "sapphire", 17, "Rub2s", 100, "r2", 100000, false, "100K gold",
+    {"Rub2", R::Item, "pickups/Rub2", "icons/Rub2", 17, "Rub2s", 100, "r2", 100000, false, "100K gold",
      "COMPLETED!\n YOUR BONUS: 100K GOLD."},
-    {"Rub3", R::Item, "amethyst", "amethyst", 18, "Rub3s", 100, "r3", 100000, false, "100K gold",
+    {"Rub3", R::Item, "pickups/Rub3", "icons/Rub3", 18, "Rub3s", 100, "r3", 100000, false, "100K gold",
      "COMPLETED!\n YOUR BONUS: 100K GOLD."},
-    {"Shovel", R::Item, "shovel", "shovel", 19, "Shovels", 50, "sl", 45000, false, "45K gold",
+    {"Shovel", R::Item, "pickups/Shovel", "icons/Shovel", 19, "Shovels", 50, "sl", 45000, false, "45K gold",
      "COMPLETED!\n YOUR BONUS: 45K GOLD."},
-    {"Arbuz", R::Item, "watermelon", "watermelon", 3, "Arbuzs", 70, "az", 30000, false, "30K gold",
+    {"Arbuz", R::Item, "pickups/Arbuz", "icons/Arbuz", 3, "Arbuzs", 70, "az", 30000, false, "30K gold",
      "COMPLETED!\n YOUR BONUS: 30K GOLD."},
-    {"Potato", R::Life, "life", "life"},
-    {"GoldPack", R::GoldBag, "gold-bag", "gold-bag", 20, "", 0, "", 0, false, "", "YAHOO-H!\n BAG +150 GOLD."},
-    {"Magnet", R::PowerUp, "magnet", "magnet"},
-    {"Fly", R::PowerUp, "flying-carpet", "flying-carpet"},
-    {"Plane", R::PowerUp, "plane", "plane"},
-    {"Bots", R::PowerUp, "boots", "boots"},
-    {"Star", R::PowerUp, "star", "star"},
+    {"Potato", R::Life, "pickups/Potato", "icons/Potato"},
+    {"GoldPack", R::GoldBag, "pickups/GoldPack", "icons/GoldPack", 20, "", 0, "", 0, false, "",
+     "YAHOO-H!\n BAG +150 GOLD."},
+    {"Magnet", R::PowerUp, "pickups/Magnet", "icons/Magnet"},
+    {"Fly", R::PowerUp, "pickups/Fly", "icons/Fly"},
+    {"Plane", R::PowerUp, "pickups/Plane", "icons/Plane"},
+    {"Bots", R::PowerUp, "pickups/Bots", "icons/Bots"},
+    {"Star", R::PowerUp, "pickups/Star", "icons/Star"},
 }};
 
 inline constexpr std::size_t kItemCount = 23;

@@ -13,6 +13,7 @@
 #include "game/startup/OVT_Dialog.h"
 #include "game/startup/OVT_FlowMenu.h"
 #include "game/startup/OVT_LanguageSelect.h"
+#include "game/startup/OVT_Switch.h"
 #include "game/startup/OVT_Utils.h"
 #include "game/track/LaneBot.h"
 
@@ -66,7 +67,7 @@ bool BotPlayer::answerFlow(engine::World& world) {
         const bool toggles = dialog->desc && dialog->desc->dialogType == Overture::OVTDialogType::ToggleAndClose;
         if (!toggles)
             press(world, dialog->acceptButton->object());
-        else if (!dialog->toggleButton->isOn())
+        else if (!dialog->toggleButton->toggle->isOn())
             press(world, dialog->toggleButton->object());
         else
             press(world, dialog->closeButton->object());

@@ -21,11 +21,20 @@ using Type = engine::InputEvent::Type;
 
 constexpr const char* kHeader = "lanerunner-recording 1";
 
-const std::pair<Type, const char*> kTypeNames[] = {
-    {Type::PointerDown, "PointerDown"}, {Type::PointerMove, "PointerMove"}, {Type::PointerUp, "PointerUp"},
-    {Type::TouchDown, "TouchDown"},     {Type::TouchMove, "TouchMove"},     {Type::TouchUp, "TouchUp"},
-    {Type::TouchCancel, "TouchCancel"}, {Type::KeyDown, "KeyDown"},         {Type::KeyUp, "KeyUp"},
-    {Type::ScreenSize, "ScreenSize"},   {Type::FocusLost, "FocusLost"},     {Type::FocusGained, "FocusGained"}};
+const std::pair<Type, const char*> kTypeNames[] = {{Type::PointerDown, "PointerDown"},
+                                                   {Type::PointerMove, "PointerMove"},
+                                                   {Type::PointerUp, "PointerUp"},
+                                                   {Type::TouchDown, "TouchDown"},
+                                                   {Type::TouchMove, "TouchMove"},
+                                                   {Type::TouchUp, "TouchUp"},
+                                                   {Type::TouchCancel, "TouchCancel"},
+                                                   {Type::KeyDown, "KeyDown"},
+                                                   {Type::KeyUp, "KeyUp"},
+                                                   {Type::ScreenSize, "ScreenSize"},
+                                                   {Type::FocusLost, "FocusLost"},
+                                                   {Type::FocusGained, "FocusGained"},
+                                                   {Type::GamepadAdded, "GamepadAdded"},
+                                                   {Type::GamepadRemoved, "GamepadRemoved"}};
 
 const char* nameOf(Type type) {
     for (auto& [t, name] : kTypeNames) {
@@ -96,9 +105,10 @@ std::optional<std::string> commandFault(const std::string& line) {
     const auto& commands = std::get<Script>(parsed).commands;
     if (commands.size() != 1) return std::string("expected: command FRAMES LINE");
     const Kind kind = commands[0].kind;
-    if (kind == Kind::Scene || kind == Kind::Set || kind == Kind::PrefsSet || kind == Kind::Bot || kind == Kind::Date)
+    if (kind == Kind::Scene || kind == Kind::Set || kind == Kind::PrefsSet || kind == Kind::Bot || kind == Kind::Date ||
+        kind == Kind::Lang)
         return std::nullopt;
-    return "a recording holds only scene, set, prefs set, bot and date commands, not: " + line;
+    return "a recording holds only scene, set, prefs set, bot, date and lang commands, not: " + line;
 }
 
 class RecordingClock : public engine::Clock {

@@ -120,6 +120,9 @@ std::optional<std::string> checkArguments(ScriptCommand& c, const std::string& r
         if (auto e = want(1, "date YYYY-MM-DD")) return e;
         if (!engine::DeviceCalendar::parseIsoDate(w[0])) return "date takes a date as YYYY-MM-DD, not " + w[0];
         return std::nullopt;
+    case Kind::Lang:
+        if (auto e = want(1, "lang CODE")) return e;
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -131,7 +134,7 @@ std::optional<Kind> kindOf(const std::string& word) {
                                                          {"set", Kind::Set},     {"prefs", Kind::PrefsSet},
                                                          {"dump", Kind::Dump},   {"screenshot", Kind::Screenshot},
                                                          {"bot", Kind::Bot},     {"focus", Kind::Focus},
-                                                         {"date", Kind::Date}};
+                                                         {"date", Kind::Date},   {"lang", Kind::Lang}};
     for (auto& [name, kind] : names) {
         if (word == name) return kind;
     }

@@ -27,7 +27,7 @@
 namespace lanerunner {
 
 struct ScriptCommand {
-    enum class Kind { Scene, Frames, Wait, Swipe, Key, Tap, Set, PrefsSet, Screenshot, Bot, Focus, Dump, Date };
+    enum class Kind { Scene, Frames, Wait, Swipe, Key, Tap, Set, PrefsSet, Screenshot, Bot, Focus, Dump, Date, Lang };
     Kind kind;
     int line;                       // 1-based line number in the file
     std::vector<std::string> words; // the arguments after the command word, as written

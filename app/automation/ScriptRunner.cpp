@@ -7,6 +7,7 @@
 #include "engine/core/DeviceCalendar.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/l10n/Localization.h"
 #include "engine/net/AppLifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/ValueText.h"
+#include "game/startup/GameLanguage.h"
 
 #include <charconv>
 #include <cmath>
@@ -106,6 +108,7 @@ void ScriptRunner::tellObserver(const ScriptCommand& c) {
     if (c.kind == Kind::Set) observer_("set " + c.words[0] + " " + c.words[1]);
     if (c.kind == Kind::Bot) observer_("bot " + c.words[0]);
     if (c.kind == Kind::Date) observer_("date " + c.words[0]);
+    if (c.kind == Kind::Lang) observer_("lang " + c.words[0]);
     if (c.kind == Kind::PrefsSet) observer_("prefs set " + c.words[0] + " " + c.words[1] + " " + c.words[2]);
 }
 
@@ -126,6 +129,7 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
     case Kind::Focus: focus(c.words[0]); return true;
     case Kind::Dump: out_ << dump().dump() << std::endl; return true;
     case Kind::Date: return date(c);
+    case Kind::Lang: return lang(c);
     }
     return true;
 }
@@ -227,6 +231,14 @@ bool ScriptRunner::date(const ScriptCommand& c) {
     if (!calendar) return fail(c.line, "this world has no calendar");
     calendar->setToday(*engine::DeviceCalendar::parseIsoDate(c.words[0]));
     return true;
+}
+
+bool ScriptRunner::lang(const ScriptCommand& c) {
+    if (Overture::chooseLanguage(world_, c.words[0])) return true;
+    std::string shipped;
+    if (const auto* l10n = world_.system<engine::Localization>())
+        for (const auto& language : l10n->availableLocales()) shipped += " " + language.code;
+    return fail(c.line, "lang: no string table for " + c.words[0] + " (shipped:" + shipped + ")");
 }
 
 bool ScriptRunner::set(const ScriptCommand& c) {

@@ -70,6 +70,7 @@ private:
     bool tap(const ScriptCommand& command);
     bool set(const ScriptCommand& command);
     bool date(const ScriptCommand& command);
+    bool lang(const ScriptCommand& command);
     bool quitAsked() const;
     bool prefsSet(const ScriptCommand& command);
     bool screenshot(const ScriptCommand& command);

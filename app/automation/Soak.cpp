@@ -1,5 +1,7 @@
 #include "app/automation/Soak.h"
 
+#include "game/ContentNames.h"
+
 #include "app/automation/BotPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -153,9 +155,10 @@ SoakReport runSoak(engine::World& world, double gameMinutes) {
         const double cost = threadMilliseconds() - before;
         ++report.frames;
         // A frame that builds a scene, and the next one, which runs the new scene's start steps, are a
-        // loading pause, not play: they are reported apart.
+        // loading pause, not play: they are reported apart; so are the startup questions of a first
+        // start, whose dialogs are built as they open.
         const bool loaded = world.scenesBuilt() != scenes;
-        if (loaded || loadedLastFrame) {
+        if (loaded || loadedLastFrame || world.sceneName() == game::Scenes::Startup.name) {
             report.worstLoadMilliseconds = std::max(report.worstLoadMilliseconds, cost);
         } else {
             report.frameCosts.add(cost);

@@ -183,11 +183,19 @@ std::uint64_t Audio::startVoice(const SoundClip& clip, SoundSource* source, floa
 
 float Audio::heardVolume(const Voice& voice) const {
     float volume = std::clamp(voice.volumeScale, 0.0f, 1.0f) * voice.mix.gain;
+    bool music = false;
     if (voice.fromSource) {
         const SoundSource* source = voice.source.get();
         volume *= !source || source->mute ? 0.0f : std::clamp(source->volume, 0.0f, 1.0f);
+        // The source's own clip is its music; one-shots through it are effects.
+        music = source && source->isMusic && voice.loop;
     }
-    return volume;
+    return volume * (music ? musicVolume_ : effectsVolume_);
+}
+
+void Audio::setMusicVolume(float volume) { musicVolume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1; }
+void Audio::setEffectsVolume(float volume) {
+    effectsVolume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1;
 }
 
 void Audio::applyVolume(const Voice& voice) const {

@@ -66,6 +66,13 @@ public:
     std::vector<PlayedSound> takePlayed();
 
     bool silent(); // opens the device if that has not been tried yet
+
+    // The player's volumes, 0 .. 1 (1 by default): music sources and every other sound. They
+    // scale what plays now and later, on top of each sound's own volume.
+    void setMusicVolume(float volume);
+    void setEffectsVolume(float volume);
+    float musicVolume() const { return musicVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
     int playingVoices() const { return static_cast<int>(voices_.size()); }
 
     void setListener(AudioListener& listener);
@@ -96,6 +103,8 @@ private:
         double remaining; // silent: seconds left to play
     };
 
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
     void openDevice();
     void goSilent(std::string_view why);
     std::uint64_t startVoice(const SoundClip& clip, SoundSource* source, float volumeScale, SpatialMix mix, bool loop);

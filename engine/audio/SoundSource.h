@@ -19,6 +19,8 @@ public:
     float volume = 1; // 0 .. 1
     bool loop = false;
     bool mute = false;
+    // Music is heard at the Audio system's music volume; everything else at its effects volume.
+    bool isMusic = false;
     bool playWhenEnabled = false; // starts the clip when the source is created or enabled
 
     // Starts the clip from the beginning (stopping it first if it plays). Nothing happens without a

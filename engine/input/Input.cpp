@@ -17,7 +17,7 @@ std::string keyName(SDL_Keycode key) {
 } // namespace
 
 bool Input::isKeyName(std::string_view name) {
-    if (name == "Escape") return true;
+    if (name == "Escape" || Gamepads::isPadKeyName(name)) return true;
     const std::string text(name);
     const SDL_Keycode key = SDL_GetKeyFromName(text.c_str());
     return key != SDLK_UNKNOWN && keyName(key) == text;
@@ -36,6 +36,14 @@ void Input::handleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN: queueKey(event, Type::KeyDown); break;
     case SDL_KEYUP: queueKey(event, Type::KeyUp); break;
     case SDL_WINDOWEVENT: queueWindowEvent(event); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        if (!gamepads_) gamepads_ = std::make_unique<Gamepads>();
+        gamepads_->handleEvent(event, *this);
+        break;
     default: break;
     }
 }
@@ -134,6 +142,8 @@ void Input::setScreenSize(int width, int height) {
 
 void Input::loseFocus() { queue({.type = Type::FocusLost}); }
 void Input::gainFocus() { queue({.type = Type::FocusGained}); }
+void Input::gamepadAdded() { queue({.type = Type::GamepadAdded}); }
+void Input::gamepadRemoved() { queue({.type = Type::GamepadRemoved}); }
 
 // Through the calls that queue each kind, so what they keep of the queue stays right.
 void Input::feed(const InputEvent& e) {
@@ -150,6 +160,8 @@ void Input::feed(const InputEvent& e) {
     case Type::ScreenSize: setScreenSize(e.width, e.height); break;
     case Type::FocusLost: loseFocus(); break;
     case Type::FocusGained: gainFocus(); break;
+    case Type::GamepadAdded: gamepadAdded(); break;
+    case Type::GamepadRemoved: gamepadRemoved(); break;
     }
 }
 
@@ -183,6 +195,7 @@ void Input::beginFrame() {
     keysWentUp_.clear();
     pointerChanged_ = false;
     focusChanged_ = false;
+    gamepadWentAway_ = false;
     fingersChanged_.clear();
     keysChanged_.clear();
 }
@@ -203,6 +216,8 @@ bool Input::mustWait(const InputEvent& event) const {
     case Type::KeyUp: return keysChanged_.contains(event.key);
     case Type::FocusLost: return focusChanged_ || pointerChanged_ || !fingersChanged_.empty() || !keysChanged_.empty();
     case Type::FocusGained: return focusChanged_;
+    // After the releases queued before it, so they are seen first or with it.
+    case Type::GamepadRemoved: return gamepadWentAway_;
     default: return false;
     }
 }
@@ -241,6 +256,11 @@ void Input::apply(const InputEvent& event) {
     case Type::FocusGained:
         if (!focused_) focusChanged_ = true;
         focused_ = true;
+        break;
+    case Type::GamepadAdded: ++gamepadCount_; break;
+    case Type::GamepadRemoved:
+        gamepadCount_ = std::max(gamepadCount_ - 1, 0);
+        gamepadWentAway_ = true;
         break;
     }
 }

@@ -17,6 +17,7 @@
 // included; a test World that runs input-reading components must add it too (without it, such
 // components see no input).
 #include "engine/core/System.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Touch.h"
 
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -59,6 +61,9 @@ public:
     void setScreenSize(int width, int height);
     void loseFocus();
     void gainFocus();
+    // A game controller was plugged in or pulled out (Gamepads reports them).
+    void gamepadAdded();
+    void gamepadRemoved();
     // Queues an event as another Input queued it (a recording played back).
     void feed(const InputEvent& event);
     // Every event queued from now on is also handed to `observer` (a recorder); empty: none.
@@ -85,7 +90,11 @@ public:
     bool keyWentDown(std::string_view name) const { return keysWentDown_.contains(name); }
     bool keyWentUp(std::string_view name) const { return keysWentUp_.contains(name); }
     // Whether `name` is a key name as reported above (exactly, case included).
+    // Game controllers press key names of their own ("PadA", "PadStickLeft": Gamepads).
     static bool isKeyName(std::string_view name);
+    // Whether a game controller was pulled out this frame, and how many are plugged in.
+    bool gamepadWentAway() const { return gamepadWentAway_; }
+    int gamepadCount() const { return gamepadCount_; }
     // Whether the window has the focus (and is not minimised); true until a focus event says
     // otherwise. A focus change waits for the next frame after another one, so none goes unseen.
     bool focused() const { return focused_; }
@@ -120,6 +129,7 @@ private:
     int findTouch(std::int64_t finger) const; // index into touches_, or -1
     int lowestFreeTouchId() const;
 
+    std::unique_ptr<Gamepads> gamepads_; // made with the first controller event
     std::deque<InputEvent> queue_;
     // The size as of the last queued event, so window positions queued after a resize flip right.
     int queuedWidth_ = kDefaultScreenWidth;
@@ -131,6 +141,8 @@ private:
     int screenWidth_ = kDefaultScreenWidth;
     int screenHeight_ = kDefaultScreenHeight;
     bool focused_ = true;
+    bool gamepadWentAway_ = false;
+    int gamepadCount_ = 0;
     Owner pointerOwner_ = Owner::None;
     std::int64_t pointerFinger_ = 0;
     bool pointerWentDown_ = false;

@@ -20,6 +20,8 @@ struct InputEvent {
         ScreenSize,
         FocusLost,   // everything held is let go: keys up, touches cancelled, pointer up
         FocusGained, // the window has the focus again
+        GamepadAdded,
+        GamepadRemoved, // its held buttons come as key releases before it
     };
 
     Type type = Type::PointerMove;

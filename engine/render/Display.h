@@ -19,6 +19,13 @@ public:
     int vSyncCount() const { return vSyncCount_; }
     void setVSyncCount(int count) { vSyncCount_ = count < 0 ? 0 : count; }
 
+    // The player's choices, applied by the window (a headless run has none to apply): filling the
+    // screen, and vertical sync, which then paces at least every refresh whatever the game set.
+    bool fullscreen() const { return fullscreen_; }
+    void setFullscreen(bool on) { fullscreen_ = on; }
+    bool playerVSync() const { return playerVSync_; }
+    void setPlayerVSync(bool on) { playerVSync_ = on; }
+
     // Whether the program's window has the keyboard focus (always true without a window).
     bool focused() const { return focused_; }
     // Called with the new state whenever the focus changes; returns an id for removeFocusListener.
@@ -31,6 +38,8 @@ private:
     int targetFrameRate_ = -1;
     int vSyncCount_ = 1;
     bool focused_ = true;
+    bool fullscreen_ = false;
+    bool playerVSync_ = false;
     Event<bool> focusListeners_;
 };
 

@@ -26,6 +26,11 @@ public:
 
     // Loads a PNG; throws std::runtime_error naming the file when it can't be read.
     static std::shared_ptr<Texture> loadPng(const std::filesystem::path& path);
+    // A PNG held in memory, checked whole now (its signature, every chunk complete with a correct
+    // checksum, a header first and an end last) and decoded when its pixels are first read, so
+    // pictures loaded at start-up cost little until something shows them. nullptr when the check
+    // fails, with the reason in `problem`.
+    static std::shared_ptr<Texture> fromPng(std::vector<std::uint8_t> bytes, std::string& problem);
     static std::shared_ptr<Texture> solid(std::uint32_t rgba);
     // A picture whose pixels are drawn by `draw` when they are first read (an upload, a screenshot of
     // it, a region update), so pictures made at start-up cost nothing until something shows them.

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -69,7 +70,8 @@ Window::Window(const WindowOptions& options) : offscreen_(options.offscreen), un
     startVideo(offscreen_);
     requestCoreContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen && !offscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    fullscreen_ = options.fullscreen && !offscreen_;
+    if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (!window_) fail("cannot open the window");
@@ -110,6 +112,10 @@ void Window::handle(const SDL_Event& event, World& world) {
 }
 
 void Window::present(const Display& display) {
+    if (!offscreen_ && display.fullscreen() != fullscreen_) {
+        fullscreen_ = display.fullscreen();
+        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
     const FramePacing pacing = pacingFor(display);
     if (!offscreen_) applySwapInterval(pacing.vSyncCount);
     SDL_GL_SwapWindow(window_);
@@ -122,7 +128,8 @@ void Window::present(const Display& display) {
 
 FramePacing Window::pacingFor(const Display& display) const {
     if (offscreen_ || uncapped_) return {};
-    return {display.vSyncCount(), display.vSyncCount() == 0 ? display.targetFrameRate() : 0};
+    const int vSync = display.playerVSync() ? std::max(display.vSyncCount(), 1) : display.vSyncCount();
+    return {vSync, vSync == 0 ? display.targetFrameRate() : 0};
 }
 
 void Window::showBlank() {

@@ -72,6 +72,7 @@ private:
     void* context_ = nullptr;
     bool offscreen_ = false;
     bool uncapped_ = false;
+    bool fullscreen_ = false;
     bool swapDoesNotWait_ = false; // on SDL's offscreen driver, whatever the options said
     bool quitRequested_ = false;
     int appliedVSync_ = -1;

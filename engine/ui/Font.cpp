@@ -47,24 +47,38 @@ std::optional<std::filesystem::path> Font::findSystemFile(const std::string& fil
 }
 
 std::shared_ptr<Font> Font::loadSystem(const std::vector<std::string>& fileNames, Log& log) {
-    std::vector<std::filesystem::path> files;
+    std::vector<std::pair<std::filesystem::path, long>> faces;
     for (const std::string& name : fileNames) {
-        if (auto path = findSystemFile(name)) {
-            files.push_back(*path);
+        std::string file = name;
+        long index = 0;
+        if (const auto hash = name.rfind('#'); hash != std::string::npos && hash + 1 < name.size() &&
+                                               name.find_first_not_of("0123456789", hash + 1) == std::string::npos &&
+                                               name.size() - hash <= 3) {
+            file = name.substr(0, hash);
+            index = std::stol(name.substr(hash + 1));
+        }
+        if (auto path = findSystemFile(file)) {
+            faces.emplace_back(*path, index);
         } else {
-            log.error("font file not found in the system font folders: " + name);
+            log.error("font file not found in the system font folders: " + file);
         }
     }
-    return load(files, log);
+    return load(faces, log);
 }
 
 std::shared_ptr<Font> Font::load(const std::vector<std::filesystem::path>& files, Log& log) {
+    std::vector<std::pair<std::filesystem::path, long>> faces;
+    for (const auto& file : files) faces.emplace_back(file, 0);
+    return load(faces, log);
+}
+
+std::shared_ptr<Font> Font::load(const std::vector<std::pair<std::filesystem::path, long>>& faces, Log& log) {
     if (!ensureTtf(log)) return nullptr;
     std::shared_ptr<Font> font(new Font());
-    for (const auto& file : files) {
+    for (const auto& [file, index] : faces) {
         // One face per file, resized as labels ask for sizes: a face per size would read the
         // file's tables and set up hinting again each time.
-        TTF_Font* face = TTF_OpenFont(file.c_str(), kFirstSize);
+        TTF_Font* face = TTF_OpenFontIndex(file.c_str(), kFirstSize, index);
         if (!face) {
             log.error("cannot open the font " + file.string() + ": " + TTF_GetError());
             continue;
@@ -113,6 +127,12 @@ const Font::Glyph& Font::glyph(char32_t character, int pixelSize) {
     auto it = cache.glyphs.find(character);
     if (it == cache.glyphs.end()) it = cache.glyphs.emplace(character, rasterise(character, pixelSize)).first;
     return it->second;
+}
+
+bool Font::provides(char32_t character) {
+    for (size_t i = 0; i < files_.size(); ++i)
+        if (TTF_GlyphIsProvided32(faces_[i].font, character)) return true;
+    return false;
 }
 
 Font::Glyph Font::rasterise(char32_t character, int pixelSize) {

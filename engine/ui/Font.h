@@ -37,7 +37,8 @@ public:
     // Opens the files in order (the first is the main face). Files that can't be opened are logged
     // and skipped; null when none opened.
     static std::shared_ptr<Font> load(const std::vector<std::filesystem::path>& files, Log& log);
-    // The same with file names looked up by findSystemFile.
+    // The same with file names looked up by findSystemFile. A name may end in "#N" for the Nth face
+    // of a font collection ("NotoSansCJK-Regular.ttc#2"); the first face otherwise.
     static std::shared_ptr<Font> loadSystem(const std::vector<std::string>& fileNames, Log& log);
     // Searches $XDG_DATA_HOME/fonts, ~/.local/share/fonts, /usr/local/share/fonts, /usr/share/fonts.
     static std::optional<std::filesystem::path> findSystemFile(const std::string& fileName);
@@ -47,6 +48,8 @@ public:
     Font& operator=(const Font&) = delete;
 
     const Glyph& glyph(char32_t character, int pixelSize);
+    // Whether one of the faces has a glyph for the character (else the main face's box is drawn).
+    bool provides(char32_t character);
     Metrics metrics(int pixelSize);
     const GlyphAtlas& atlas() const { return atlas_; }
     const std::vector<std::filesystem::path>& files() const { return files_; }
@@ -61,6 +64,8 @@ private:
     // The file's face set to this size; null when the size can't be set.
     TTF_Font* face(size_t index, int pixelSize);
     Glyph rasterise(char32_t character, int pixelSize);
+
+    static std::shared_ptr<Font> load(const std::vector<std::pair<std::filesystem::path, long>>& faces, Log& log);
 
     std::vector<std::filesystem::path> files_;
     std::vector<Face> faces_; // one per file

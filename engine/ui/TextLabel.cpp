@@ -48,6 +48,12 @@ void TextLabel::setOverflow(Overflow mode) {
     markDirty();
 }
 
+void TextLabel::setShrinkToFit(bool shrink) {
+    if (shrinkToFit_ == shrink) return;
+    shrinkToFit_ = shrink;
+    markDirty();
+}
+
 void TextLabel::setPageToDisplay(int page) {
     if (page == pageToDisplay_) return;
     pageToDisplay_ = page;
@@ -89,9 +95,24 @@ void TextLabel::rebuild(glm::vec2 rectSize, float scale) {
     info_ = TextInfo{};
     info_.characterCount = static_cast<int>(characters.size());
     if (font) {
-        const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+        int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+        std::vector<TextLine> lines = breakIntoLines(characters, *font, pixelSize, wrapping_ ? rectSize.x : 0.0f);
+        if (shrinkToFit_ && overflow_ != Overflow::Page) {
+            const int smallest = std::max(1, pixelSize / 2);
+            const auto fits = [&](const std::vector<TextLine>& laid, int size) {
+                if (static_cast<float>(laid.size()) * font->metrics(size).lineHeight > rectSize.y + 0.5f) return false;
+                for (const TextLine& line : laid)
+                    if (line.width > rectSize.x + 0.5f) return false;
+                return true;
+            };
+            // A tenth smaller each time: a few layouts at most, and only when the text changes.
+            while (pixelSize > smallest && !fits(lines, pixelSize)) {
+                pixelSize = std::max(smallest, pixelSize * 9 / 10);
+                lines = breakIntoLines(characters, *font, pixelSize, wrapping_ ? rectSize.x : 0.0f);
+            }
+        }
+        shownFontSize_ = scale > 0 ? static_cast<float>(pixelSize) / scale : fontSize_;
         const Font::Metrics m = font->metrics(pixelSize);
-        const std::vector<TextLine> lines = breakIntoLines(characters, *font, pixelSize, wrapping_ ? rectSize.x : 0.0f);
         info_.lineCount = static_cast<int>(lines.size());
 
         size_t first = 0;

@@ -51,6 +51,12 @@ public:
     void setWrapping(bool wrap);
     Overflow overflow() const { return overflow_; }
     void setOverflow(Overflow mode);
+    // Shrinks the text, down to half its size, where its lines would not fit the rectangle's height
+    // (a long word of another language wrapped onto a second line, say). Not for paged text.
+    bool shrinkToFit() const { return shrinkToFit_; }
+    void setShrinkToFit(bool shrink);
+    // The size the text was last laid out at, in canvas units (fontSize() unless shrunk).
+    float shownFontSize() const { return shownFontSize_; }
 
     int pageToDisplay() const { return pageToDisplay_; }
     void setPageToDisplay(int page);
@@ -83,6 +89,8 @@ private:
     VerticalAlign vertical_ = VerticalAlign::Top;
     bool wrapping_ = true;
     Overflow overflow_ = Overflow::Overflow;
+    bool shrinkToFit_ = false;
+    float shownFontSize_ = 36;
     int pageToDisplay_ = 1;
 
     bool dirty_ = true;

@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -111,6 +112,7 @@ void UiSystem::run(OverlayBatch* drawTo) {
     Walk walk;
     walk.drawTo = drawTo;
     for (Canvas* canvas : canvases) walkCanvas(*canvas, walk);
+    if (drawTo) drawFocusFrame(*drawTo);
 }
 
 void UiSystem::walkCanvas(Canvas& canvas, Walk& walk) {
@@ -288,6 +290,114 @@ void UiSystem::pointerUp(glm::vec2 position) {
     dragHandler_ = nullptr;
     pressedObject_ = nullptr;
     dragging_ = false;
+}
+
+// --- focus ---
+
+std::vector<UiSystem::Focusable> UiSystem::focusables() const {
+    std::vector<Focusable> found;
+    for (const HitEntry& entry : hits_) {
+        UiControl* control = entry.control;
+        if (!control || entry.object != &control->object() || !control->acceptsPointer() || control->takesDrag()) {
+            continue;
+        }
+        const PixelRect shown = entry.clip.intersect(entry.rect);
+        if (shown.width() <= 0 || shown.height() <= 0) continue;
+        const glm::vec2 centre = (shown.min + shown.max) * 0.5f;
+        const HitEntry* top = hit(centre);
+        if (!top || top->control != control) continue; // covered, by a panel over it for one
+        if (std::any_of(found.begin(), found.end(), [&](const Focusable& f) { return f.control == control; })) continue;
+        found.push_back({control, shown});
+    }
+    return found;
+}
+
+UiControl* UiSystem::focusedControl() {
+    run(nullptr);
+    UiControl* control = focused_.get();
+    for (const Focusable& f : focusables()) {
+        if (f.control == control) return control;
+    }
+    return nullptr;
+}
+
+void UiSystem::focus(UiControl* control) { focused_ = control; }
+
+void UiSystem::focusNext(int step) {
+    run(nullptr);
+    const std::vector<Focusable> all = focusables();
+    if (all.empty()) return;
+    const auto at =
+        std::find_if(all.begin(), all.end(), [&](const Focusable& f) { return f.control == focused_.get(); });
+    if (at == all.end()) {
+        focused_ = step >= 0 ? all.front().control : all.back().control;
+        return;
+    }
+    const auto count = static_cast<std::ptrdiff_t>(all.size());
+    const std::ptrdiff_t index = ((at - all.begin() + step) % count + count) % count;
+    focused_ = all[static_cast<size_t>(index)].control;
+}
+
+void UiSystem::focusToward(glm::vec2 direction) {
+    run(nullptr);
+    const std::vector<Focusable> all = focusables();
+    const auto at =
+        std::find_if(all.begin(), all.end(), [&](const Focusable& f) { return f.control == focused_.get(); });
+    if (at == all.end()) {
+        if (!all.empty()) focused_ = all.front().control;
+        return;
+    }
+    const glm::vec2 from = (at->rect.min + at->rect.max) * 0.5f;
+    const glm::vec2 way = glm::normalize(direction);
+    UiControl* best = nullptr;
+    float bestScore = 0;
+    for (const Focusable& f : all) {
+        const glm::vec2 offset = (f.rect.min + f.rect.max) * 0.5f - from;
+        const float along = glm::dot(offset, way);
+        const float across = std::abs(offset.x * way.y - offset.y * way.x);
+        if (f.control == at->control || along <= 0 || across > along) continue;
+        // Straight ahead beats off to the side at the same distance.
+        const float score = along + 2 * across;
+        if (!best || score < bestScore) {
+            best = f.control;
+            bestScore = score;
+        }
+    }
+    if (best) focused_ = best;
+}
+
+bool UiSystem::clickFocused() {
+    UiControl* control = focusedControl();
+    if (!control) return false;
+    for (const Focusable& f : focusables()) {
+        if (f.control != control) continue;
+        const glm::vec2 centre = (f.rect.min + f.rect.max) * 0.5f;
+        pointerDown(centre);
+        pointerUp(centre);
+        return true;
+    }
+    return false;
+}
+
+void UiSystem::drawFocusFrame(OverlayBatch& batch) const {
+    UiControl* control = focused_.get();
+    if (!control) return;
+    for (const Focusable& f : focusables()) {
+        if (f.control != control) continue;
+        const float w = std::max(3.0f, std::round(0.004f * std::min(screenSize_.x, screenSize_.y)));
+        const glm::vec2 a = f.rect.min - glm::vec2(w);
+        const glm::vec2 b = f.rect.max + glm::vec2(w);
+        const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        auto bar = [&](glm::vec2 p0, glm::vec2 p1) {
+            const glm::vec2 corners[4] = {p0, {p1.x, p0.y}, p1, {p0.x, p1.y}};
+            batch.addQuad(nullptr, nullptr, corners, uvs, focusFrameColor);
+        };
+        bar(a, {b.x, a.y + w});
+        bar({a.x, b.y - w}, b);
+        bar({a.x, a.y + w}, {a.x + w, b.y - w});
+        bar({b.x - w, a.y + w}, {b.x, b.y - w});
+        return;
+    }
 }
 
 std::shared_ptr<Font> UiSystem::defaultFont() {

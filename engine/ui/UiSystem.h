@@ -70,6 +70,22 @@ public:
     SceneObject* selectedObject() const { return selected_.get(); }
     void select(SceneObject* object) { selected_ = object; }
 
+    // --- keyboard and controller focus ---
+    // The focus rests on one of the controls a press could reach now: shown, interactable, its
+    // own centre not covered; scrolling controls are left to the pointer. With nothing focused (or
+    // the focused control gone) a move focuses the first one. The focused control is framed.
+    // Tab order: the drawing order, wrapping round; `step` -1 goes backwards.
+    void focusNext(int step = 1);
+    // The nearest control whose centre lies in `direction` (y up) within 45 degrees; stays put
+    // when there is none.
+    void focusToward(glm::vec2 direction);
+    // Clicks the focused control as a pointer press and release on its centre would; false when
+    // nothing reachable is focused.
+    bool clickFocused();
+    UiControl* focusedControl();
+    void focus(UiControl* control);
+    glm::vec4 focusFrameColor{1.0f, 0.85f, 0.1f, 1.0f};
+
     // DejaVu Sans with Droid Sans Fallback for CJK, loaded on first use; labels without a font use it.
     std::shared_ptr<Font> defaultFont();
 
@@ -93,6 +109,12 @@ private:
     void attachToRenderer(World& world);
     const HitEntry* hit(glm::vec2 position) const;
     PointerEvent eventAt(glm::vec2 position) const;
+    struct Focusable {
+        UiControl* control;
+        PixelRect rect;
+    };
+    std::vector<Focusable> focusables() const; // from the last layout
+    void drawFocusFrame(OverlayBatch& batch) const;
 
     World& world_;
     glm::vec2 screenSize_;
@@ -116,6 +138,7 @@ private:
     bool lastPressTaken_ = false;
 
     Ref<SceneObject> selected_;
+    Ref<UiControl> focused_;
     Ref<UiControl> popupOwner_;
     Ref<SceneObject> popup_;
 };

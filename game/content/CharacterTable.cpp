@@ -86,6 +86,7 @@ CharacterTable CharacterTable::load(const std::filesystem::path& file) {
     for (std::size_t i = 0; i < list->size(); ++i) {
         Reader reader{file, "character " + std::to_string(i + 1) + ": "};
         table.characters_.push_back(reader.character((*list)[i]));
+        table.characters_.back().skinPicture = skinName(static_cast<int>(i) + 1);
     }
     // Character 1 is everybody's from the first start.
     if (table.characters_[0].price != 0) throw ContentError(file, "character 1: price: must be 0");
@@ -100,7 +101,12 @@ const Character& CharacterTable::fallback() {
                                  {0.23f, 0.56f, 0.94f, 1},
                                  {0.18f, 0.2f, 0.35f, 1},
                                  {0.95f, 0.95f, 0.95f, 1},
-                                 {0.88f, 0.29f, 0.2f, 1}};
+                                 {0.88f, 0.29f, 0.2f, 1},
+                                 false,
+                                 false,
+                                 false,
+                                 false,
+                                 "skins/character-1"};
     return first;
 }
 

@@ -19,6 +19,7 @@ struct Character {
     glm::vec4 accent{1}; // the cap, the glasses' frame
     // The accessories worn: the cap with its brim (`kruk`), the glasses, the long hair piece.
     bool kruk = false, cap = false, glasses = false, hairPiece = false;
+    std::string skinPicture; // the picture of the model library the runner is painted with ("skins/character-3")
 };
 
 class CharacterTable {
@@ -33,6 +34,9 @@ public:
     // `number` 1..15; anything else is character 1.
     const Character& character(int number) const;
     int size() const { return static_cast<int>(characters_.size()); }
+
+    // The name of character `number`'s skin in the model library: "skins/character-3".
+    static std::string skinName(int number) { return "skins/character-" + std::to_string(number); }
 
     // "10 000": the price with its thousands apart; "" for a free character.
     static std::string priceLabel(int price);

@@ -2,6 +2,7 @@
 
 #include "game/PickupKinds.h"
 #include "game/content/ContentError.h"
+#include "game/content/StringTables.h"
 #include "game/startup/StartupFlows.h"
 
 #include <stdexcept>
@@ -45,6 +46,7 @@ GameContent GameContent::load(const std::filesystem::path& folder) {
                         RigLibrary::load(folder / "rigs"),
                         SoundLibrary::load(folder / "sounds"),
                         loadFlows(folder / "flows"),
+                        loadStringTables(folder / "l10n"),
                         CharacterTable::load(folder / "characters.json")};
     // The models and textures (models/) load here, last, and the kinds' check then also asks them
     // for every kind's model and icon.

@@ -38,23 +38,20 @@ const std::shared_ptr<engine::Mesh>& cubeMesh() {
     return mesh;
 }
 
-const std::shared_ptr<engine::Mesh>& sphereMesh() {
-    static const auto mesh = std::make_shared<engine::Mesh>(engine::primitives::sphere());
-    return mesh;
-}
-
 } // namespace
 
 std::shared_ptr<engine::Material> material(const glm::vec4& color) { return cached(color, false); }
 std::shared_ptr<engine::Material> transparentMaterial(const glm::vec4& color) { return cached(color, true); }
-std::shared_ptr<engine::Material> texturedMaterial(const glm::vec4& color, std::shared_ptr<engine::Texture> texture) {
+std::shared_ptr<engine::Material> texturedMaterial(std::shared_ptr<engine::Texture> picture, const glm::vec4& color,
+                                                   bool transparent) {
     auto m = std::make_shared<engine::Material>("curved");
     m->setColor("_Tint", color);
-    m->setMainTexture(std::move(texture));
-    m->setTransparent(true);
+    m->setMainTexture(std::move(picture));
+    m->setTransparent(transparent);
     palette().push_back(m);
     return m;
 }
+
 const std::vector<std::shared_ptr<engine::Material>>& curvedMaterials() { return palette(); }
 
 engine::SceneObject& box(engine::World& world, std::string name, engine::SceneObject* parent, const glm::vec3& position,
@@ -63,15 +60,6 @@ engine::SceneObject& box(engine::World& world, std::string name, engine::SceneOb
     object.transform().setLocalPosition(position);
     object.transform().setLocalScale(size);
     object.addComponent<engine::MeshRenderer>(cubeMesh(), material(color));
-    return object;
-}
-
-engine::SceneObject& sphere(engine::World& world, std::string name, engine::SceneObject* parent,
-                            const glm::vec3& position, float diameter, std::shared_ptr<engine::Material> look) {
-    engine::SceneObject& object = world.createObject(std::move(name), parent);
-    object.transform().setLocalPosition(position);
-    object.transform().setLocalScale(glm::vec3(diameter));
-    object.addComponent<engine::MeshRenderer>(sphereMesh(), std::move(look));
     return object;
 }
 

@@ -1,53 +1,66 @@
 #include "game/look/CharacterLook.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+
 #include "game/content/CharacterTable.h"
-#include "game/look/Blocks.h"
+#include "game/look/ModelLibrary.h"
+#include <algorithm>
 
 namespace game {
 
 namespace {
 
-constexpr glm::vec4 kEyes{0.12f, 0.12f, 0.16f, 1};
-constexpr glm::vec4 kBlade{0.85f, 0.88f, 0.92f, 1};
-constexpr glm::vec4 kHilt{0.95f, 0.72f, 0.2f, 1};
-
 void show(engine::SceneObject* piece, bool shown) {
     if (piece) piece->setActive(shown);
 }
 
-} // namespace
-
-glm::vec4 paintOf(const Character& c, RunnerPaint paint) {
-    switch (paint) {
-    case RunnerPaint::Skin: return c.skin;
-    case RunnerPaint::Hair: return c.hair;
-    case RunnerPaint::Shirt: return c.shirt;
-    case RunnerPaint::Trousers: return c.trousers;
-    case RunnerPaint::Shoes: return c.shoes;
-    case RunnerPaint::Accent: return c.accent;
-    case RunnerPaint::Eyes: return kEyes;
-    case RunnerPaint::Blade: return kBlade;
-    case RunnerPaint::Hilt: return kHilt;
-    }
-    return c.skin;
+engine::SceneObject* hang(engine::World& world, engine::SceneObject& on, const char* model) {
+    engine::SceneObject& piece = models(world).place(world, model, &on);
+    piece.setActive(false);
+    return &piece;
 }
+
+} // namespace
 
 RunnerWardrobe* wardrobeOf(const engine::SceneObject& runner) {
     if (auto* own = runner.getComponent<RunnerWardrobe>()) return own;
     return runner.getComponentInChildren<RunnerWardrobe>(true);
 }
 
+RunnerWardrobe& wardrobeOn(engine::SceneObject& runner) {
+    if (RunnerWardrobe* found = wardrobeOf(runner)) return *found;
+    engine::SceneObject* head = runner.name() == "Head" ? &runner : runner.findDescendant("Head");
+    engine::SceneObject* hand = runner.findDescendant("RightHand");
+    LR_ASSERT(head && hand, "a runner model (its Head and RightHand) under " + runner.name());
+    engine::World& world = runner.world();
+    auto& wardrobe = head->addComponent<RunnerWardrobe>();
+    wardrobe.cap = hang(world, *head, "runner/cap");
+    wardrobe.kruk = hang(world, *head, "runner/kruk");
+    wardrobe.spectate = hang(world, *head, "runner/spectate");
+    wardrobe.hair = hang(world, *head, "runner/hair");
+    wardrobe.sword = hang(world, *hand, "runner/sword");
+    const auto swordParts = wardrobe.sword->getComponentsInChildren<engine::MeshRenderer>(true);
+    for (auto* renderer : runner.getComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (std::find(swordParts.begin(), swordParts.end(), renderer) == swordParts.end())
+            wardrobe.skinned.push_back(renderer);
+    }
+    if (auto* own = wardrobe.sword->getComponent<engine::MeshRenderer>()) std::erase(wardrobe.skinned, own);
+    return wardrobe;
+}
+
 void dressRunner(engine::SceneObject& runner, const Character& character) {
-    RunnerWardrobe* wardrobe = wardrobeOf(runner);
-    if (!wardrobe) return;
-    for (auto& [paint, renderer] : wardrobe->painted) renderer->material = blocks::material(paintOf(character, paint));
-    show(wardrobe->kruk, character.kruk);
-    show(wardrobe->cap, character.cap);
-    show(wardrobe->spectate, character.glasses);
-    show(wardrobe->hair, character.hairPiece);
-    wardrobe->wearing = &character;
+    RunnerWardrobe& wardrobe = wardrobeOn(runner);
+    const auto skin = models(runner.world()).skin(character.skinPicture);
+    LR_ASSERT(skin, "the skin " + character.skinPicture + " is loaded");
+    for (auto* renderer : wardrobe.skinned) renderer->material = skin;
+    show(wardrobe.kruk, character.kruk);
+    show(wardrobe.cap, character.cap);
+    show(wardrobe.spectate, character.glasses);
+    show(wardrobe.hair, character.hairPiece);
+    wardrobe.wearing = &character;
 }
 
 } // namespace game

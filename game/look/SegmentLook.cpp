@@ -1,262 +1,118 @@
 #include "game/look/SegmentLook.h"
 
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/Primitives.h"
+#include "engine/render/ModelFile.h"
+#include "game/look/ModelLibrary.h"
+#include "game/look/StreetPieces.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <map>
+#include <string>
 
 namespace game::segment_look {
 
 namespace {
 
-namespace primitives = engine::primitives;
 using Blocker = SegmentTemplate::Blocker;
 using glm::vec3;
 using glm::vec4;
 
-constexpr float kStreetHalfWidth = 3;
-constexpr float kKerbWidth = 0.35f;
-constexpr float kKerbHeight = 0.18f;
-constexpr float kPavementEnd = 6; // buildings stand beyond |x| = 6
-constexpr int kChunksPerSegment = 4;
-
-constexpr vec4 kAsphalt{0.33f, 0.34f, 0.37f, 1};
-constexpr vec4 kLaneMark{0.95f, 0.95f, 0.9f, 1};
-constexpr vec4 kKerb{0.72f, 0.72f, 0.7f, 1};
-constexpr vec4 kKerbEdge{0.55f, 0.55f, 0.53f, 1};
-constexpr vec4 kPavement{0.8f, 0.77f, 0.7f, 1};
-constexpr vec4 kPavementJoint{0.68f, 0.65f, 0.6f, 1};
 constexpr vec4 kWhite{0.97f, 0.97f, 0.97f, 1};
-constexpr vec4 kRed{0.86f, 0.13f, 0.1f, 1};
-constexpr vec4 kYellow{0.98f, 0.8f, 0.1f, 1};
-constexpr vec4 kBlack{0.1f, 0.1f, 0.12f, 1};
-constexpr vec4 kMetal{0.45f, 0.47f, 0.5f, 1};
-constexpr vec4 kGlass{0.35f, 0.55f, 0.75f, 1};
 constexpr vec4 kGlassLit{0.95f, 0.88f, 0.55f, 1};
-constexpr vec4 kWood{0.45f, 0.28f, 0.15f, 1};
 
-// Where the camera can be: above the ground and over the street, never beside it, and looking ahead
-// along the track. Faces that could only be seen from elsewhere (bottoms on the ground, walls turned
-// away from the street, the far ends of boxes, which face away from the camera) are left out.
-constexpr float kCameraReach = 3.5f;
-constexpr float kLowestFloorSeen = 0.2f;
+// The pieces everything is built of, from content/models/street: the unit block, cut into every
+// choice of its faces (BlockSketch leaves out the faces the camera never sees), a subdivided unit tile
+// for the asphalt (the world-bending shader curves per vertex), a lamp globe and a whole unit slab
+// for the turned parts (roofs, awnings); and the obstacles fitted to blockers (StreetPieces.h).
+struct Pieces {
+    engine::BlockSketch::Blocks blocks;
+    std::shared_ptr<engine::Mesh> tile, globe, slab, hurdle, highBar, crates, lavaRim, lava, lavaHot, lavaCrust;
+    struct Bus {
+        std::shared_ptr<engine::Mesh> front, middle, rear;
+    };
+    std::array<Bus, kBusColours> buses;
+    std::shared_ptr<engine::Mesh> door, groundWindow, chimney, tank;
+    const ModelLibrary& library;
 
-// A unit box with some of its faces left out, by a mask of the faces kept (+x, -x, +y, -y, +z, -z).
-const engine::Mesh& unitBox(unsigned faces) {
-    static const auto boxes = [] {
-        std::array<engine::Mesh, 64> all;
-        const engine::Mesh whole = primitives::box();
-        for (unsigned mask = 0; mask < all.size(); ++mask) {
-            for (unsigned face = 0; face < 6; ++face) {
-                if (!(mask & (1u << face))) continue;
-                const auto base = static_cast<std::uint32_t>(all[mask].vertices.size());
-                for (unsigned v = 0; v < 4; ++v) all[mask].vertices.push_back(whole.vertices[face * 4 + v]);
-                for (unsigned i = 0; i < 6; ++i)
-                    all[mask].indices.push_back(whole.indices[face * 6 + i] - face * 4 + base);
-            }
+    explicit Pieces(const ModelLibrary& models) : library(models) {
+        blocks = engine::BlockSketch::blocksOf(*models.model("street/block").mesh());
+        auto mesh = [&models](const std::string& name) { return models.model("street/" + name).mesh(); };
+        tile = mesh("tile"), globe = mesh("globe"), slab = mesh("slab");
+        hurdle = mesh("hurdle"), highBar = mesh("high-bar"), crates = mesh("crates");
+        lavaRim = mesh("lava-rim"), lava = mesh("lava"), lavaHot = mesh("lava-hot"), lavaCrust = mesh("lava-crust");
+        door = mesh("door"), groundWindow = mesh("window-ground"), chimney = mesh("chimney"), tank = mesh("tank");
+        for (int i = 0; i < kBusColours; ++i) {
+            const std::string stem = "bus-" + std::to_string(i);
+            buses[static_cast<std::size_t>(i)] =
+                Bus{mesh(stem + "-front"), mesh(stem + "-middle"), mesh(stem + "-rear")};
         }
-        return all;
-    }();
-    return boxes[faces];
-}
+    }
+};
 
-constexpr unsigned kPlusX = 1, kMinusX = 2, kMinusY = 8, kPlusZ = 16, kMinusZ = 32, kAllFaces = 63;
-
-unsigned facesSeen(vec3 lo, vec3 hi) {
-    unsigned faces = kAllFaces & ~kPlusZ;
-    if (hi.x > kCameraReach) faces &= ~kPlusX;
-    if (lo.x < -kCameraReach) faces &= ~kMinusX;
-    if (lo.y < kLowestFloorSeen) faces &= ~kMinusY;
-    return faces;
-}
-
-// Boxes by their corners: most of a blocky model is axis-aligned. With a chunk length, what is
-// sketched goes into one mesh per chunk of that length along z (boxes are cut at the chunk ends), so
-// culling drops the chunks behind the camera or lost in the fog; each chunk keeps the order of what
-// was sketched, so marks drawn on a surface after it still show on it.
-class Sketch {
+// What the look is drawn into: the pieces and the sketch of chunks they go into.
+class Sketch : public engine::BlockSketch {
 public:
-    explicit Sketch(float chunkLength = 0) : chunkLength_(chunkLength) {}
-    float chunkLength() const { return chunkLength_; }
-
-    void box(vec3 from, vec3 to, vec4 colour) {
-        const vec3 lo = glm::min(from, to), hi = glm::max(from, to);
-        const unsigned faces = facesSeen(lo, hi);
-        if (chunkLength_ <= 0) return add(0, lo, hi, faces, colour);
-        constexpr float kTolerance = 1e-4f;
-        const int first = static_cast<int>(std::floor(lo.z / chunkLength_ + kTolerance));
-        const int last = std::max(first, static_cast<int>(std::ceil(hi.z / chunkLength_ - kTolerance)) - 1);
-        for (int chunk = first; chunk <= last; ++chunk) {
-            vec3 a = lo, b = hi;
-            unsigned kept = faces;
-            if (chunk > first) a.z = static_cast<float>(chunk) * chunkLength_, kept &= ~kMinusZ;
-            if (chunk < last) b.z = static_cast<float>(chunk + 1) * chunkLength_;
-            add(chunk, a, b, kept, colour);
-        }
-    }
-    void part(const engine::Mesh& mesh, vec3 at, vec3 euler, vec3 scale, vec4 colour) {
-        builders_[chunkOf(at.z)].add(mesh, at, euler, scale, colour);
-    }
-    std::shared_ptr<engine::Mesh> done() const { return builders_.begin()->second.buildShared(); }
-    std::vector<std::shared_ptr<engine::Mesh>> chunks() const {
-        std::vector<std::shared_ptr<engine::Mesh>> meshes;
-        for (const auto& [chunk, builder] : builders_) meshes.push_back(builder.buildShared());
-        return meshes;
+    Sketch(const Pieces& pieces, float chunkLength)
+        : BlockSketch(pieces.blocks, kStreetView, chunkLength), pieces_(pieces) {}
+    const Pieces& pieces() const { return pieces_; }
+    // A model at `at`, stretched along z by `stretch`, in the chunk of `at`.
+    void place(const engine::Mesh& mesh, vec3 at, float stretch = 1) {
+        part(mesh, glm::scale(glm::translate(glm::mat4(1.0f), at), {1, 1, stretch}), vec4(1), at.z);
     }
 
 private:
-    int chunkOf(float z) const { return chunkLength_ > 0 ? static_cast<int>(std::floor(z / chunkLength_)) : 0; }
-    void add(int chunk, vec3 lo, vec3 hi, unsigned faces, vec4 colour) {
-        builders_[chunk].add(unitBox(faces), (lo + hi) * 0.5f, vec3(0), hi - lo, colour);
-    }
-    float chunkLength_;
-    std::map<int, engine::MeshBuilder> builders_;
+    const Pieces& pieces_;
 };
-
-const engine::Mesh& cylinderMesh() {
-    static const engine::Mesh mesh = primitives::cylinder(0.5f, 1, 12);
-    return mesh;
-}
-
-const engine::Mesh& sphereMesh() {
-    static const engine::Mesh mesh = primitives::sphere(0.5f, 6, 10);
-    return mesh;
-}
 
 // --- the street ---
 
-void asphalt(Sketch& s, float length) {
-    // Subdivided, so the world-bending shader curves it smoothly.
-    // One piece per chunk, three rows each.
-    static const engine::Mesh top = primitives::plane(1, 1, 3, 3);
-    const float chunk = s.chunkLength();
-    for (float z = 0; z < length - 1e-3f; z += chunk) {
-        const float end = std::min(length, z + chunk);
-        s.part(top, {0, 0, (z + end) / 2}, vec3(0), {2 * kStreetHalfWidth, 1, end - z}, kAsphalt);
-    }
-    s.box({-kStreetHalfWidth, -0.5f, 0}, {kStreetHalfWidth, -0.01f, length}, kAsphalt);
-    // An apron under the end of the segment before, a little lower so that one covers it: a passed
-    // segment goes once the runner reaches its far end, while the camera behind still sees that ground.
-    constexpr float kApron = 8, kUnder = 0.004f;
-    s.box({-kStreetHalfWidth, -0.5f, -kApron}, {kStreetHalfWidth, -kUnder, 0}, kAsphalt);
-    for (float side : {-1.0f, 1.0f}) {
-        const float inner = side * kStreetHalfWidth, outer = side * (kStreetHalfWidth + kKerbWidth);
-        s.box({std::min(inner, outer), -0.5f, -kApron}, {std::max(inner, outer), kKerbHeight - kUnder, 0}, kKerb);
-    }
-    // Dashes between the lanes, four to a segment, so the eye reads the speed.
-    const float dash = length / 4;
-    for (int i = 0; i < 4; ++i) {
-        const float z = dash * static_cast<float>(i) + dash * 0.25f;
-        for (float x : {-1.0f, 1.0f}) s.box({x - 0.06f, 0, z}, {x + 0.06f, 0.012f, z + dash * 0.5f}, kLaneMark);
-    }
-    // Solid edge lines along the kerbs.
-    for (float x : {-2.85f, 2.85f}) s.box({x - 0.05f, 0, 0}, {x + 0.05f, 0.012f, length}, kLaneMark);
-    for (float side : {-1.0f, 1.0f}) {
-        const float inner = side * kStreetHalfWidth, outer = side * (kStreetHalfWidth + kKerbWidth);
-        s.box({std::min(inner, outer), -0.5f, 0}, {std::max(inner, outer), kKerbHeight, length}, kKerb);
-        // A darker joint every metre or so along the kerb stones.
-        for (int i = 1; i < 8; ++i) {
-            const float z = length * static_cast<float>(i) / 8;
-            s.box({std::min(inner, outer) - 0.01f, 0, z - 0.03f},
-                  {std::max(inner, outer) + 0.01f, kKerbHeight + 0.005f, z + 0.03f}, kKerbEdge);
+// A model cut into chunks along z ("ChunkN"), each piece into its chunk.
+void chunks(Sketch& s, const engine::ModelFile& model) {
+    for (const engine::ModelNode& node : model.nodes) {
+        const int chunk = std::stoi(node.name.substr(std::string_view("Chunk").size()));
+        for (const auto& part : node.parts) {
+            s.part(*part.mesh, glm::mat4(1.0f), vec4(1), (static_cast<float>(chunk) + 0.5f) * s.chunkLength());
         }
     }
 }
 
-float pieceNear(const SegmentTemplate::Piece& p, float inset) {
-    return static_cast<float>(p.firstRow) * SegmentTemplate::kRowDepth + inset;
-}
-float pieceFar(const SegmentTemplate::Piece& p, float inset) {
-    return static_cast<float>(p.firstRow + p.rowCount) * SegmentTemplate::kRowDepth - inset;
-}
-
-// A hurdle: striped board on two feet; clearly something to jump.
-void lowBarrier(Sketch& s, const Extent& e) {
-    const vec3 lo = e.centre - e.size * 0.5f, hi = e.centre + e.size * 0.5f;
-    for (float x : {lo.x + 0.12f, hi.x - 0.12f}) {
-        s.box({x - 0.07f, 0, lo.z - 0.15f}, {x + 0.07f, hi.y - 0.05f, hi.z + 0.15f}, kMetal);
-        s.box({x - 0.1f, 0, lo.z - 0.25f}, {x + 0.1f, 0.06f, hi.z + 0.25f}, kMetal);
-    }
-    const int stripes = 5;
-    const float w = (hi.x - lo.x) / stripes;
-    for (int i = 0; i < stripes; ++i) {
-        const float x = lo.x + w * static_cast<float>(i);
-        s.box({x, hi.y - 0.42f, lo.z + 0.05f}, {x + w, hi.y, hi.z - 0.05f}, i % 2 ? kWhite : kRed);
-    }
-    s.box({lo.x, hi.y - 0.6f, lo.z + 0.1f}, {hi.x, hi.y - 0.5f, hi.z - 0.1f}, kRed);
-}
-
-// A hanging board on tall posts with a lamp on top: the space to get through is underneath.
-void highBar(Sketch& s, const Extent& e) {
-    const vec3 lo = e.centre - e.size * 0.5f, hi = e.centre + e.size * 0.5f;
-    const float top = hi.y + 0.25f;
-    for (float x : {lo.x - 0.02f, hi.x + 0.02f}) {
-        s.box({x - 0.08f, 0, e.centre.z - 0.08f}, {x + 0.08f, top, e.centre.z + 0.08f}, kYellow);
-        s.box({x - 0.16f, 0, e.centre.z - 0.16f}, {x + 0.16f, 0.08f, e.centre.z + 0.16f}, kBlack);
-    }
-    s.box({lo.x - 0.1f, top - 0.1f, e.centre.z - 0.08f}, {hi.x + 0.1f, top, e.centre.z + 0.08f}, kYellow);
-    // Black and yellow chevrons, so the board's lower edge stands out against the street.
-    const int stripes = 6;
-    const float w = (hi.x - lo.x) / stripes;
-    for (int i = 0; i < stripes; ++i) {
-        const float x = lo.x + w * static_cast<float>(i);
-        s.box({x, lo.y, lo.z}, {x + w, hi.y, hi.z}, i % 2 ? kBlack : kYellow);
-    }
-    s.part(sphereMesh(), {e.centre.x, top + 0.12f, e.centre.z}, vec3(0), vec3(0.26f), kRed);
-}
-
-// Something tall standing in the lane: a bus or van when it runs over several rows, else crates.
-void tallBlock(Sketch& s, const Extent& e, int variant) {
-    const vec3 lo = e.centre - e.size * 0.5f, hi = e.centre + e.size * 0.5f;
-    if (e.size.z < 2) {
-        const vec4 crate{0.72f, 0.5f, 0.26f, 1}, plank{0.55f, 0.36f, 0.18f, 1};
-        const float mid = lo.y + (hi.y - lo.y) * 0.5f;
-        for (const auto& [bottom, top] : {std::pair{lo.y, mid - 0.02f}, std::pair{mid, hi.y}}) {
-            s.box({lo.x, bottom, lo.z}, {hi.x, top, hi.z}, crate);
-            s.box({lo.x - 0.02f, bottom + 0.1f, lo.z - 0.02f}, {hi.x + 0.02f, bottom + 0.22f, hi.z + 0.02f}, plank);
-            s.box({lo.x - 0.02f, top - 0.22f, lo.z - 0.02f}, {hi.x + 0.02f, top - 0.1f, hi.z + 0.02f}, plank);
+void obstacle(Sketch& s, const SegmentTemplate::Piece& piece, int variant) {
+    const Extent e = extentOf(piece);
+    const Pieces& p = s.pieces();
+    const float near = e.centre.z - e.size.z / 2, far = e.centre.z + e.size.z / 2;
+    // A model made for a blocker one row deep, stretched to this one.
+    auto fit = [&](const engine::Mesh& mesh) {
+        s.place(mesh, {e.centre.x, 0, e.centre.z}, e.size.z / modelExtentOf(piece.kind).size.z);
+    };
+    switch (piece.kind) {
+    case Blocker::LowBarrier: fit(*p.hurdle); break;
+    case Blocker::HighBar: fit(*p.highBar); break;
+    case Blocker::TallBlock:
+        if (e.size.z < kShortestBus) {
+            fit(*p.crates);
+        } else {
+            const Pieces::Bus& bus = p.buses[static_cast<std::size_t>(variant % kBusColours)];
+            s.place(*bus.front, {e.centre.x, 0, near});
+            s.place(*bus.middle, {e.centre.x, 0, near + kBusEndLength}, e.size.z - 2 * kBusEndLength);
+            s.place(*bus.rear, {e.centre.x, 0, far});
         }
-        return;
-    }
-    static constexpr vec4 bodies[] = {
-        {0.9f, 0.45f, 0.1f, 1}, {0.2f, 0.5f, 0.85f, 1}, {0.15f, 0.65f, 0.35f, 1}, {0.85f, 0.2f, 0.3f, 1}};
-    const vec4 body = bodies[variant % 4];
-    const float wheelR = 0.38f;
-    s.box({lo.x, wheelR, lo.z}, {hi.x, hi.y, hi.z}, body);
-    // A band of windows along the sides and the front that faces the runner.
-    s.box({lo.x - 0.02f, hi.y - 1.0f, lo.z + 0.4f}, {hi.x + 0.02f, hi.y - 0.35f, hi.z - 0.4f}, kGlass);
-    s.box({lo.x + 0.12f, hi.y - 1.1f, lo.z - 0.02f}, {hi.x - 0.12f, hi.y - 0.3f, lo.z + 0.02f}, kGlass);
-    s.box({lo.x, wheelR, lo.z - 0.06f}, {hi.x, wheelR + 0.3f, lo.z}, kBlack);
-    for (float x : {lo.x + 0.25f, hi.x - 0.25f}) {
-        s.box({x - 0.15f, wheelR + 0.45f, lo.z - 0.04f}, {x + 0.15f, wheelR + 0.65f, lo.z}, kGlassLit);
-    }
-    s.box({lo.x + 0.2f, hi.y, lo.z + 0.3f}, {hi.x - 0.2f, hi.y + 0.06f, hi.z - 0.3f},
-          body * 0.8f + vec4(0, 0, 0, 0.2f));
-    for (float z : {lo.z + 0.9f, hi.z - 0.9f}) {
-        for (float x : {lo.x + 0.05f, hi.x - 0.05f}) {
-            s.part(cylinderMesh(), {x, wheelR, z}, {0, 0, 90}, {2 * wheelR, 0.3f, 2 * wheelR}, kBlack);
+        break;
+    case Blocker::Lava: {
+        s.place(*p.lavaRim, {e.centre.x, 0, e.centre.z}, e.size.z + 2 * kLavaRim);
+        s.place(*p.lava, {e.centre.x, 0, e.centre.z}, e.size.z);
+        const int spots = std::max(2, static_cast<int>(e.size.z / 0.9f));
+        for (int i = 0; i < spots; ++i) {
+            const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(spots);
+            const float x = e.centre.x + static_cast<float>((i % 3) - 1) * 0.45f;
+            s.place(i % 2 ? *p.lavaHot : *p.lavaCrust, {x, 0, near + (far - near) * t});
         }
+        break;
     }
-}
-
-// A pool of glowing lava in a dark rim.
-void lavaPool(Sketch& s, const Extent& e) {
-    const vec3 lo = e.centre - e.size * 0.5f, hi = e.centre + e.size * 0.5f;
-    const vec4 rim{0.2f, 0.12f, 0.1f, 1}, lava{1.0f, 0.42f, 0.05f, 1}, hot{1.0f, 0.85f, 0.2f, 1},
-        crust{0.7f, 0.15f, 0.05f, 1};
-    s.box({lo.x - 0.08f, 0, lo.z - 0.08f}, {hi.x + 0.08f, hi.y - 0.005f, hi.z + 0.08f}, rim);
-    s.box({lo.x, 0, lo.z}, {hi.x, hi.y + 0.002f, hi.z}, lava);
-    const int spots = std::max(2, static_cast<int>(e.size.z / 0.9f));
-    for (int i = 0; i < spots; ++i) {
-        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(spots);
-        const float z = lo.z + (hi.z - lo.z) * t;
-        const float x = e.centre.x + ((i % 3) - 1) * 0.45f;
-        s.box({x - 0.22f, hi.y, z - 0.18f}, {x + 0.22f, hi.y + 0.006f, z + 0.18f}, i % 2 ? hot : crust);
     }
 }
 
@@ -277,37 +133,40 @@ void facadeBox(Sketch& s, const Facade& f, float depthFrom, float depthTo, float
     s.box({std::min(a, b), y0, z0}, {std::max(a, b), y1, z1}, colour);
 }
 
-void windowsRow(Sketch& s, const Facade& f, float y, float height, float width, bool lit) {
+// A model of the right-hand side's facade (StreetPieces.h), raised by `rise` and moved to `z` along
+// the street, mirrored on the left.
+void facadePiece(Sketch& s, const Facade& f, const engine::Mesh& mesh, float rise, float z) {
+    glm::mat4 at = glm::translate(glm::mat4(1.0f), {0, rise, z});
+    if (f.side < 0) at = glm::scale(at, {-1, 1, 1});
+    s.part(mesh, at, vec4(1), z);
+}
+
+void windowsRow(Sketch& s, const Facade& f, const std::string& type, float y) {
+    const WindowRow& row = *std::find_if(std::begin(kWindowRows), std::end(kWindowRows),
+                                         [&](const WindowRow& r) { return type == r.type; });
+    const ModelLibrary& library = s.pieces().library;
+    const engine::Mesh& plain = *library.model("street/window-" + type).mesh();
+    const engine::Mesh& lit = row.lit ? *library.model("street/window-" + type + "-lit").mesh() : plain;
     const float length = f.z1 - f.z0;
     const int count = std::max(1, static_cast<int>(length / 1.6f));
     const float pitch = length / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         const float z = f.z0 + pitch * (static_cast<float>(i) + 0.5f);
-        facadeBox(s, f, -0.06f, 0.02f, y - 0.08f, y + height + 0.08f, z - width / 2 - 0.08f, z + width / 2 + 0.08f,
-                  kWhite);
-        facadeBox(s, f, -0.08f, 0.01f, y, y + height, z - width / 2, z + width / 2,
-                  (lit && i % 3 == 1) ? kGlassLit : kGlass);
+        facadePiece(s, f, i % 3 == 1 ? lit : plain, y - row.firstRow, z);
     }
 }
 
-void door(Sketch& s, const Facade& f, float z) {
-    facadeBox(s, f, -0.06f, 0.02f, 0.18f, 2.1f, z - 0.6f, z + 0.6f, kWhite);
-    facadeBox(s, f, -0.08f, 0.01f, 0.18f, 2.0f, z - 0.5f, z + 0.5f, kWood);
-    facadeBox(s, f, -0.4f, 0.0f, 0.0f, 0.18f, z - 0.7f, z + 0.7f, kPavementJoint);
-}
+void door(Sketch& s, const Facade& f, float z) { facadePiece(s, f, *s.pieces().door, 0, z); }
 
 void house(Sketch& s, const Facade& f, float height, vec4 wall) {
     const float depth = 5;
     facadeBox(s, f, 0, depth, 0, height, f.z0 + 0.05f, f.z1 - 0.05f, wall);
     const float mid = (f.z0 + f.z1) / 2;
     door(s, f, mid);
-    for (float y = 2.6f; y + 1.2f < height - 0.2f; y += 2.2f) windowsRow(s, f, y, 1.1f, 0.8f, true);
+    for (float y = 2.6f; y + 1.2f < height - 0.2f; y += 2.2f) windowsRow(s, f, "house", y);
     // A ground-floor window either side of the door where there is room.
     if (f.z1 - f.z0 > 4) {
-        for (float z : {f.z0 + 1.1f, f.z1 - 1.1f}) {
-            facadeBox(s, f, -0.06f, 0.02f, 0.8f, 2.0f, z - 0.55f, z + 0.55f, kWhite);
-            facadeBox(s, f, -0.08f, 0.01f, 0.9f, 1.9f, z - 0.45f, z + 0.45f, kGlass);
-        }
+        for (float z : {f.z0 + 1.1f, f.z1 - 1.1f}) facadePiece(s, f, *s.pieces().groundWindow, 0, z);
     }
     // A pitched roof, its slopes facing the street and the back, with a chimney.
     const vec4 roof{0.55f, 0.2f, 0.15f, 1};
@@ -316,13 +175,11 @@ void house(Sketch& s, const Facade& f, float height, vec4 wall) {
     const float sideSign = static_cast<float>(f.side);
     for (float half : {-1.0f, 1.0f}) {
         const float x = sideSign * (f.front + depth / 2 + half * run / 2);
-        s.part(primitives::box(), {x, height + rise / 2, mid}, {0, 0, -half * sideSign * angle},
+        s.part(*s.pieces().slab, {x, height + rise / 2, mid}, {0, 0, -half * sideSign * angle},
                {slope, 0.18f, f.z1 - f.z0 + 0.2f}, roof);
     }
     facadeBox(s, f, 0.1f, depth - 0.1f, height - 0.01f, height + 0.2f, f.z0 + 0.15f, f.z1 - 0.15f, wall * 0.9f);
-    const float cz = f.z0 + (f.z1 - f.z0) * 0.3f;
-    facadeBox(s, f, depth * 0.6f, depth * 0.6f + 0.5f, height, height + rise + 0.6f, cz - 0.25f, cz + 0.25f,
-              {0.5f, 0.3f, 0.25f, 1});
+    facadePiece(s, f, *s.pieces().chimney, height - kModelRoof, f.z0 + (f.z1 - f.z0) * 0.3f);
 }
 
 void shop(Sketch& s, const Facade& f, float height, vec4 wall) {
@@ -339,12 +196,12 @@ void shop(Sketch& s, const Facade& f, float height, vec4 wall) {
     const float sideSign = static_cast<float>(f.side);
     for (int i = 0; i < stripes; ++i) {
         const float z = f.z0 + 0.1f + w * (static_cast<float>(i) + 0.5f);
-        s.part(primitives::box(), {sideSign * (f.front - 0.6f), 2.55f, z}, {0, 0, sideSign * 20}, {1.3f, 0.06f, w},
+        s.part(*s.pieces().slab, {sideSign * (f.front - 0.6f), 2.55f, z}, {0, 0, sideSign * 20}, {1.3f, 0.06f, w},
                i % 2 ? kWhite : awningA);
     }
     facadeBox(s, f, -0.12f, 0.0f, 2.9f, 3.5f, f.z0 + 0.6f, f.z1 - 0.6f, {0.98f, 0.85f, 0.2f, 1});
     facadeBox(s, f, -0.14f, -0.1f, 3.05f, 3.35f, f.z0 + 1.0f, f.z1 - 1.0f, {0.2f, 0.2f, 0.25f, 1});
-    for (float y = 4.1f; y + 1.1f < height - 0.3f; y += 2.2f) windowsRow(s, f, y, 1.0f, 0.9f, false);
+    for (float y = 4.1f; y + 1.1f < height - 0.3f; y += 2.2f) windowsRow(s, f, "shop", y);
     // A flat roof behind a parapet.
     facadeBox(s, f, -0.05f, depth, height, height + 0.35f, f.z0 + 0.05f, f.z1 - 0.05f,
               wall * 0.8f + vec4(0, 0, 0, 0.2f));
@@ -354,82 +211,33 @@ void tower(Sketch& s, const Facade& f, float height, vec4 wall) {
     const float depth = 6;
     facadeBox(s, f, 0, depth, 0, height, f.z0 + 0.05f, f.z1 - 0.05f, wall);
     door(s, f, (f.z0 + f.z1) / 2);
-    for (float y = 2.6f; y + 1.3f < height - 0.3f; y += 1.9f) windowsRow(s, f, y, 1.2f, 0.9f, true);
+    for (float y = 2.6f; y + 1.3f < height - 0.3f; y += 1.9f) windowsRow(s, f, "tower", y);
     // Floor bands between the window rows.
     for (float y = 2.3f; y < height - 0.5f; y += 1.9f) {
         facadeBox(s, f, -0.04f, 0.0f, y, y + 0.12f, f.z0 + 0.05f, f.z1 - 0.05f, wall * 0.8f + vec4(0, 0, 0, 0.2f));
     }
     facadeBox(s, f, -0.08f, depth, height, height + 0.4f, f.z0 + 0.05f, f.z1 - 0.05f, {0.35f, 0.35f, 0.4f, 1});
-    const float mid = (f.z0 + f.z1) / 2;
-    facadeBox(s, f, depth * 0.4f, depth * 0.4f + 1.4f, height + 0.4f, height + 1.9f, mid - 0.7f, mid + 0.7f,
-              {0.5f, 0.38f, 0.3f, 1});
-}
-
-void pavement(Sketch& s, float length) {
-    for (float side : {-1.0f, 1.0f}) {
-        const float a = side * (kStreetHalfWidth + kKerbWidth), b = side * kPavementEnd;
-        s.box({std::min(a, b), -0.5f, 0}, {std::max(a, b), kKerbHeight - 0.01f, length}, kPavement);
-        for (int i = 1; i < 8; ++i) {
-            const float z = length * static_cast<float>(i) / 8;
-            s.box({std::min(a, b), kKerbHeight - 0.01f, z - 0.03f}, {std::max(a, b), kKerbHeight - 0.005f, z + 0.03f},
-                  kPavementJoint);
-        }
-        // A street lamp halfway along.
-        const float x = side * (kStreetHalfWidth + 0.9f), z = length / 2;
-        s.box({x - 0.07f, 0, z - 0.07f}, {x + 0.07f, 4.2f, z + 0.07f}, {0.25f, 0.27f, 0.3f, 1});
-        const float arm = -side * 0.6f;
-        s.box({std::min(x, x + arm) - 0.05f, 4.1f, z - 0.05f}, {std::max(x, x + arm) + 0.05f, 4.2f, z + 0.05f},
-              {0.25f, 0.27f, 0.3f, 1});
-        s.box({x + arm - 0.18f, 3.95f, z - 0.12f}, {x + arm + 0.18f, 4.1f, z + 0.12f}, kGlassLit);
-    }
+    facadePiece(s, f, *s.pieces().tank, height - kModelRoof, (f.z0 + f.z1) / 2);
 }
 
 } // namespace
 
-Extent extentOf(const SegmentTemplate::Piece& piece) {
-    const float x = SegmentTemplate::laneX(piece.lane);
-    float inset = 0, width = 1.7f, bottom = 0, top = 0;
-    switch (piece.kind) {
-    case Blocker::LowBarrier: inset = (SegmentTemplate::kRowDepth - 0.35f) / 2, top = 0.8f; break;
-    case Blocker::HighBar: inset = (SegmentTemplate::kRowDepth - 0.3f) / 2, bottom = 0.45f, top = 2.2f; break;
-    case Blocker::TallBlock: inset = 0.05f, top = 2.6f; break;
-    case Blocker::Lava: inset = 0.05f, width = 1.8f, bottom = -0.05f, top = 0.02f; break;
-    }
-    const float z0 = pieceNear(piece, inset), z1 = pieceFar(piece, inset);
-    return {{x, (bottom + top) / 2, (z0 + z1) / 2}, {width, top - bottom, z1 - z0}};
-}
-
-// The floor segment also covers the ground behind it, a little lower, so the camera behind the
-// runner at the start of the run sees street and pavement rather than the void.
-void apron(Sketch& s) {
-    constexpr float kLength = 14;
-    s.box({-kStreetHalfWidth, -0.5f, -kLength}, {kStreetHalfWidth, -0.004f, 0}, kAsphalt);
-    for (float side : {-1.0f, 1.0f}) {
-        const float a = side * kStreetHalfWidth, b = side * (kPavementEnd + 6);
-        s.box({std::min(a, b), -0.5f, -kLength}, {std::max(a, b), kKerbHeight - 0.02f, 0}, kPavement);
-    }
-}
-
-std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment) {
-    Sketch s(SegmentTemplate::kObstacleLength / kChunksPerSegment);
-    asphalt(s, SegmentTemplate::kObstacleLength);
-    if (segment.kind == SegmentTemplate::Kind::Floor) apron(s);
+std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment, const ModelLibrary& library) {
+    const Pieces pieces(library);
+    Sketch s(pieces, kObstacleChunk);
+    chunks(s, library.model("street/road").file);
+    if (segment.kind == SegmentTemplate::Kind::Floor) chunks(s, library.model("street/floor-apron").file);
     int variant = 0;
     for (const auto& piece : segment.pieces) {
-        const Extent e = extentOf(piece);
-        switch (piece.kind) {
-        case Blocker::LowBarrier: lowBarrier(s, e); break;
-        case Blocker::HighBar: highBar(s, e); break;
-        case Blocker::TallBlock: tallBlock(s, e, variant++ + static_cast<int>(segment.name.size())); break;
-        case Blocker::Lava: lavaPool(s, e); break;
-        }
+        obstacle(s, piece, piece.kind == Blocker::TallBlock ? variant++ + static_cast<int>(segment.name.size()) : 0);
     }
     return s.chunks();
 }
 
-std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment) {
-    Sketch s(SegmentTemplate::kBuildingLength / kChunksPerSegment);
-    pavement(s, SegmentTemplate::kBuildingLength);
+std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment, const ModelLibrary& library) {
+    const Pieces pieces(library);
+    Sketch s(pieces, kBuildingChunk);
+    chunks(s, library.model("street/pavement").file);
     float along[2] = {0, 0};
     for (const auto& b : segment.buildings) {
         float& z = along[b.side < 0 ? 0 : 1];
@@ -444,57 +252,6 @@ std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segm
         z += b.width;
     }
     return s.chunks();
-}
-
-std::shared_ptr<engine::Mesh> coin() {
-    static const std::shared_ptr<engine::Mesh> mesh = [] {
-        Sketch s;
-        s.part(cylinderMesh(), vec3(0), {90, 0, 0}, {0.6f, 0.1f, 0.6f}, {1.0f, 0.78f, 0.1f, 1});
-        s.part(cylinderMesh(), vec3(0), {90, 0, 0}, {0.38f, 0.12f, 0.38f}, {1.0f, 0.9f, 0.35f, 1});
-        return s.done();
-    }();
-    return mesh;
-}
-
-std::shared_ptr<engine::Mesh> powerUp(const std::string& tag) {
-    static std::map<std::string, std::shared_ptr<engine::Mesh>> meshes;
-    auto& mesh = meshes[tag];
-    if (mesh) return mesh;
-    Sketch s;
-    if (tag == "Magnet") {
-        // A horseshoe magnet: red arms with silver tips.
-        s.box({-0.3f, -0.3f, -0.1f}, {0.3f, -0.12f, 0.1f}, kRed);
-        for (float x : {-0.3f, 0.12f}) {
-            s.box({x, -0.12f, -0.1f}, {x + 0.18f, 0.25f, 0.1f}, kRed);
-            s.box({x, 0.25f, -0.1f}, {x + 0.18f, 0.4f, 0.1f}, kWhite);
-        }
-    } else if (tag == "Fly") {
-        // A jetpack: two tanks with flames.
-        for (float x : {-0.16f, 0.16f}) {
-            s.part(cylinderMesh(), {x, 0.05f, 0}, vec3(0), {0.26f, 0.6f, 0.26f}, kMetal);
-            s.part(sphereMesh(), {x, -0.32f, 0}, vec3(0), {0.2f, 0.25f, 0.2f}, {1, 0.55f, 0.1f, 1});
-        }
-        s.box({-0.3f, 0.1f, -0.16f}, {0.3f, 0.3f, -0.1f}, kBlack);
-    } else if (tag == "Plane") {
-        s.box({-0.1f, -0.08f, -0.4f}, {0.1f, 0.1f, 0.4f}, kWhite);
-        s.box({-0.5f, 0, -0.05f}, {0.5f, 0.05f, 0.15f}, kYellow);
-        s.box({-0.03f, 0.05f, -0.4f}, {0.03f, 0.3f, -0.25f}, kYellow);
-    } else if (tag == "Bots") {
-        // A pair of springy boots.
-        for (float x : {-0.18f, 0.18f}) {
-            s.box({x - 0.1f, -0.1f, -0.1f}, {x + 0.1f, 0.3f, 0.1f}, {0.2f, 0.75f, 0.3f, 1});
-            s.box({x - 0.1f, -0.25f, -0.1f}, {x + 0.1f, -0.1f, 0.25f}, {0.2f, 0.75f, 0.3f, 1});
-            s.box({x - 0.12f, -0.32f, -0.12f}, {x + 0.12f, -0.25f, 0.27f}, kBlack);
-        }
-    } else {
-        // A star for double coins.
-        for (float a : {0.0f, 72.0f, 144.0f, 216.0f, 288.0f}) {
-            s.part(primitives::box(), vec3(0), {0, 0, a}, {0.16f, 0.8f, 0.12f}, kYellow);
-        }
-        s.part(sphereMesh(), vec3(0), vec3(0), vec3(0.3f), {1, 0.95f, 0.5f, 1});
-    }
-    mesh = s.done();
-    return mesh;
 }
 
 } // namespace game::segment_look

@@ -4,6 +4,7 @@
 // the street (asphalt, lane marks, kerbs) with the obstacles of an obstacle segment, and the
 // buildings with the pavement of a building segment. Coordinates are the segment's own: x across,
 // y up, z from the near end (0) to the far end.
+#include "game/look/StreetPieces.h"
 #include "game/track/SegmentTemplate.h"
 
 #include <memory>
@@ -13,20 +14,14 @@ namespace engine {
 class Mesh;
 }
 
+namespace game {
+class ModelLibrary;
+}
+
 namespace game::segment_look {
 
-std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment);
-std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment);
-// A single coin, standing upright and facing the runner.
-std::shared_ptr<engine::Mesh> coin();
-// A power-up pickup by its tag ("Magnet", "Fly", "Plane", "Bots", "Star").
-std::shared_ptr<engine::Mesh> powerUp(const std::string& tag);
-
-// Where the solid part of a blocker sits in the segment, as a box.
-struct Extent {
-    glm::vec3 centre;
-    glm::vec3 size;
-};
-Extent extentOf(const SegmentTemplate::Piece& piece);
+// Built of the street pieces of the model library (content/models/street).
+std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment, const ModelLibrary& library);
+std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment, const ModelLibrary& library);
 
 } // namespace game::segment_look

@@ -49,6 +49,18 @@ const Mission* byItemTag(std::string_view tag) {
     return it == kMissions.end() ? nullptr : &*it;
 }
 
+// Rewards are written in thousands: "20K gold".
+engine::LocalizedString listText(const Mission& mission) {
+    if (mission.reward <= 0) return {"mission.list.sword", {}, {}};
+    return {"mission.list.gold", {std::to_string(mission.reward / 1000)}, {}};
+}
+
+engine::LocalizedString popupText(const Mission& mission) {
+    if (mission.id == kGoldBagId) return {"pickup.gold_bag.popup", {}, {}};
+    if (mission.reward <= 0) return {"mission.popup.sword", {}, {}};
+    return {"mission.popup.gold", {std::to_string(mission.reward / 1000)}, {}};
+}
+
 } // namespace MissionTable
 
 } // namespace game

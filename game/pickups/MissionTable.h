@@ -4,6 +4,8 @@
 // the texts of the missions screen and of the popup. The pickup collector, the completed-item hider
 // and the missions screen all read it from here.
 // Id 20 is the gold bag: it has a popup text but no counter, target or reward.
+#include "engine/l10n/Localization.h"
+
 #include <array>
 #include <string_view>
 
@@ -32,6 +34,10 @@ const std::array<Mission, 24>& all();
 const Mission* byId(int id);
 // The mission counting an item tag ("Egg"), or nullptr for any other tag (the gold bag's included).
 const Mission* byItemTag(std::string_view tag);
+
+// The mission's texts in the string tables, whose English entries are listText and popupText.
+engine::LocalizedString listText(const Mission& mission);
+engine::LocalizedString popupText(const Mission& mission);
 
 } // namespace MissionTable
 

@@ -1,6 +1,7 @@
 #include "game/pickups/MissionsList.h"
 
 #include "engine/core/Fault.h"
+#include "engine/l10n/LabelLocalizer.h"
 #include "engine/ui/TextLabel.h"
 #include "game/PickupKinds.h"
 #include "game/pickups/MissionTable.h"
@@ -103,7 +104,7 @@ void MissionsList::onStart() {
             label.setText(progressText(count, mission.target));
             continue;
         }
-        label.setText(std::string(mission.listText));
+        engine::showLocalized(label, MissionTable::listText(mission));
         if (ProtectedPrefs::GetInt(mission.flagKey, 0) != 0) continue;
         ProtectedPrefs::SetInt(mission.flagKey, 1);
         if (mission.reward > 0) {

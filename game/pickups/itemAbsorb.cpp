@@ -2,6 +2,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/World.h"
+#include "engine/l10n/LabelLocalizer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
@@ -340,7 +341,10 @@ itemAbsorb::TexturePtr itemAbsorb::popupIcon(int id) const {
 
 engine::Routine itemAbsorb::GetAchievement(int id) {
     const Mission* mission = MissionTable::byId(id);
-    infoText->setText(mission ? std::string(mission->popupText) : std::string());
+    if (mission)
+        engine::showLocalized(*infoText, MissionTable::popupText(*mission));
+    else
+        engine::showLocalized(*infoText, {}), infoText->setText(std::string());
     infoImage->sprite = mission ? wholeSprite(popupIcon(id), {0.5f, 0.5f}, 100) : nullptr;
     infoImage->setEnabled(infoImage->sprite != nullptr);
     infoWindow->setActive(true);

@@ -1,7 +1,9 @@
 #include "game/run/FocusPause.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/ActionMap.h"
 #include "game/run/GameControll.h"
 
 namespace game {
@@ -20,7 +22,18 @@ void FocusPause::onDestroy() {
 }
 
 void FocusPause::appStateChanged(engine::AppState state) {
-    if (state != engine::AppState::Background || GameControll::pause || !run || !pauseButton) return;
+    if (state == engine::AppState::Background) pauseRun();
+}
+
+void FocusPause::onFrame() {
+    const engine::Input* input = world().system<engine::Input>();
+    const ActionMap* actions = world().system<ActionMap>();
+    // Escape or Start, and a controller pulled out mid-run, pause like the button.
+    if ((actions && actions->wentDown(Action::Pause)) || (input && input->gamepadWentAway())) pauseRun();
+}
+
+void FocusPause::pauseRun() {
+    if (GameControll::pause || !run || !pauseButton) return;
     if (run->GameOverPanel && run->GameOverPanel->activeSelf()) return;
     pauseButton->click();
 }

@@ -2,7 +2,8 @@
 // Pauses the run when the application goes to the background (the window loses the focus or is
 // minimised), as a press of the pause button does, pause panel included. Coming back to the
 // foreground leaves the game paused: the player continues when ready. A finished run (the
-// game-over screen) is left alone.
+// game-over screen) is left alone. The pause action (Escape, a controller's Start) and a controller
+// pulled out during the run pause it the same way.
 #include "engine/core/Component.h"
 #include "engine/services/AppStateNotifications.h"
 
@@ -22,9 +23,11 @@ public:
 
     void onCreate() override;
     void onDestroy() override;
+    void onFrame() override;
 
 private:
     void appStateChanged(engine::AppState state);
+    void pauseRun();
 
     int listener_ = 0;
 };

@@ -52,7 +52,7 @@ void CameraShake::onFrame() {
     _elapsed += time().frameTime();
     percentComplete = std::clamp(_elapsed / _time, 0.0f, 1.0f);
     const glm::vec3 offset = random().insideUnitSphere() * _power * (1 - percentComplete);
-    shaken->transform().setLocalPosition(originalPosition + selectAxes(offset, _mode));
+    if (!still) shaken->transform().setLocalPosition(originalPosition + selectAxes(offset, _mode));
 }
 
 glm::vec3 CameraShake::selectAxes(const glm::vec3& offset, ShakeMode mode) {

@@ -34,6 +34,10 @@ public:
     // Starts (or restarts) a shake; a shake started while one runs keeps the first resting position.
     static void Shake(float duration, float power, ShakeMode mode = ShakeMode::XYZ);
 
+    // --- wired in the scene ---
+    // Reduced motion: shakes run their course (drawing the same random numbers) but move nothing.
+    bool still = false;
+
     void onCreate() override;
     void onFrame() override;
 

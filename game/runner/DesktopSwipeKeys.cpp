@@ -3,6 +3,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/ActionMap.h"
 #include "game/run/GameControll.h"
 #include "game/runner/Controller.h"
 
@@ -31,11 +32,20 @@ SwipeDirection DesktopSwipeKeys::directionOfKey(std::string_view key) {
     return SwipeDirection::Null;
 }
 
-void DesktopSwipeKeys::onCreate() { controller_ = &LR_NEEDS(getComponent<Controller>(), "a Controller beside it"); }
+void DesktopSwipeKeys::onCreate() {
+    controller_ = &LR_NEEDS(getComponent<Controller>(), "a Controller beside it");
+    if (auto* actions = world().system<ActionMap>()) actions->setSteering(this);
+}
 
 void DesktopSwipeKeys::onFrame() {
-    const engine::Input& input = LR_NEEDS(world().system<engine::Input>(), "the world's Input system");
     if (Controller::iDie || GameControll::pause) return;
+    // The key map's keys, the arrows and a controller, as the action map reads them.
+    if (const ActionMap* actions = world().system<ActionMap>()) {
+        const SwipeDirection direction = actions->directionWentDown();
+        if (direction != SwipeDirection::Null) controller_->sSwipeDirection = direction;
+        return;
+    }
+    const engine::Input& input = LR_NEEDS(world().system<engine::Input>(), "the world's Input system");
     for (const auto& [name, direction] : kKeys) {
         if (input.keyWentDown(name)) controller_->sSwipeDirection = direction;
     }

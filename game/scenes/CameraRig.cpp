@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/ContentNames.h"
+#include "game/PlayerSettings.h"
 #include "game/runner/CameraPos.h"
 #include "game/runner/CameraShake.h"
 
@@ -21,7 +22,7 @@ engine::SceneObject& buildCameraRig(engine::World& world) {
     camera.setTag(std::string(Tags::MainCamera));
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
-    camera.addComponent<CameraShake>();
+    camera.addComponent<CameraShake>().still = PlayerSettings::of(world).reducedMotion;
     return camera;
 }
 

@@ -1,24 +1,30 @@
 #include "game/scenes/MenuScene.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/ContentNames.h"
-#include "game/look/MenuStreet.h"
+#include "game/look/UiParts.h"
+#include "game/run/ProtectedPrefs.h"
+#include "game/run/StorageKeys.h"
+#include "game/scenes/MenuStreet.h"
 #include "game/scenes/SceneSound.h"
 #include "game/screens/LeaderboardScreen.h"
 #include "game/screens/Menu.h"
 #include "game/screens/MenuScreens.h"
 #include "game/screens/PrivacyScreen.h"
+#include "game/screens/SettingsScreen.h"
 #include "game/screens/ShopScreen.h"
-#include "game/screens/UiParts.h"
 #include "game/services/AppInitManager.h"
 #include "game/services/AudiosManager.h"
 #include "game/services/GPSManager.h"
+#include "game/startup/LanguageFonts.h"
 
 namespace game {
 
 void buildMenuScene(engine::World& world) {
+    Overture::addLanguageController(world);
     engine::SceneObject& camera = world.createObject("Main Camera");
     camera.setTag(std::string(Tags::MainCamera));
     camera.addComponent<engine::Camera>();
@@ -34,9 +40,20 @@ void buildMenuScene(engine::World& world) {
 
     // The leaderboard: the button reports the best score, then the view opens.
     auto& gps = world.createObject("GPSManager").addComponent<GPSManager>();
-    gps.leadersView = &buildLeaderboardScreen(world, canvas);
-    ui::button(world, "ShowLeaders", main, {{1, 1}, {-30, -30}, {320, 120}}, "Leaders", {0.25f, 0.5f, 0.9f, 1},
-               [&gps] { gps.ShowLeaders(); });
+    LeaderboardScreen& leaders = buildLeaderboardScreen(world, canvas);
+    gps.leadersView = [&leaders](const std::string& leaderboardId) { leaders.Open(leaderboardId); };
+    ui::button(world, "ShowLeaders", main, {{1, 0}, {-24, 40}, {270, 100}}, ui::key("menu.leaders"),
+               {0.25f, 0.5f, 0.9f, 1}, [&gps] { gps.ShowLeaders(); });
+
+    // The player's settings, over everything above; the menu's sound buttons follow its switch.
+    SettingsScreen& settings = buildSettingsScreen(world, canvas);
+    settings.soundChanged = [&menu] {
+        const bool on = ProtectedPrefs::GetInt(StorageKeys::Mute, 1) != 0;
+        if (menu.bAudio) menu.bAudio->mute = !on;
+        menu.uMuteBtn->setActive(on);
+        menu.muteBtn->setActive(!on);
+    };
+    buildSettingsButton(world, main, settings, {{0, 1}, {190, -190}, {320, 100}});
 
     // Once for the program, at its first menu: the push service and the app-open ads, which hear
     // the application's state in every scene.

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/PickupKinds.h"
-#include "game/look/PickupIcons.h"
+#include "game/look/ModelLibrary.h"
 #include "game/pickups/CoinRotation.h"
 #include "game/pickups/Magnet.h"
 #include "game/pickups/itemAbsorb.h"
@@ -30,14 +30,14 @@ void triggerVolume(engine::SceneObject& volume, const glm::vec3& centre, const g
     box.setTrigger(true);
 }
 
-void wireIcons(itemAbsorb& a) {
+void wireIcons(itemAbsorb& a, const ModelLibrary& library) {
     for (const PickupKind& kind : PickupKinds::kAll) {
-        if (auto field = itemAbsorb::iconField(kind.tag)) a.*field = pickupIcon(kind.tag);
+        if (auto field = itemAbsorb::iconField(kind.tag)) a.*field = library.icon(kind.tag);
     }
-    a.mLoad = timerBarPicture({0.95f, 0.25f, 0.25f, 1});
-    a.kvLoad = timerBarPicture({0.75f, 0.35f, 0.95f, 1});
-    a.bLoad = timerBarPicture({0.3f, 0.85f, 0.35f, 1});
-    a.sLoad = timerBarPicture({1, 0.78f, 0.15f, 1});
+    a.mLoad = library.picture(pictures::kMagnetBar);
+    a.kvLoad = library.picture(pictures::kFlyBar);
+    a.bLoad = library.picture(pictures::kBootsBar);
+    a.sLoad = library.picture(pictures::kStarBar);
 }
 
 } // namespace
@@ -51,7 +51,7 @@ itemAbsorb& addPickupCollector(engine::World& world, engine::SceneObject& runner
     absorb.pwEntry = "PowerUpEntry";
     absorb.itemEffectObject = "ItemEffect";
     absorb.itemEffectMaterial = itemEffectMaterial();
-    wireIcons(absorb);
+    wireIcons(absorb, models(world));
 
     engine::SceneObject& magnetVolume = world.createObject("Magnet", &runner);
     triggerVolume(magnetVolume, kMagnetCentre, kMagnetSize);

@@ -1,14 +1,13 @@
 #include "game/scenes/PickupTemplates.h"
 
+#include "game/PickupKinds.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/anim/ClipFile.h"
 #include "engine/core/World.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Primitives.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/ContentNames.h"
@@ -16,8 +15,8 @@
 #include "game/content/LoadedContent.h"
 #include "game/look/Blocks.h"
 #include "game/look/EffectBurst.h"
-#include "game/look/PickupModels.h"
-#include "game/screens/UiParts.h"
+#include "game/look/ModelLibrary.h"
+#include "game/look/UiParts.h"
 #include "game/track/DestroyEffect.h"
 
 #include <cmath>
@@ -40,27 +39,12 @@ void pickup(engine::SceneObject& root, std::string_view kind) {
     touch.setCenter(kTouchCentre);
     touch.setRadius(kTouchRadius);
     engine::SceneObject& model = world.createObject("Model", &root);
-    model.addComponent<engine::MeshRenderer>(pickupMesh(kind), blocks::material({1, 1, 1, 1}));
+    models(world).draw(model, "pickups/" + std::string(kind));
     if (kind == Tags::Coin) {
         auto& spin = root.addComponent<engine::Animation>();
         spin.addClips(contentOf(world).rigs.clips("coin"));
         spin.defaultClip = std::string(Clips::Spin);
     }
-}
-
-// Eight small cubes in a ring facing the viewer, as one mesh: ten coins taken in one step make
-// ten of these, so each is kept to a few objects.
-std::shared_ptr<engine::Mesh> sparkRing() {
-    static const std::shared_ptr<engine::Mesh> ring = [] {
-        const engine::Mesh cube = engine::primitives::box(glm::vec3(0.09f));
-        engine::MeshBuilder builder;
-        for (int i = 0; i < 8; ++i) {
-            const float a = static_cast<float>(i) * 3.14159265f / 4;
-            builder.add(cube, {0.6f * std::sin(a), 0.6f * std::cos(a), 0}, {0, 0, 45}, glm::vec3(1));
-        }
-        return builder.buildShared();
-    }();
-    return ring;
 }
 
 // Grows the effect over its lifetime; DestroyEffect removes it at the end.
@@ -75,16 +59,18 @@ void burst(engine::SceneObject& root, float lifetime, float startScale, float en
 // A ring of sparks around a glow, growing outwards.
 void sparks(engine::SceneObject& root, const glm::vec4& color, const glm::vec4& core) {
     engine::World& world = root.world();
-    world.createObject("Sparks", &root).addComponent<engine::MeshRenderer>(sparkRing(), blocks::material(color));
-    blocks::sphere(world, "Glow", &root, glm::vec3(0), 0.35f, blocks::transparentMaterial(core));
+    // Ten coins taken in one step make ten of these, so each is kept to a few objects.
+    const ModelLibrary& library = models(world);
+    library.draw(world.createObject("Sparks", &root), "effects/sparks").material = blocks::material(color);
+    engine::SceneObject& glow = world.createObject("Glow", &root);
+    glow.transform().setLocalScale(glm::vec3(0.35f));
+    library.draw(glow, "effects/glow").material = blocks::transparentMaterial(core);
     burst(root, 0.45f, 0.4f, 1.4f);
 }
 
 void itemEffect(engine::SceneObject& root) {
     engine::World& world = root.world();
-    engine::SceneObject& picture =
-        blocks::box(world, "Picture", &root, glm::vec3(0), {1.1f, 1.1f, 0.02f}, {1, 1, 1, 1});
-    picture.getComponent<engine::MeshRenderer>()->material = itemEffectMaterial();
+    models(world).draw(world.createObject("Picture", &root), "effects/item-picture").material = itemEffectMaterial();
     burst(root, 0.8f, 0.5f, 1.2f);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The templates of the pickups and their effects, by name:
 // - one per pickup kind, named after its tag ("Coin", "Egg", "Potato", "GoldPack", "Magnet", ...;
-//   see PickupModels.h): the tagged object with its trigger volume and, on a child "Model", the
+//   see game/PickupKinds.h): the tagged object with its trigger volume and, on a child "Model", the
 //   model; it stands on the ground at its position. The coin carries its spinning clip "Spin"
 //   (content/rigs/coin.json) as its animation's default clip, which CoinRotation starts.
 // - "ItemSlot": one of the 23 collectible items, picked at random (the world's generator) for
@@ -9,6 +9,8 @@
 // - the effects "CoinDie", "TapDie", "DoubleDie", "MagnetDie" (sparks) and "ItemEffect" (the
 //   picked item's picture, through itemEffectMaterial()), each removing itself after a moment;
 // - "PowerUpEntry", the HUD entry of a power-up: a strip with an "Icon2" picture and an "Icon" bar.
+#include "game/PickupKinds.h" // kPickupMiddleHeight
+
 #include <memory>
 
 namespace engine {
@@ -17,9 +19,6 @@ class World;
 } // namespace engine
 
 namespace game {
-
-// The pickups' trigger volume and model are centred this far above their object's position.
-inline constexpr float kPickupMiddleHeight = 0.6f;
 
 void definePickupTemplates(engine::World& world);
 

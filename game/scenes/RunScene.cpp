@@ -1,18 +1,19 @@
 #include "game/scenes/RunScene.h"
 
 #include "engine/core/World.h"
-#include "game/look/DeathStars.h"
-#include "game/look/WorldBending.h"
 #include "game/run/GameControll.h"
 #include "game/runner/Controller.h"
 #include "game/scenes/CameraRig.h"
+#include "game/scenes/DeathStars.h"
 #include "game/scenes/PickupCollector.h"
 #include "game/scenes/RunnerObject.h"
 #include "game/scenes/SceneSound.h"
 #include "game/scenes/ShieldVolume.h"
+#include "game/scenes/WorldBending.h"
 #include "game/scenes/ZombieObject.h"
 #include "game/screens/RunScreens.h"
 #include "game/screens/ShopScreen.h"
+#include "game/startup/LanguageFonts.h"
 
 #include <memory>
 
@@ -45,7 +46,8 @@ namespace game {
 //     frame of the death.
 //  7. The run controller (GameControll): after the Controller and the pickup collector, so a death
 //     and the coins of a frame show in that frame (game over in the same frame when no life is
-//     left); then its screens, which it is wired to (they need itemAbsorb, added in 3); then the
+//     left); then its screens, which it is wired to (they need itemAbsorb, added in 3), after the
+//     LanguageController, whose start gives their labels' responders the language's font; then the
 //     shop's dressing of the runner (ShopMenu with noMenu: the selected character and the sword).
 //  8. The world bending (ShaderSeting), last: it takes the materials of everything above, and its
 //     creation reads the start speed the Controller has set by then.
@@ -74,6 +76,7 @@ std::vector<engine::World::SceneBuilder> runSceneSteps(TrackBuilder track) {
         // 7.
         [built](engine::World& world) {
             auto& run = world.createObject("GameControll").addComponent<GameControll>();
+            Overture::addLanguageController(world);
             buildRunScreens(world, run);
             addRunDressing(world, *built->runner);
         },

@@ -9,11 +9,12 @@
 #include "engine/render/Texture.h"
 #include "game/ContentNames.h"
 #include "game/look/Blocks.h"
-#include "game/look/RunnerRig.h"
+#include "game/look/ModelLibrary.h"
 #include "game/runner/AnimationManager.h"
 #include "game/runner/Controller.h"
 #include "game/runner/DesktopSwipeKeys.h"
 #include "game/scenes/RayPoint.h"
+#include "game/scenes/RunnerRig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,14 +25,19 @@ namespace game {
 
 namespace {
 
-namespace primitives = engine::primitives;
-
 // The standing capsule (centre 0.5, height 1.5) reaches 0.25 below the object's origin.
 constexpr float kFeetBelowOrigin = 0.25f;
 
-engine::SceneObject& hiddenBox(engine::World& world, const char* name, engine::SceneObject& parent,
-                               const glm::vec3& position, const glm::vec3& size, const glm::vec4& color) {
-    engine::SceneObject& object = blocks::box(world, name, &parent, position, size, color);
+// A model on its own object under the runner, at `position`.
+engine::SceneObject& carried(engine::World& world, const char* name, engine::SceneObject& runner,
+                             std::string_view model, const glm::vec3& position) {
+    engine::SceneObject& object = world.createObject(name, &runner);
+    object.transform().setLocalPosition(position);
+    models(world).draw(object, model);
+    return object;
+}
+
+engine::SceneObject& hidden(engine::SceneObject& object) {
     object.setActive(false);
     return object;
 }
@@ -59,8 +65,8 @@ engine::SceneObject& shadowPlane(engine::World& world, engine::SceneObject& runn
     // The Controller scales the plane's local x and y and places it under the character, so it is
     // turned into the ground plane and holds a soft dark disc, a little wider than the scale says
     // since its rim fades out.
-    static const auto quad = std::make_shared<engine::Mesh>(primitives::plane(1.3f, 1.3f));
-    static const auto look = blocks::texturedMaterial({0, 0, 0, 0.55f}, softDisc());
+    static const auto quad = std::make_shared<engine::Mesh>(engine::primitives::plane(1.3f, 1.3f));
+    static const auto look = blocks::texturedMaterial(softDisc(), {0, 0, 0, 0.55f}, true);
     engine::SceneObject& shadow = world.createObject("ShadowPlane", &runner);
     shadow.transform().setLocalEulerAngles({90, 0, 0});
     shadow.transform().setLocalScale({0.7f, 0.7f, 0.1f});
@@ -70,14 +76,12 @@ engine::SceneObject& shadowPlane(engine::World& world, engine::SceneObject& runn
     return shadow;
 }
 
-engine::SceneObject& planeModel(engine::World& world, engine::SceneObject& runner) {
-    const glm::vec4 body{0.9f, 0.9f, 0.92f, 1}, wing{0.95f, 0.75f, 0.1f, 1};
-    engine::SceneObject& plane = world.createObject("planeObject", &runner);
-    blocks::box(world, "Wings", &plane, {0, 0.55f, 0.05f}, {2.6f, 0.08f, 0.55f}, wing);
-    blocks::box(world, "Fuselage", &plane, {0, 0.45f, 0}, {0.5f, 0.3f, 1.8f}, body);
-    blocks::box(world, "Tail", &plane, {0, 0.75f, -0.8f}, {0.08f, 0.5f, 0.3f}, wing);
-    plane.setActive(false);
-    return plane;
+// A ball of unit diameter scaled to its size.
+engine::SceneObject& ball(engine::World& world, const char* name, engine::SceneObject& runner, std::string_view model,
+                          float diameter) {
+    engine::SceneObject& object = carried(world, name, runner, model, {0, 0.5f, 0});
+    object.transform().setLocalScale(glm::vec3(diameter));
+    return object;
 }
 
 } // namespace
@@ -100,21 +104,15 @@ engine::SceneObject& buildRunner(engine::World& world, const glm::vec3& feet) {
     auto& controller = runner.addComponent<Controller>();
 
     buildRunnerModel(world, runner, {0, -kFeetBelowOrigin, 0});
-    shadowPlane(world, runner);
+    shadowPlane(world, runner); // the Controller finds it by its name
 
-    controller.jpuckObject =
-        &hiddenBox(world, "jpuckObject", runner, {0, 0.75f, -0.3f}, {0.45f, 0.6f, 0.22f}, {0.45f, 0.45f, 0.5f, 1});
-    controller.magnetObject =
-        &hiddenBox(world, "magnetObject", runner, {0.5f, 0.55f, 0.15f}, {0.14f, 0.36f, 0.14f}, {0.9f, 0.1f, 0.1f, 1});
-    controller.lTap =
-        &hiddenBox(world, "lTap", runner, {-0.15f, -0.15f, -0.15f}, {0.26f, 0.08f, 0.12f}, {0.2f, 0.9f, 0.3f, 1});
-    controller.rTap =
-        &hiddenBox(world, "rTap", runner, {0.15f, -0.15f, -0.15f}, {0.26f, 0.08f, 0.12f}, {0.2f, 0.9f, 0.3f, 1});
-    controller.planeObject = &planeModel(world, runner);
-    controller.dieEffect = &blocks::sphere(world, "dieEffect", &runner, {0, 0.5f, 0}, 1.8f,
-                                           blocks::transparentMaterial({1, 0.15f, 0.1f, 0.5f}));
-    controller.shieldEffect = &blocks::sphere(world, "shieldEffect", &runner, {0, 0.5f, 0}, 2.0f,
-                                              blocks::transparentMaterial({0.3f, 0.85f, 1, 0.35f}));
+    controller.jpuckObject = &hidden(carried(world, "jpuckObject", runner, "runner/jetpack", {0, 0.75f, -0.3f}));
+    controller.magnetObject = &hidden(carried(world, "magnetObject", runner, "runner/magnet", {0.5f, 0.55f, 0.15f}));
+    controller.lTap = &hidden(carried(world, "lTap", runner, "runner/spring", {-0.15f, -0.15f, -0.15f}));
+    controller.rTap = &hidden(carried(world, "rTap", runner, "runner/spring", {0.15f, -0.15f, -0.15f}));
+    controller.planeObject = &hidden(carried(world, "planeObject", runner, "runner/plane", glm::vec3(0)));
+    controller.dieEffect = &ball(world, "dieEffect", runner, "runner/die-ball", 1.8f);
+    controller.shieldEffect = &ball(world, "shieldEffect", runner, "runner/shield", 2.0f);
     // At knee height inside the capsule: the side rays (0.25) reach just past its sides, the front
     // ray (0.5) what it is about to run into, the down ray (0.7) the ground under it.
     engine::SceneObject& rayPoint = world.createObject("raycast", &runner);

@@ -35,6 +35,7 @@ AudiosManager& buildSceneSound(engine::World& world, bool isMainMenu) {
     auto& music = object.addComponent<engine::SoundSource>();
     music.clip = audio ? audio->clip(sounds.sound(Sounds::Music)) : nullptr;
     music.loop = true;
+    music.isMusic = true;
     music.volume = kMusicVolume;
     music.playWhenEnabled = true;
 

@@ -3,10 +3,12 @@
 #include "engine/core/DeviceCalendar.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/l10n/Localization.h"
 #include "engine/l10n/LongDate.h"
 #include "engine/net/WebRequests.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ContentNames.h"
+#include "game/look/UiParts.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
 #include "game/run/StoredNumbers.h"
@@ -36,9 +38,19 @@ int DailyGift::giftGold(int position) {
     return position >= 0 && position < static_cast<int>(kGifts.size()) ? kGifts[static_cast<size_t>(position)] : 0;
 }
 
+namespace {
+
+// The day and the gold as written, without the locale's digit grouping.
+engine::LocalizedString giftKey(int position) {
+    return ui::key("gift.message", {std::to_string(position + 1), std::to_string(DailyGift::giftGold(position))});
+}
+
+} // namespace
+
 std::string DailyGift::giftMessage(int position) {
     if (giftGold(position) == 0) return {};
-    return "DAY " + std::to_string(position + 1) + ": Your bonus + " + std::to_string(giftGold(position)) + " Golds";
+    const engine::Localization* l10n = engine::Localization::current();
+    return l10n ? l10n->text(giftKey(position)) : std::string();
 }
 
 std::chrono::year_month_day DailyGift::today() const {
@@ -54,7 +66,7 @@ void DailyGift::onCreate() {
     OnUserWantGift = [this](int position) {
         const int gold = giftGold(position);
         if (gold == 0) return;
-        if (giftText) giftText->setText(giftMessage(position));
+        if (giftText) ui::localize(*giftText, giftKey(position));
         ProtectedPrefs::SetInt(StorageKeys::Coins, clampedSum(ProtectedPrefs::GetInt(StorageKeys::Coins, 0), gold));
     };
     startRoutine(Check());
@@ -99,7 +111,7 @@ engine::Routine DailyGift::Check() {
                 co_return;
             }
             now = *given;
-            if (giftText) giftText->setText("Error: no Internet connection!");
+            if (giftText) ui::localize(*giftText, ui::key("gift.no_internet"));
             if (giftProgress) giftProgress->setActive(false);
         }
     }
@@ -146,7 +158,7 @@ void DailyGift::Save() {
 // After the fifth day the stored count is 0 and the message of the gift just paid stays.
 void DailyGift::showStoredDay() {
     const int stored = ProtectedPrefs::GetInt(StorageKeys::DaysCount, 0);
-    if (stored >= 1 && stored <= MaxDayCount && giftText) giftText->setText(giftMessage(stored - 1));
+    if (stored >= 1 && stored <= MaxDayCount && giftText) ui::localize(*giftText, giftKey(stored - 1));
 }
 
 engine::Routine DailyGift::Announce() {

@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
+#include "game/look/UiParts.h"
 #include "game/pickups/MissionTable.h"
 #include "game/run/ProtectedPrefs.h"
-#include "game/screens/UiParts.h"
 
 #include <cmath>
 
@@ -23,8 +23,8 @@ constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
 constexpr glm::vec2 kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 constexpr int kOverEverything = 1000; // canvas sort order
 
-std::string countdownText(float secondsLeft) {
-    return "Closes in " + std::to_string(static_cast<int>(std::ceil(std::max(secondsLeft, 0.0f))));
+engine::LocalizedString countdownText(float secondsLeft) {
+    return ui::key("ad.closes_in", {std::int64_t{static_cast<int>(std::ceil(std::max(secondsLeft, 0.0f)))}});
 }
 
 } // namespace
@@ -32,7 +32,7 @@ std::string countdownText(float secondsLeft) {
 void HouseAdPanel::onFrame() {
     if (closed_) return;
     shownFor_ += time().unscaledFrameTime();
-    if (countdown) countdown->setText(countdownText(kShownSeconds - shownFor_));
+    if (countdown) ui::localize(*countdown, countdownText(kShownSeconds - shownFor_));
     if (shownFor_ >= kShownSeconds) Close();
 }
 
@@ -56,10 +56,12 @@ std::vector<engine::HouseAd> houseAdCatalogue() {
     for (const Mission& m : MissionTable::all()) {
         if (m.counterKey.empty()) continue; // the gold bag has no mission
         if (ProtectedPrefs::configured() && ProtectedPrefs::GetInt(std::string(m.flagKey), 0) != 0) continue;
-        const std::string items(m.counterKey);
-        ads.push_back({"mission-" + std::string(m.itemTag), "New mission",
-                       "Collect " + std::to_string(m.target) + " " + items + " on your runs",
-                       m.reward > 0 ? "Reward: " + std::string(m.listText) : "Reward: a sword for your runner"});
+        // In the language selected when the ad is made, which is when it is shown.
+        const std::string items = engine::tr("item." + std::string(m.itemTag));
+        ads.push_back({"mission-" + std::string(m.itemTag), engine::tr("ad.new_mission"),
+                       engine::tr("ad.collect", {std::int64_t{m.target}, items}),
+                       m.reward > 0 ? engine::tr("ad.reward_gold", {engine::tr(MissionTable::listText(m))})
+                                    : engine::tr("ad.reward_sword")});
     }
     return ads;
 }
@@ -73,11 +75,11 @@ bool presentHouseAd(engine::World& world, const engine::HouseAd& ad, engine::Hou
         engine::SceneObject& screen = ui::fullPanel(world, "HouseAdScreen", canvas, kDim);
         engine::SceneObject& card = ui::panel(world, "HouseAdCard", screen, {kCentre, {0, 0}, {780, 1040}}, kCard);
         ui::panel(world, "HouseAdBand", card, {kTop, {0, 0}, {780, 250}}, kBand);
-        ui::label(world, "HouseAdTag", card, {{0, 1}, {24, -18}, {120, 70}}, "Ad", 46, -1);
+        ui::label(world, "HouseAdTag", card, {{0, 1}, {24, -18}, {120, 70}}, ui::key("ad.tag"), 46, -1);
         ui::label(world, "HouseAdHeadline", card, {kTop, {0, -95}, {740, 140}}, ad.headline, 90);
         ui::label(world, "HouseAdBody", card, {kCentre, {0, 100}, {720, 240}}, ad.body, 64).color = kInk;
         ui::label(world, "HouseAdFooter", card, {kCentre, {0, -70}, {720, 110}}, ad.footer, 58).color = kBand;
-        ui::button(world, "HouseAdOpen", card, {kBottom, {0, 190}, {540, 140}}, "Learn more", kGreen,
+        ui::button(world, "HouseAdOpen", card, {kBottom, {0, 190}, {540, 140}}, ui::key("ad.learn_more"), kGreen,
                    [clicked = report.clicked] {
                        if (clicked) clicked();
                    });
@@ -88,7 +90,7 @@ bool presentHouseAd(engine::World& world, const engine::HouseAd& ad, engine::Hou
         panel.report = std::move(report);
         panel.countdown = &countdown;
         shown = &panel;
-        ui::button(world, "HouseAdClose", card, {kTopRight, {-18, -18}, {100, 100}}, "X", kGrey,
+        ui::button(world, "HouseAdClose", card, {kTopRight, {-18, -18}, {100, 100}}, ui::key("symbol.close"), kGrey,
                    [&panel] { panel.Close(); });
     });
     return shown != nullptr;

@@ -4,7 +4,7 @@
 #include "engine/services/LeaderboardService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/screens/UiParts.h"
+#include "game/look/UiParts.h"
 
 namespace game {
 
@@ -53,11 +53,14 @@ void LeaderboardScreen::show(std::vector<engine::LeaderboardEntry> entries) {
 LeaderboardScreen& buildLeaderboardScreen(engine::World& world, engine::SceneObject& canvas) {
     engine::SceneObject& panel = ui::fullPanel(world, "LeaderboardPanel", canvas, kBackground);
     auto& screen = panel.addComponent<LeaderboardScreen>();
-    ui::label(world, "LeadersTitle", panel, {kTop, {0, -40}, {1000, 140}}, "Leaders", 104);
+    ui::label(world, "LeadersTitle", panel, {kTop, {0, -40}, {1000, 140}}, ui::key("leaders.title"), 104);
     engine::SceneObject& header = ui::fullPanel(world, "LeadersHeader", panel);
-    ui::label(world, "LeadersRankCaption", header, {kTop, {-400, -220}, {140, 80}}, "#", 52).color = kCaption;
-    ui::label(world, "LeadersNameCaption", header, {kTop, {-60, -220}, {520, 80}}, "Name", 52, -1).color = kCaption;
-    ui::label(world, "LeadersScoreCaption", header, {kTop, {300, -220}, {300, 80}}, "Score", 52, 1).color = kCaption;
+    ui::label(world, "LeadersRankCaption", header, {kTop, {-400, -220}, {140, 80}}, ui::key("symbol.rank"), 52).color =
+        kCaption;
+    ui::label(world, "LeadersNameCaption", header, {kTop, {-60, -220}, {520, 80}}, ui::key("leaders.name"), 52, -1)
+        .color = kCaption;
+    ui::label(world, "LeadersScoreCaption", header, {kTop, {300, -220}, {300, 80}}, ui::key("leaders.score"), 52, 1)
+        .color = kCaption;
     for (int i = 0; i < LeaderboardScreen::kRows; ++i) {
         const std::string n = std::to_string(i + 1);
         const float top = kFirstRowTop - static_cast<float>(i) * (kRowHeight + kRowGap);
@@ -71,8 +74,9 @@ LeaderboardScreen& buildLeaderboardScreen(engine::World& world, engine::SceneObj
         wired.score = &ui::label(world, "LeaderScore" + n, row, {kRight, {-30, 0}, {300, 100}}, "", 60, 1);
         row.setActive(false);
     }
-    screen.emptyNote = &ui::label(world, "LeadersEmpty", panel, {kCentre, {0, 0}, {900, 120}}, "No scores yet", 64);
-    ui::button(world, "CloseLeaders", panel, {{0.5f, 0}, {0, 50}, {520, 130}}, "Back", kGrey,
+    screen.emptyNote =
+        &ui::label(world, "LeadersEmpty", panel, {kCentre, {0, 0}, {900, 120}}, ui::key("leaders.empty"), 64);
+    ui::button(world, "CloseLeaders", panel, {{0.5f, 0}, {0, 50}, {520, 130}}, ui::key("menu.back"), kGrey,
                [&screen] { screen.Close(); });
     panel.setActive(false);
     return screen;

@@ -5,10 +5,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/l10n/Localization.h"
 #include "engine/net/AppLifetime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ActionMap.h"
 #include "game/ContentNames.h"
+#include "game/look/UiParts.h"
 #include "game/run/GameControll.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
@@ -33,9 +36,11 @@ void show(engine::SceneObject* object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-void setText(engine::TextLabel* label, const std::string& text) {
-    if (label) label->setText(text);
+void setText(engine::TextLabel* label, engine::LocalizedString text) {
+    if (label) ui::localize(*label, std::move(text));
 }
+
+engine::LocalizedString goldText(std::int64_t gold) { return ui::key("menu.gold", {gold}); }
 
 int storedGold() { return ProtectedPrefs::GetInt(StorageKeys::Coins, 0); }
 
@@ -56,7 +61,7 @@ const std::array<Menu::UpgradeRow, 4>& Menu::upgradeRows() {
 }
 
 std::string Menu::loadingText(float progress) {
-    return "Loading " + GameControll::wholeNumber(progress * 100.0f) + "%";
+    return engine::tr("menu.loading", {GameControll::wholeNumber(progress * 100.0f)});
 }
 
 void Menu::onCreate() {
@@ -74,7 +79,8 @@ void Menu::onCreate() {
 
 void Menu::onFrame() {
     const engine::Input* input = world().system<engine::Input>();
-    if (input && input->keyHeld("Escape")) {
+    const ActionMap* actions = world().system<ActionMap>();
+    if (actions ? actions->held(Action::Back) : input && input->keyHeld("Escape")) {
         show(mainPanel, false);
         show(quitPanel, true);
         show(storeWindow, false);
@@ -82,12 +88,13 @@ void Menu::onFrame() {
         show(achivementPanel, false);
     }
     if (storeWindow && storeWindow->activeInHierarchy() && ProtectedPrefs::HasKey(StorageKeys::Coins)) {
-        setText(coins, std::to_string(storedGold()));
+        setText(coins, goldText(storedGold()));
     }
-    setText(gold, std::to_string(storedGold()));
+    setText(gold, goldText(storedGold()));
     if (storeWindow && storeWindow->activeInHierarchy())
-        setText(lives, "You have " + std::to_string(ProtectedPrefs::GetInt(StorageKeys::Potatos, 0)));
-    setText(bestScore, GameControll::wholeNumber(ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0)) + "0");
+        setText(lives, ui::key("store.lives_owned", {std::int64_t{ProtectedPrefs::GetInt(StorageKeys::Potatos, 0)}}));
+    if (bestScore)
+        bestScore->setText(GameControll::wholeNumber(ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0)) + "0");
 }
 
 void Menu::PowerUpdate() {
@@ -99,12 +106,12 @@ void Menu::PowerUpdate() {
         } else {
             this->*row.level = 0;
             if (bar) bar->setFillAmount(0);
-            setText(price, std::to_string(levelPrice(0)));
+            setText(price, goldText(levelPrice(0)));
         }
         const int level = this->*row.level;
         if (level < 1 || level > kMaxLevel) continue; // a stored 0, or a level out of range, shows as it was
         if (bar) bar->setFillAmount(static_cast<float>(level) / kMaxLevel);
-        setText(price, level == kMaxLevel ? "Full!" : std::to_string(levelPrice(level)));
+        setText(price, level == kMaxLevel ? ui::key("store.full") : goldText(levelPrice(level)));
     }
 }
 
@@ -139,9 +146,7 @@ void Menu::uMute() {
     if (bAudio) bAudio->mute = false;
 }
 
-void Menu::Shop() {
-    if (coins) coins->setText(std::to_string(storedGold()));
-}
+void Menu::Shop() { setText(coins, goldText(storedGold())); }
 
 void Menu::Quit() {
     if (auto* app = world().system<engine::AppLifetime>()) app->quit();
@@ -161,7 +166,7 @@ engine::Routine Menu::StartGo() {
             log().info("Loading complete");
             co_return;
         }
-        setText(progressText, loadingText(async->progress()));
+        setText(progressText, ui::key("menu.loading", {GameControll::wholeNumber(async->progress() * 100.0f)}));
         if (lineBar) lineBar->setFillAmount(async->progress());
         co_await engine::NextFrame{};
     }

@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/look/PickupIcons.h"
+#include "game/look/ModelLibrary.h"
+#include "game/look/UiParts.h"
 #include "game/pickups/MissionTable.h"
 #include "game/pickups/MissionsList.h"
-#include "game/screens/UiParts.h"
 
 #include <string>
 
@@ -33,7 +33,7 @@ void missionCell(engine::World& world, engine::SceneObject& panel, MissionsList&
     engine::SceneObject& cell = ui::panel(world, name + "Cell", panel, {kTop, at, {kCellWidth, kCellHeight}}, kCell);
     engine::Image& picture = ui::image(world, name + "Icon", cell, {kLeft, {10, 0}, {96, 96}}, {1, 1, 1, 1});
     const Mission& mission = *MissionTable::byId(row.achievementId);
-    picture.sprite = engine::UiSprite::fromTexture(pickupIcon(mission.itemTag));
+    picture.sprite = engine::UiSprite::fromTexture(models(world).icon(mission.itemTag));
     engine::TextLabel& label = ui::label(world, name, cell, {kLeft, {134, 0}, {350, 100}}, "", 54, -1);
     list.*row.label = &label;
 }
@@ -43,14 +43,14 @@ void missionCell(engine::World& world, engine::SceneObject& panel, MissionsList&
 void buildMissionsScreen(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& menu) {
     engine::SceneObject& panel = ui::fullPanel(world, "achivementPanel", canvas, kBackground);
     auto& list = panel.addComponent<MissionsList>();
-    ui::label(world, "MissionsTitle", panel, {kTop, {0, -40}, {1000, 140}}, "Missions", 104);
+    ui::label(world, "MissionsTitle", panel, {kTop, {0, -40}, {1000, 140}}, ui::key("missions.title"), 104);
     int index = 0;
     for (const MissionsList::LabelRow& row : MissionsList::labelRows()) missionCell(world, panel, list, index++, row);
-    ui::button(world, "CloseMissions", panel, {{0.5f, 0}, {0, 50}, {520, 130}}, "Back", kGrey,
+    ui::button(world, "CloseMissions", panel, {{0.5f, 0}, {0, 50}, {520, 130}}, ui::key("menu.back"), kGrey,
                [&panel] { panel.setActive(false); });
     panel.setActive(false);
 
-    ui::button(world, "Missions", menu, {kCentre, {0, -850}, {460, 140}}, "Missions", kGreen,
+    ui::button(world, "Missions", menu, {kCentre, {0, -850}, {460, 140}}, ui::key("menu.missions"), kGreen,
                [&panel] { panel.setActive(true); });
 }
 

@@ -7,10 +7,10 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSprite.h"
-#include "game/look/PickupIcons.h"
+#include "game/look/ModelLibrary.h"
+#include "game/look/UiParts.h"
 #include "game/pickups/itemAbsorb.h"
 #include "game/run/GameControll.h"
-#include "game/screens/UiParts.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ void hudSymbols(engine::World& world) {
         engine::SceneObject* holder = world.findByName(name, true);
         auto* image = holder ? holder->getComponent<engine::Image>() : nullptr;
         if (!image) continue;
-        image->sprite = engine::UiSprite::fromTexture(pickupIcon(kind));
+        image->sprite = engine::UiSprite::fromTexture(models(world).icon(kind));
         image->color = {1, 1, 1, 1};
         image->preserveAspect = true;
     }

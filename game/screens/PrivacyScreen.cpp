@@ -5,7 +5,7 @@
 #include "engine/net/Browser.h"
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiRect.h"
-#include "game/screens/UiParts.h"
+#include "game/look/UiParts.h"
 #include "game/startup/DialogTemplates.h"
 #include "game/startup/OVT_Manager.h"
 #include "game/startup/StartupFlows.h"
@@ -51,7 +51,7 @@ void buildPrivacyEntry(engine::World& world, engine::SceneObject& canvas, engine
             flows.forgetAnswers(
                 LR_PRESENT(world.system<engine::PreferencesService>(), "the world's PreferencesService").preferences());
     });
-    ui::button(world, "Privacy", menu, {{0, 1}, {190, -70}, {320, 100}}, "Privacy", kGrey,
+    ui::button(world, "Privacy", menu, {{0, 0}, {24, 40}, {270, 100}}, ui::key("menu.privacy"), kGrey,
                [&manager] { manager.StartDialogs(true); });
 }
 

@@ -4,11 +4,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/look/StarPicture.h"
+#include "engine/ui/UiSprite.h"
+#include "game/look/ModelLibrary.h"
+#include "game/look/UiParts.h"
 #include "game/run/FocusPause.h"
 #include "game/run/GameControll.h"
 #include "game/screens/PickupScreens.h"
-#include "game/screens/UiParts.h"
+#include "game/screens/SettingsScreen.h"
 
 #include <string>
 
@@ -43,19 +45,24 @@ void buildHud(engine::World& world, engine::SceneObject& canvas, GameControll& r
 // Outside the HUD, which hides on death, and over the revive offer: pausing during the offer
 // freezes its countdown. The game-over screen covers it.
 engine::Button& buildPauseButton(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
-    return ui::button(world, "isPause", canvas, {kTop, {0, -40}, {130, 130}}, "II", kGrey, [&run] { run.isPause(); });
+    return ui::button(world, "isPause", canvas, {kTop, {0, -40}, {130, 130}}, ui::key("symbol.pause"), kGrey,
+                      [&run] { run.isPause(); });
 }
 
 engine::SceneObject& buildPausePanel(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
     engine::SceneObject& pause = ui::fullPanel(world, "PausePanel", canvas, kDim);
     engine::SceneObject& box = ui::panel(world, "PauseBox", pause, {kCentre, {0, 0}, {760, 900}}, kPanel);
-    ui::label(world, "PauseTitle", box, {kTop, {0, -60}, {700, 120}}, "Paused", 96);
-    ui::button(world, "isContinue", box, {kCentre, {0, 130}, {560, 150}}, "Continue", kGreen, [&run, &pause] {
-        run.isContinue();
-        pause.setActive(false);
-    });
-    ui::button(world, "isRestart", box, {kCentre, {0, -50}, {560, 150}}, "Restart", kBlue, [&run] { run.isRestart(); });
-    ui::button(world, "isMainMenu", box, {kCentre, {0, -230}, {560, 150}}, "Menu", kGrey, [&run] { run.isMainMenu(); });
+    ui::label(world, "PauseTitle", box, {kTop, {0, -60}, {700, 120}}, ui::key("run.paused"), 96);
+    ui::button(world, "isContinue", box, {kCentre, {0, 130}, {560, 150}}, ui::key("run.continue"), kGreen,
+               [&run, &pause] {
+                   run.isContinue();
+                   pause.setActive(false);
+               });
+    ui::button(world, "isRestart", box, {kCentre, {0, -50}, {560, 150}}, ui::key("run.restart"), kBlue,
+               [&run] { run.isRestart(); });
+    ui::button(world, "isMainMenu", box, {kCentre, {0, -230}, {560, 150}}, ui::key("run.menu"), kGrey,
+               [&run] { run.isMainMenu(); });
+    buildSettingsButton(world, box, buildSettingsScreen(world, pause), {kCentre, {0, -380}, {560, 110}});
     pause.setActive(false);
     return pause;
 }
@@ -63,13 +70,14 @@ engine::SceneObject& buildPausePanel(engine::World& world, engine::SceneObject& 
 void buildReviveOffer(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
     engine::SceneObject& offer = ui::fullPanel(world, "SaveLifePanel", canvas, kDim);
     run.SaveLifePanel = &offer;
-    ui::label(world, "ReviveTitle", offer, {kCentre, {0, 330}, {900, 140}}, "Revive?", 110);
+    ui::label(world, "ReviveTitle", offer, {kCentre, {0, 330}, {900, 140}}, ui::key("run.revive"), 110);
     engine::Button& revive =
         ui::button(world, "saveButton", offer, {kCentre, {0, 0}, {420, 420}}, "", kGreen, [&run] { run.SaveLife(); });
     auto* countdown = revive.object().getComponent<engine::Image>();
     countdown->drawMode = engine::Image::DrawMode::Filled;
     countdown->fillMethod = engine::Image::FillMethod::Radial360;
-    ui::label(world, "ReviveCaption", revive.object(), {kCentre, {0, 0}, {420, 200}}, "1 life", 80);
+    ui::label(world, "ReviveCaption", revive.object(), {kCentre, {0, 0}, {420, 200}},
+              ui::key("run.revive_cost", {std::int64_t{1}}), 80);
     run.saveButton = &revive.object();
     offer.setActive(false);
 }
@@ -78,28 +86,30 @@ void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameContro
     engine::SceneObject& over = ui::fullPanel(world, "GameOverPanel", canvas, kDim);
     run.GameOverPanel = &over;
     engine::SceneObject& box = ui::panel(world, "GameOverBox", over, {kCentre, {0, 0}, {860, 1300}}, kPanel);
-    ui::label(world, "GameOverTitle", box, {kTop, {0, -50}, {800, 130}}, "Game Over", 110);
+    ui::label(world, "GameOverTitle", box, {kTop, {0, -50}, {800, 130}}, ui::key("run.game_over"), 110);
+    const auto starPicture = engine::UiSprite::fromTexture(models(world).picture(pictures::kRatingStar));
     for (int i = 0; i < 3; ++i) {
         const Place place{kTop, {(i - 1) * 190.0f, -220.0f - (i == 1 ? 0 : 30)}, {150, 150}};
         // An empty slot under each star, so the stars not earned still show how many there are to earn.
         engine::Image& slot = ui::image(world, "starSlot" + std::to_string(i), box, place, kStarSlot);
-        slot.sprite = starSprite();
+        slot.sprite = starPicture;
         slot.catchesPointer = false;
         const std::string name = "starsRate" + std::to_string(i);
         engine::Image& star = ui::image(world, name, box, place, kGold);
-        star.sprite = starSprite();
+        star.sprite = starPicture;
         star.object().setActive(false);
         run.starsRate[static_cast<std::size_t>(i)] = &star.object();
     }
-    ui::label(world, "ScoreCaption", box, {kCentre, {-200, 170}, {380, 100}}, "Score", 64, -1);
+    ui::label(world, "ScoreCaption", box, {kCentre, {-200, 170}, {380, 100}}, ui::key("run.score"), 64, -1);
     run.goScore = &ui::label(world, "goScore", box, {kCentre, {180, 170}, {420, 100}}, "0", 72, 1);
-    ui::label(world, "BestCaption", box, {kCentre, {-200, 50}, {380, 100}}, "Best", 64, -1);
+    ui::label(world, "BestCaption", box, {kCentre, {-200, 50}, {380, 100}}, ui::key("run.best"), 64, -1);
     run.goBScore = &ui::label(world, "goBScore", box, {kCentre, {180, 50}, {420, 100}}, "0", 72, 1);
-    ui::label(world, "CoinCaption", box, {kCentre, {-200, -70}, {380, 100}}, "Coins", 64, -1);
+    ui::label(world, "CoinCaption", box, {kCentre, {-200, -70}, {380, 100}}, ui::key("run.coins"), 64, -1);
     run.goCoin = &ui::label(world, "goCoin", box, {kCentre, {180, -70}, {420, 100}}, "0", 72, 1);
-    ui::button(world, "isRestart", box, {kCentre, {0, -280}, {600, 150}}, "Restart", kGreen,
+    ui::button(world, "isRestart", box, {kCentre, {0, -280}, {600, 150}}, ui::key("run.restart"), kGreen,
                [&run] { run.isRestart(); });
-    ui::button(world, "isMainMenu", box, {kCentre, {0, -460}, {600, 150}}, "Menu", kGrey, [&run] { run.isMainMenu(); });
+    ui::button(world, "isMainMenu", box, {kCentre, {0, -460}, {600, 150}}, ui::key("run.menu"), kGrey,
+               [&run] { run.isMainMenu(); });
     over.setActive(false);
 }
 

@@ -8,13 +8,13 @@
 #include "game/ContentNames.h"
 #include "game/content/CharacterTable.h"
 #include "game/look/CharacterLook.h"
-#include "game/look/PickupIcons.h"
-#include "game/look/RunnerRig.h"
+#include "game/look/ModelLibrary.h"
+#include "game/look/UiParts.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
+#include "game/scenes/RunnerRig.h"
 #include "game/screens/CharRotate.h"
 #include "game/screens/ShopMenu.h"
-#include "game/screens/UiParts.h"
 #include "game/screens/VideoAdScreen.h"
 
 #include <string>
@@ -80,7 +80,7 @@ engine::Button& operationButton(engine::World& world, std::string name, engine::
 
 engine::Image& coinIcon(engine::World& world, std::string name, engine::SceneObject& parent, const ui::Place& place) {
     engine::Image& picture = ui::image(world, std::move(name), parent, place, {1, 1, 1, 1});
-    picture.sprite = engine::UiSprite::fromTexture(pickupIcon(Tags::Coin));
+    picture.sprite = engine::UiSprite::fromTexture(models(world).icon(Tags::Coin));
     picture.preserveAspect = true;
     return picture;
 }
@@ -155,8 +155,8 @@ ShopMenu& buildCharacterShop(engine::World& world, engine::SceneObject& canvas, 
     window.setActive(false);
     buildRewardWindow(world, canvas, shop);
 
-    RunnerWardrobe* previewWardrobe = wardrobeOf(preview);
-    RunnerWardrobe* menuWardrobe = wardrobeOf(menuCharacter);
+    RunnerWardrobe* previewWardrobe = &wardrobeOn(preview);
+    RunnerWardrobe* menuWardrobe = &wardrobeOn(menuCharacter);
     shop.PlayerMesh = &preview;
     shop.PlayerMeshMenu = &menuCharacter;
     shop.krukMenu = previewWardrobe->kruk;
@@ -183,7 +183,7 @@ ShopMenu& addRunDressing(engine::World& world, engine::SceneObject& runner) {
     auto& shop = world.createObject("ShopMenu").addComponent<ShopMenu>();
     shop.noMenu = true;
     shop.PlayerMesh = &runner;
-    if (RunnerWardrobe* wardrobe = wardrobeOf(runner)) {
+    if (RunnerWardrobe* wardrobe = &wardrobeOn(runner)) {
         shop.kruk = wardrobe->kruk;
         shop.cap = wardrobe->cap;
         shop.spectate = wardrobe->spectate;

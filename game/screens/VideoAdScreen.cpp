@@ -7,8 +7,8 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "game/ContentNames.h"
-#include "game/look/PickupIcons.h"
-#include "game/screens/UiParts.h"
+#include "game/look/ModelLibrary.h"
+#include "game/look/UiParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +75,7 @@ bool presentVideoAd(engine::World& world, engine::VideoAds::ShowDone done) {
         ui::label(world, "VideoAdTitle", picture, {kTop, {0, -60}, {940, 140}}, "Lane Runner", 110);
         ui::label(world, "VideoAdSlogan", picture, {kTop, {0, -190}, {940, 90}}, "Run, dodge, collect gold!", 60);
         engine::Image& coin = ui::image(world, "VideoAdCoin", picture, {kCentre, {0, -60}, {200, 200}}, {1, 1, 1, 1});
-        coin.sprite = engine::UiSprite::fromTexture(pickupIcon(Tags::Coin));
+        coin.sprite = engine::UiSprite::fromTexture(models(world).icon(Tags::Coin));
         coin.preserveAspect = true;
 
         ui::image(world, "VideoAdProgressBack", screen, {kCentre, {0, -210}, {kPictureWidth, 24}}, kBarBack);

@@ -26,6 +26,10 @@ constexpr int kCopGroup = 4; // "Cop" plays the fifth group's clip
 void AudiosManager::onCreate() {
     LR_WIRED(sourcebg); // the scene's sound builder wires it (game/scenes/SceneSound.cpp)
     instance = this;
+    applySoundSetting();
+}
+
+void AudiosManager::applySoundSetting() {
     if (!ProtectedPrefs::HasKey(StorageKeys::Mute)) {
         // First launch: sound on.
         ProtectedPrefs::SetInt(StorageKeys::Mute, 1);

@@ -39,6 +39,8 @@ public:
     engine::SoundSource* rate3 = nullptr;
 
     void onCreate() override;
+    // Reads the sound setting ("Mute") again, as at creation: the settings screen switched it.
+    void applySoundSetting();
     void onFrame() override;
     void onDestroy() override;
 

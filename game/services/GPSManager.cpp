@@ -4,7 +4,6 @@
 #include "engine/services/LeaderboardService.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
-#include "game/screens/LeaderboardScreen.h"
 
 #include <cmath>
 #include <limits>
@@ -47,7 +46,7 @@ void GPSManager::signedIn(bool success) {
     engine::Ref<GPSManager> self(this);
     board->reportScore(_score, leaderBoardId, [self](bool reported) {
         GPSManager* alive = self.get();
-        if (reported && alive && alive->leadersView) alive->leadersView->Open(leaderBoardId);
+        if (reported && alive && alive->leadersView) alive->leadersView(leaderBoardId);
     });
 }
 

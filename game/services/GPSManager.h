@@ -6,11 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+#include <functional>
 #include <string>
 
 namespace game {
-
-class LeaderboardScreen;
 
 class GPSManager : public engine::Component {
 public:
@@ -19,7 +18,9 @@ public:
     int _score = 0; // the points to report, fixed at creation
 
     // --- wired in the scene ---
-    LeaderboardScreen* leadersView = nullptr; // opened after a successful report; none: not opened
+    // Opens the leaderboard view on the board of that identifier, after a successful report; none:
+    // nothing is opened.
+    std::function<void(const std::string& leaderboardId)> leadersView;
 
     void onCreate() override;
 

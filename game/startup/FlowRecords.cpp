@@ -141,6 +141,17 @@ private:
 
 class FlowRecords::Builder {
 public:
+    Builder() = default;
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+    // Flows hold their entries by shared pointer, so a faulty set may hold a flow inside itself: its
+    // records are let go of entry by entry, or the circle would keep them alive.
+    ~Builder() {
+        for (auto& [name, item] : records_.items_)
+            if (auto* flow = dynamic_cast<const OVT_Flow*>(item.get()))
+                const_cast<OVT_Flow*>(flow)->dialogsAndSubFlows.clear();
+    }
+
     void add(const std::string& text, const std::string& file) {
         json document;
         try {
@@ -159,7 +170,9 @@ public:
     FlowRecords finish() {
         for (Pending& p : pending_) fill(p);
         for (const auto& [name, item] : records_.items_) checkNoCycle(name, *item);
-        return std::move(records_);
+        FlowRecords done = std::move(records_);
+        records_ = FlowRecords{};
+        return done;
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
 #include "game/startup/OVT_AgeGate.h"
 #include "game/startup/OVT_Dialog.h"
@@ -17,7 +18,8 @@ namespace {
 nlohmann::json shownButtons(const engine::SceneObject& view) {
     nlohmann::json names = nlohmann::json::array();
     for (auto* control : view.getComponentsInChildren<engine::UiControl>())
-        if (dynamic_cast<engine::Button*>(control) || dynamic_cast<engine::Toggle*>(control))
+        if (dynamic_cast<engine::Button*>(control) || dynamic_cast<engine::Toggle*>(control) ||
+            dynamic_cast<engine::Dropdown*>(control))
             names.push_back(control->object().name());
     return names;
 }

@@ -12,4 +12,7 @@ struct LocalizedText {
     bool empty() const { return key.empty() && text.empty(); }
 };
 
+// The text in the selected language: the tables' entry for the key, else the record's own text.
+std::string resolve(const LocalizedText& text);
+
 } // namespace Overture

@@ -3,7 +3,13 @@
 // by the dialog views; a style's pictures are content files.
 #include <glm/vec4.hpp>
 
+#include <memory>
 #include <string>
+
+namespace engine {
+class Image;
+struct UiSprite;
+} // namespace engine
 
 namespace Overture {
 
@@ -14,7 +20,18 @@ struct OVT_ImageSettings {
     glm::vec4 color{0.5f, 0.5f, 0.5f, 1.0f};
     std::string material; // none when empty
     ImageType imageType = ImageType::Simple;
+
+    // The image's picture, colour, material and drawing mode, in that order. A picture name the
+    // game does not know leaves the image without a picture (a plain colour).
+    static void SetImageData(const OVT_ImageSettings& settings, engine::Image* image);
 };
+
+// The pictures a style can name: "Rounded" (a rounded box for sliced drawing), "Pill" (round ends),
+// "ArrowLeft" and "ArrowRight". Drawn once, on first use.
+std::shared_ptr<engine::UiSprite> styleSprite(const std::string& name);
+
+// A text colour that reads on a face of this colour: dark ink on a light one, light on a dark one.
+glm::vec4 inkOn(glm::vec4 color);
 
 class OVT_DialogStyle {
 public:

@@ -4,6 +4,7 @@
 #include "app/automation/Recording.h"
 #include "app/automation/Script.h"
 #include "engine/anim/ClipFile.h"
+#include "engine/render/ModelFile.h"
 #include "game/track/SegmentTemplate.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -49,6 +51,13 @@ TEST(FuzzFoundInputs, AreRefusedCleanly) {
         {"clips",
          [](const std::string& text) {
              return throwsRuntimeError([&] { engine::ClipFile::parse(text, "rigs/found.json"); });
+         }},
+        {"models",
+         [](const std::string& bytes) {
+             return throwsRuntimeError([&] {
+                 engine::ModelFile::parse(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                                          "models/found.glb");
+             });
          }},
         {"segments",
          [](const std::string& text) {

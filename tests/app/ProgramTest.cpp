@@ -200,11 +200,32 @@ TEST(Program, ScriptsShopOnTheMenuAcrossDaysAndQuitIt) {
     }
     ASSERT_EQ(dumps.size(), 2u) << "the dump after Quit never runs";
     EXPECT_EQ(dumps[0]["labels"]["coins"], "300");
-    EXPECT_EQ(dumps[0]["labels"]["tMagnit"], "3000");
+    EXPECT_EQ(dumps[0]["labels"]["tMagnit"], "3,000");
     EXPECT_EQ(dumps[0]["images"]["magnetP"]["fill"], 0.2);
     EXPECT_EQ(dumps[0]["ui"]["storeWindow"], true);
-    EXPECT_EQ(dumps[1]["labels"]["gold"], "1200") << "the second day's gift: 900";
+    EXPECT_EQ(dumps[1]["labels"]["gold"], "1,200") << "the second day's gift: 900";
     EXPECT_EQ(dumps[1]["ui"]["quitPanel"], false);
+    std::filesystem::remove(script);
+}
+
+TEST(Program, ScriptsChangeTheLanguageAndTheDumpShowsTheTextsAsDrawn) {
+    const auto script = writeScript("lanerunner-lang", "scene menu\nframes 1\nlang ru\nprefs set Coins int 12500\n"
+                                                       "frames 1\ndump\nscene main\nframes 2\ndump\nlang xx\n");
+    Outcome o = run("--script " + script.string());
+    EXPECT_EQ(o.status, 2) << o.output;
+    EXPECT_NE(o.output.find("line 10: lang: no string table for xx (shipped: en de es fr ja ru zh_Hans)"),
+              std::string::npos)
+        << o.output;
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(o.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.front() == '{') dumps.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["labels"]["playButtonCaption"], "Играть");
+    EXPECT_EQ(dumps[0]["labels"]["gold"], "12\u00a0500") << "Russian digit grouping";
+    EXPECT_EQ(dumps[1]["labels"]["isPauseCaption"], "II");
+    EXPECT_EQ(dumps[1]["scene"], "main");
     std::filesystem::remove(script);
 }
 

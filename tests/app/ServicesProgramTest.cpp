@@ -80,7 +80,7 @@ TEST(ServicesProgram, HouseAdsWhenAskedAlsoInAReplay) {
     EXPECT_TRUE(has(o.lines, "App open ad loaded with response : house ad mission-Egg"));
     EXPECT_TRUE(has(o.lines, "Interstitial ad loaded with response : house ad mission-Bomb"));
     EXPECT_EQ(o.dumps.at(0)["ui"]["HouseAd"], true);
-    EXPECT_EQ(o.dumps.at(0)["labels"]["HouseAdBody"], "Collect 50 Bombs on your runs");
+    EXPECT_EQ(o.dumps.at(0)["labels"]["HouseAdBody"], "Collect 50 bombs on your runs");
 
     const auto replayed = testing_support::runProgram("--replay " + recording.string());
     EXPECT_EQ(replayed.status, 0) << replayed.output;

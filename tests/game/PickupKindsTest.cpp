@@ -1,8 +1,6 @@
 // The pickup kinds' table: the game's own rows are complete, and the check names the kind and
 // what it lacks for each way a row can be incomplete or clash with another.
 #include "game/PickupKinds.h"
-#include "game/look/PickupIcons.h"
-#include "game/look/PickupModels.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +10,8 @@
 namespace game {
 namespace {
 
-TEST(PickupKinds, EveryKindOfTheGameHasEverythingAndADrawing) {
-    EXPECT_EQ(checkPickupKinds(PickupKinds::kAll), std::nullopt);
-    for (const PickupKind& kind : PickupKinds::kAll) {
-        EXPECT_TRUE(pickupMesh(kind.tag)) << kind.tag;
-        EXPECT_TRUE(pickupIcon(kind.tag)) << kind.tag;
-    }
-}
+// Every kind's model and icon are files the model library reads (ModelLibraryTest checks them).
+TEST(PickupKinds, EveryKindOfTheGameHasEverything) { EXPECT_EQ(checkPickupKinds(PickupKinds::kAll), std::nullopt); }
 
 TEST(PickupKinds, TheCheckNamesTheKindAndWhatItLacks) {
     const auto egg = [] { return *PickupKinds::byTag("Egg"); };

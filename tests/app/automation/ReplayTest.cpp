@@ -97,7 +97,7 @@ TEST(Replay, TheRecordedDayIsTheReplayedDay) {
     const auto recorded =
         runProgram("--date 2026-12-22 --record " + recordingFile.string() + " --script " + script.string());
     ASSERT_EQ(recorded.status, 0) << recorded.output;
-    EXPECT_EQ(lastJsonLine(recorded.output)["labels"]["gold"], "1200");
+    EXPECT_EQ(lastJsonLine(recorded.output)["labels"]["gold"], "1,200");
     const auto replayed = runProgram("--replay " + recordingFile.string());
     EXPECT_EQ(replayed.status, 0) << replayed.output;
     EXPECT_EQ(runProgram("--date 2026-12-22 --replay " + recordingFile.string()).status, 2);
@@ -254,7 +254,7 @@ TEST(Replay, RecordingsComeBackExactlyAndBadOnesAreRefused) {
         {"lanerunner-recording 1\nseed 1\ncommand 0 set Controller\nend {}\n",
          "line 3: expected: set Class.field VALUE"},
         {"lanerunner-recording 1\nseed 1\ncommand 0 frames 600\nend {}\n",
-         "line 3: a recording holds only scene, set, prefs set, bot and date commands, not: frames 600"},
+         "line 3: a recording holds only scene, set, prefs set, bot, date and lang commands, not: frames 600"},
         {"lanerunner-recording 1\nseed 1\ncommand 0 # a comment\nend {}\n", "line 3: expected: command FRAMES LINE"},
     };
     for (const Case& c : cases) {

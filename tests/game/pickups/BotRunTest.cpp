@@ -1,7 +1,7 @@
 // A seeded run on the generated track played by the lane bot: what the segments carry is collected,
 // and the store keeps the count of every item taken.
 #include "game/run/StorageKeys.h"
-#include "game/track/GeneratedTrack.h"
+#include "game/scenes/GeneratedTrack.h"
 #include "game/track/LaneBot.h"
 #include "tests/game/pickups/PickupRun.h"
 

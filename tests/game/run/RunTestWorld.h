@@ -33,12 +33,13 @@ public:
 
     // `adNetwork`: none, the local one whose loads all fail. `track`: the ground of the run scene.
     // `leaderboard`: none, the local one in memory. `videoAds`: none, the local one whose shows all fail.
+    // `content`: none, the source tree's (another must outlive the world).
     explicit RunTestWorld(std::unique_ptr<engine::AdNetwork> adNetwork = nullptr,
                           TrackBuilder track = buildStraightTrack,
                           std::unique_ptr<engine::Leaderboard> leaderboard = nullptr,
-                          std::unique_ptr<engine::VideoAds> videoAds = nullptr)
+                          std::unique_ptr<engine::VideoAds> videoAds = nullptr, const GameContent* content = nullptr)
         : game(platform(store, std::move(adNetwork), std::move(track), std::move(leaderboard), std::move(videoAds)),
-               testing_support::gameSettings(), testing_support::gameContent()),
+               testing_support::gameSettings(), content ? *content : testing_support::gameContent()),
           world(game.world()), input(&game.input()), audio(&game.audio()) {}
     ~RunTestWorld() {
         ProtectedPrefs::unconfigure();

@@ -4,8 +4,8 @@
 #include "game/look/Blocks.h"
 #include "game/runner/CameraShake.h"
 #include "game/runner/Controller.h"
+#include "game/scenes/GeneratedTrack.h"
 #include "game/scenes/MamontHazard.h"
-#include "game/track/GeneratedTrack.h"
 #include "game/track/ShaderSeting.h"
 #include "tests/game/scenes/RunView.h"
 

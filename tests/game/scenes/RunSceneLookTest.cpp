@@ -2,7 +2,7 @@
 // track ahead under the sky and the HUD on top; the game-over screen over the middle at the end.
 #include "engine/render/Renderer.h"
 #include "game/runner/Controller.h"
-#include "game/track/GeneratedTrack.h"
+#include "game/scenes/GeneratedTrack.h"
 #include "game/track/Generation.h"
 #include "tests/game/scenes/RunView.h"
 

@@ -2,7 +2,7 @@
 // the start, still one after 30 s of play, and from flight height with the air coins ahead.
 #include "engine/render/Renderer.h"
 #include "game/runner/Controller.h"
-#include "game/track/GeneratedTrack.h"
+#include "game/scenes/GeneratedTrack.h"
 #include "game/track/LaneBot.h"
 #include "tests/game/scenes/RunView.h"
 

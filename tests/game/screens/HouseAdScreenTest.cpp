@@ -40,7 +40,7 @@ TEST(HouseAdScreen, TheInterstitialCoversTheGameOverScreenUntilClosedOrFiveSecon
         ASSERT_TRUE(t.shown("GameOverPanel"));
         ASSERT_TRUE(t.shown("HouseAd"));
         EXPECT_EQ(t.text("HouseAdHeadline"), "New mission");
-        EXPECT_EQ(t.text("HouseAdBody"), "Collect 40 Eggs on your runs");
+        EXPECT_EQ(t.text("HouseAdBody"), "Collect 40 eggs on your runs");
         EXPECT_EQ(t.text("HouseAdFooter"), "Reward: 10K gold");
         EXPECT_EQ(t.text("HouseAdCountdown"), "Closes in 5");
         if (byButton) {

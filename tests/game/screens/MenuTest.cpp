@@ -3,11 +3,13 @@
 #include "game/screens/Menu.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/DeviceCalendar.h"
+#include "engine/l10n/Localization.h"
 #include "engine/l10n/LongDate.h"
 #include "engine/net/AppLifetime.h"
 #include "engine/ui/Image.h"
 #include "game/services/AudiosManager.h"
 #include "tests/game/run/RunTestWorld.h"
+#include "tests/support/TestContent.h"
 
 #include <set>
 
@@ -15,6 +17,13 @@ namespace game {
 namespace {
 
 using testing::RunTestWorld;
+
+// Gold as English groups its digits: "16,000".
+std::string grouped(int gold) {
+    std::string digits = std::to_string(gold);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return digits;
+}
 
 // The menu as a player sees it, with today's gift already paid so only the menu moves the gold.
 struct MenuWorld : RunTestWorld {
@@ -38,7 +47,7 @@ TEST(Menu, FirstLaunchStoresSoundOnAndShowsEveryUpgradeEmptyAtItsFirstPrice) {
     EXPECT_TRUE(t.shown("uMuteBtn"));
     EXPECT_FALSE(t.shown("muteBtn"));
     for (const char* bar : {"magnetP", "ShouseP", "KoverP", "dcP"}) EXPECT_EQ(t.fill(bar), 0) << bar;
-    for (const char* price : {"tMagnit", "tShouses", "tKover", "tdoublecoin"}) EXPECT_EQ(t.text(price), "1000");
+    for (const char* price : {"tMagnit", "tShouses", "tKover", "tdoublecoin"}) EXPECT_EQ(t.text(price), "1,000");
     EXPECT_TRUE(t.shown("playButton"));
     EXPECT_FALSE(t.shown("backgroundBar"));
     EXPECT_FALSE(t.shown("storeWindow"));
@@ -56,10 +65,10 @@ TEST(Menu, AnUpgradePressBuysTheNextLevelAtItsExactPriceAndOneLevelAtMost) {
         int goldAfterSecondPress;
     };
     const Case cases[] = {
-        {1000, -1, 1, 0, "3000", 0.2f, 0},          // exactly the price; a second press has nothing to pay with
-        {999, -1, -1, 999, "1000", 0, 999},         // one short: nothing, no key written
-        {20000, 0, 1, 19000, "3000", 0.2f, 16000},  // plenty: one level a press
-        {6999, 3, 3, 6999, "7000", 0.6f, 6999},     // one short of level 4
+        {1000, -1, 1, 0, "3,000", 0.2f, 0},         // exactly the price; a second press has nothing to pay with
+        {999, -1, -1, 999, "1,000", 0, 999},        // one short: nothing, no key written
+        {20000, 0, 1, 19000, "3,000", 0.2f, 16000}, // plenty: one level a press
+        {6999, 3, 3, 6999, "7,000", 0.6f, 6999},    // one short of level 4
         {9000, 4, 5, 0, "Full!", 1, 0},             // the last level
         {100000, 5, 5, 100000, "Full!", 1, 100000}, // full: presses cost nothing
     };
@@ -88,7 +97,7 @@ TEST(Menu, AnUpgradePressBuysTheNextLevelAtItsExactPriceAndOneLevelAtMost) {
             t.click(row.operation);
             EXPECT_EQ(ProtectedPrefs::GetInt("Coins"), c.goldAfterSecondPress) << what << ", pressed again";
             t.frames(1);
-            EXPECT_EQ(t.text("coins"), std::to_string(ProtectedPrefs::GetInt("Coins"))) << "the store's gold label";
+            EXPECT_EQ(t.text("coins"), grouped(ProtectedPrefs::GetInt("Coins"))) << "the store's gold label";
         }
     }
 }
@@ -98,8 +107,8 @@ TEST(Menu, AStoredLevelOutOfRangeShowsTheBarAndLabelAsTheSceneHasThem) {
     ProtectedPrefs::SetInt("m_LvL", 0);
     ProtectedPrefs::SetInt("b_LvL", 9);
     t.open();
-    EXPECT_EQ(t.text("tMagnit"), "1000"); // as placed in the scene
-    EXPECT_EQ(t.text("tShouses"), "1000");
+    EXPECT_EQ(t.text("tMagnit"), "1,000"); // as placed in the scene
+    EXPECT_EQ(t.text("tShouses"), "1,000");
     t.click("Shop");
     t.click("ShousUp");
     EXPECT_EQ(ProtectedPrefs::GetInt("Coins"), 50000) << "no level beyond 5 is sold";
@@ -116,7 +125,7 @@ TEST(Menu, ASpareLifeCostsFifteenHundred) {
         EXPECT_EQ(ProtectedPrefs::GetInt("Coins"), goldAfter) << gold;
         EXPECT_EQ(ProtectedPrefs::GetInt("Potatos", -1), livesAfter) << gold;
         t.frames(1);
-        EXPECT_EQ(t.text("coins"), std::to_string(goldAfter)) << "the label follows in the next frame";
+        EXPECT_EQ(t.text("coins"), grouped(goldAfter)) << "the label follows in the next frame";
     }
 }
 
@@ -174,6 +183,7 @@ TEST(Menu, HoldingTheBackKeyShowsTheQuitPanelOverEverythingEveryFrame) {
 }
 
 TEST(Menu, LoadingShowsWholeRoundedPercentages) {
+    const engine::Localization l10n(testing_support::gameContent().strings);
     const std::pair<float, const char*> cases[] = {
         {0.0f, "Loading 0%"},    {0.004f, "Loading 0%"},   {0.005f, "Loading 1%"}, {1.0f / 7, "Loading 14%"},
         {0.125f, "Loading 13%"}, {0.995f, "Loading 100%"}, {1.0f, "Loading 100%"},

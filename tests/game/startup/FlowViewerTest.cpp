@@ -152,7 +152,7 @@ TEST(FlowViewer, StylesTheTopFlowImposesOrTheOverrideGivesTheViews) {
             "Root");
         game.start();
         for (const std::string& expected : c.ownStyleThenNested) {
-            EXPECT_EQ(game.top<OVT_Dialog>().finalStyle->styleName, expected) << "force " << c.force;
+            EXPECT_EQ(game.top<OVT_Dialog>().finalStyle()->styleName, expected) << "force " << c.force;
             game.accept();
         }
     }

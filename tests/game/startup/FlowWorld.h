@@ -12,6 +12,7 @@
 #include "game/startup/OVT_LanguageSelect.h"
 #include "game/startup/OVT_Manager.h"
 #include "game/startup/OVT_Scene.h"
+#include "game/startup/OVT_Switch.h"
 #include "tests/game/run/RunTestWorld.h"
 
 #include <string>
@@ -61,7 +62,7 @@ public:
     void accept() { press(*top<OVT_Dialog>().acceptButton); }
     void deny() { press(*top<OVT_Dialog>().denyButton); }
     void close(bool switchOn) {
-        if (switchOn) top<OVT_Dialog>().toggleButton->setIsOn(true);
+        if (switchOn) top<OVT_Dialog>().toggleButton->toggle->setIsOn(true);
         press(*top<OVT_Dialog>().closeButton);
     }
     void age(std::chrono::year_month_day birth) {

@@ -3,8 +3,9 @@
 #include "tests/game/track/TrackRun.h"
 #include "tests/support/TestContent.h"
 
+#include "game/look/ModelLibrary.h"
+#include "game/scenes/SegmentBuilder.h"
 #include "game/track/ObRandom.h"
-#include "game/track/SegmentBuilder.h"
 #include "game/track/SegmentLibrary.h"
 
 #include <algorithm>
@@ -122,8 +123,10 @@ TEST(Generation, TheSameSeedLaysTheSameTrack) {
     EXPECT_NE(names(11), names(12));
 }
 
-// Copies of every obstacle template straight into a bare world, as many times as asked.
+// Copies of every obstacle template straight into a world bare but for the models, as many times
+// as asked.
 std::map<std::string, std::vector<ObRandom*>> copies(engine::World& world, int each) {
+    world.addSystem<ModelLibrary>(ModelLibrary::load(testing_support::contentFolder() / "models"));
     registerSegmentTemplates(world, testing_support::gameContent().segments);
     std::map<std::string, std::vector<ObRandom*>> out;
     for (const auto& name : testing_support::gameContent().segments.obstacles()) {

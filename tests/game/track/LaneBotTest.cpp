@@ -2,7 +2,7 @@
 // plays each ordered pair between floor segments, at the start speed and at the top speed, touching
 // nothing (any touch counts as the deadly second one), and a failure names where it happened.
 #include "game/track/LaneBot.h"
-#include "game/track/SegmentBuilder.h"
+#include "game/scenes/SegmentBuilder.h"
 #include "game/track/SegmentLibrary.h"
 #include "tests/game/run/RunTestWorld.h"
 #include "tests/support/TestContent.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The run scene on the generated track, for the track's tests.
-#include "game/track/GeneratedTrack.h"
+#include "game/scenes/GeneratedTrack.h"
 #include "game/track/Generation.h"
 #include "tests/game/run/RunTestWorld.h"
 

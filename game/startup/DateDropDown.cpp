@@ -1,0 +1,110 @@
+#include "game/startup/DateDropDown.h"
+
+#include "engine/core/Fault.h"
+#include "engine/ui/Dropdown.h"
+#include "game/startup/OVT_Utils.h"
+#include "game/startup/RunningDevice.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Overture {
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
+
+unsigned daysIn(int y, unsigned m) {
+    return static_cast<unsigned>(year_month_day_last(year(y), month_day_last(month(m))).day());
+}
+
+} // namespace
+
+int DateDropDown::currentYear() const { return static_cast<int>(RunningDevice::current().today().year()); }
+
+void DateDropDown::onStart() {
+    dateOK_ = false;
+    currDate = RunningDevice::current().today();
+    FillBoxes(static_cast<int>(currDate.year()), static_cast<unsigned>(currDate.month()));
+    for (engine::Dropdown* list : {ddDay, ddMonth, ddYear})
+        LR_WIRED(list).valueChanged.add([this](int index) { BoxChanged(index); });
+}
+
+void DateDropDown::FillBoxes(int year, unsigned month) {
+    RefreshYearOptions();
+    RefreshMonthOptions();
+    RefreshDayOptions(month, year);
+}
+
+void DateDropDown::RefreshYearOptions() {
+    const int thisYear = currentYear();
+    minBoxYear = thisYear - kYears;
+    std::vector<std::string> options{resolve(yearString)};
+    for (int y = thisYear; y > minBoxYear; --y) options.push_back(std::to_string(y));
+    LR_WIRED(ddYear).setOptions(options);
+}
+
+void DateDropDown::RefreshMonthOptions() {
+    std::vector<std::string> options{resolve(monthString)};
+    for (unsigned m = 1; m <= 12; ++m)
+        options.push_back(resolve({"date.month." + std::to_string(m), kMonthNames[m - 1]}));
+    LR_WIRED(ddMonth).setOptions(options);
+}
+
+void DateDropDown::RefreshDayOptions(unsigned month, int year) {
+    std::vector<std::string> options{resolve(dayString)};
+    const unsigned n = daysIn(year, month);
+    for (unsigned d = 1; d <= n; ++d) options.push_back(std::to_string(d));
+    LR_WIRED(ddDay).setOptions(options); // the selection stays; CheckBoxDatesValid moves it into the month
+}
+
+void DateDropDown::GetBoxValues(int& year, int& month, int& day) const {
+    day = ddDay->selectedIndex();
+    month = ddMonth->selectedIndex();
+    year = currentYear() - ddYear->selectedIndex() + 1;
+}
+
+bool DateDropDown::GetDateFromDropdowns(year_month_day& date) const {
+    date = RunningDevice::current().today();
+    if (ddYear->selectedIndex() <= 0) return false;
+    int y = 0, m = 0, d = 0;
+    GetBoxValues(y, m, d);
+    if (m < 1 || d < 1) return false;
+    const year_month_day built{year(y), month(static_cast<unsigned>(m)), day(static_cast<unsigned>(d))};
+    if (!built.ok()) return false;
+    date = built;
+    return true;
+}
+
+std::string DateDropDown::CalcAge(year_month_day date) const {
+    std::string text = resolve(ageString);
+    const std::string age = std::to_string(OVT_Utils::GetAge(date));
+    for (size_t at = text.find("<VAL>"); at != std::string::npos; at = text.find("<VAL>", at + age.size()))
+        text.replace(at, 5, age);
+    return text;
+}
+
+void DateDropDown::BoxChanged(int) {
+    CheckBoxDatesValid();
+    const bool ok = GetDateFromDropdowns(currDate);
+    DisplayTextChanged.raise(ok ? CalcAge(currDate) : std::string());
+    dateOK_ = ok;
+    DateStatusChanged.raise(ok);
+}
+
+void DateDropDown::CheckBoxDatesValid() {
+    int y = 0, m = 0, d = 0;
+    GetBoxValues(y, m, d);
+    // The day list follows the month as soon as a month and a year are chosen, even before a day is.
+    if (m == 0 || y == 0) return;
+    const unsigned n = daysIn(y, static_cast<unsigned>(m));
+    if (ddDay->options().size() != n + 1) RefreshDayOptions(static_cast<unsigned>(m), y);
+    if (d != 0 && static_cast<unsigned>(d) > n) ddDay->setSelectedIndex(static_cast<int>(n));
+}
+
+} // namespace Overture

@@ -1,0 +1,44 @@
+#include "game/startup/LanguageFonts.h"
+
+#include "engine/core/Fault.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Font.h"
+
+namespace Overture {
+
+std::vector<std::string> LanguageFonts::fontFiles(const std::string& locale) {
+    // The faces of the collection: 0 Japanese, 1 Korean, 2 Simplified Chinese, 3 Traditional.
+    if (locale == "ja") return {"NotoSansCJK-Regular.ttc#0", "DejaVuSans.ttf", "DroidSansFallbackFull.ttf"};
+    if (locale == "zh_Hans") return {"NotoSansCJK-Regular.ttc#2", "DejaVuSans.ttf", "DroidSansFallbackFull.ttf"};
+    return {};
+}
+
+LanguageFonts::LanguageFonts(engine::Log& log) {
+    const engine::Localization* l10n = engine::Localization::current();
+    if (!l10n) return;
+    // None when no file opened (each missing one is logged): the default font draws it then.
+    for (const auto& language : l10n->availableLocales())
+        if (const auto files = fontFiles(language.code); !files.empty())
+            fonts_[language.code] = engine::Font::loadSystem(files, log);
+}
+
+std::vector<LanguageWithFont> LanguageFonts::table() const {
+    std::vector<LanguageWithFont> entries;
+    const engine::Localization* l10n = engine::Localization::current();
+    if (!l10n) return entries;
+    for (const auto& language : l10n->availableLocales()) {
+        const auto font = fonts_.find(language.code);
+        entries.push_back({language.code, font != fonts_.end() ? font->second : nullptr, nullptr});
+    }
+    return entries;
+}
+
+LanguageController& addLanguageController(engine::World& world) {
+    auto& fonts = LR_PRESENT(world.system<LanguageFonts>(), "the world's LanguageFonts");
+    auto& controller = world.createObject(LanguageController::kTypeName).addComponent<LanguageController>();
+    controller.languageFonts = fonts.table();
+    return controller;
+}
+
+} // namespace Overture

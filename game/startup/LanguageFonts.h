@@ -1,0 +1,42 @@
+#pragma once
+// The game's font table: which font draws which language. Most use the UI's default font (DejaVu
+// Sans with Droid Sans Fallback); Japanese and Simplified Chinese get Noto Sans CJK in their own
+// regional forms (the fallback font draws Japanese kanji in their Chinese forms), with DejaVu Sans
+// behind it for anything the CJK face lacks. The files come from Debian font packages and are
+// found at run time and opened once, with the world (finding and opening them takes a few
+// milliseconds, too long for a frame of the run's loading).
+#include "engine/core/System.h"
+#include "game/startup/LanguageController.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Log;
+class World;
+} // namespace engine
+
+namespace Overture {
+
+class LanguageFonts : public engine::System {
+public:
+    // Opens the fonts of the languages the localisation ships.
+    explicit LanguageFonts(engine::Log& log);
+
+    // The font files of a language, in the order tried; empty: the UI's default font.
+    static std::vector<std::string> fontFiles(const std::string& locale);
+
+    // One entry per shipped language, in the localisation's order.
+    std::vector<LanguageWithFont> table() const;
+
+private:
+    std::map<std::string, std::shared_ptr<engine::Font>> fonts_;
+};
+
+// The scene's language controller with the game's font table, made first so that it starts before
+// the responders of the scene.
+LanguageController& addLanguageController(engine::World& world);
+
+} // namespace Overture
