@@ -36,11 +36,12 @@ constexpr glm::vec2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0}, kLeft{
 
 // The shop's texts, in one place.
 namespace text {
-constexpr const char* kTitle = "Characters";
-constexpr const char* kOpen = "Characters";
-constexpr const char* kBack = "Back";
-constexpr const char* kVideo = "Video: free gold";
-constexpr const char* kRewardTitle = "Reward";
+constexpr const char* kTitle = "shop.title";
+constexpr const char* kOpen = "shop.open";
+constexpr const char* kBack = "shop.back";
+constexpr const char* kVideo = "shop.video";
+constexpr const char* kRewardTitle = "shop.reward_title";
+constexpr const char* kSelect = "shop.select";
 } // namespace text
 
 // Keeps the stage in step with the window: the preview stands in for the menu's runner while the
@@ -70,10 +71,19 @@ public:
 };
 
 engine::Button& operationButton(engine::World& world, std::string name, engine::SceneObject& parent,
-                                const ui::Place& place, std::string caption, const glm::vec4& color,
+                                const ui::Place& place, engine::LocalizedString caption, const glm::vec4& color,
                                 std::string operation, std::function<void()> onClick) {
     engine::Button& button =
         ui::button(world, std::move(name), parent, place, std::move(caption), color, std::move(onClick));
+    button.operation = std::move(operation);
+    return button;
+}
+// A caption that is no text of a language: an arrow, or one set later (the price).
+engine::Button& operationButton(engine::World& world, std::string name, engine::SceneObject& parent,
+                                const ui::Place& place, const char* caption, const glm::vec4& color,
+                                std::string operation, std::function<void()> onClick) {
+    engine::Button& button =
+        ui::button(world, std::move(name), parent, place, std::string(caption), color, std::move(onClick));
     button.operation = std::move(operation);
     return button;
 }
@@ -87,7 +97,7 @@ engine::Image& coinIcon(engine::World& world, std::string name, engine::SceneObj
 
 void buildWindow(engine::World& world, engine::SceneObject& window, ShopMenu& shop, ShopStage& stage) {
     engine::SceneObject& band = ui::panel(world, "ShopBand", window, {kTop, {0, 0}, {1080, 330}}, kBand);
-    ui::label(world, "ShopTitle", band, {kTop, {0, -30}, {1000, 130}}, text::kTitle, 100);
+    ui::label(world, "ShopTitle", band, {kTop, {0, -30}, {1000, 130}}, ui::key(text::kTitle), 100);
     coinIcon(world, "ShopGoldIcon", band, {kTop, {-150, -175}, {100, 100}});
     stage.gold = &ui::label(world, "ShopGold", band, {kTop, {90, -180}, {400, 90}}, "0", 80, -1);
     stage.gold->color = kGold;
@@ -107,12 +117,12 @@ void buildWindow(engine::World& world, engine::SceneObject& window, ShopMenu& sh
     engine::Button& select = operationButton(world, "selectBtn", window, {kCentre, {0, -430}, {560, 170}}, "", kOrange,
                                              "SelectButton", [&shop] { shop.SelectButton(); });
     shop.selectBtn = &select.object();
-    shop.selectButtonText =
-        &ui::label(world, "selectButtonText", select.object(), {kCentre, {0, 0}, {540, 150}}, "Select", 80);
+    shop.selectButtonText = &ui::label(world, "selectButtonText", select.object(), {kCentre, {0, 0}, {540, 150}},
+                                       ui::key(text::kSelect), 80);
     select.object().setActive(false);
 
-    shop.rewardButton = &operationButton(world, "rewardButton", window, {kCentre, {0, -630}, {760, 150}}, text::kVideo,
-                                         kPurple, "RewardVideo", [&shop] { shop.RewardVideo(); })
+    shop.rewardButton = &operationButton(world, "rewardButton", window, {kCentre, {0, -630}, {760, 150}},
+                                         ui::key(text::kVideo), kPurple, "RewardVideo", [&shop] { shop.RewardVideo(); })
                              .object();
 }
 
@@ -120,7 +130,7 @@ void buildRewardWindow(engine::World& world, engine::SceneObject& canvas, ShopMe
     engine::SceneObject& popup = ui::panel(world, "rewardWindow", canvas, {kCentre, {0, 250}, {860, 420}}, kCard);
     popup.getComponent<engine::Image>()->catchesPointer = false; // it closes by itself
     ui::panel(world, "RewardBand", popup, {kTop, {0, 0}, {860, 130}}, kOrange);
-    ui::label(world, "RewardTitle", popup, {kTop, {0, -15}, {820, 100}}, text::kRewardTitle, 80);
+    ui::label(world, "RewardTitle", popup, {kTop, {0, -15}, {820, 100}}, ui::key(text::kRewardTitle), 80);
     coinIcon(world, "RewardIcon", popup, {kCentre, {0, -10}, {130, 130}});
     shop.rewardInfo = &ui::label(world, "rewardInfo", popup, {kBottom, {0, 40}, {820, 100}}, "", 72);
     shop.rewardInfo->color = kInk;
@@ -147,7 +157,7 @@ ShopMenu& buildCharacterShop(engine::World& world, engine::SceneObject& canvas, 
     stage.menuCharacter = &menuCharacter;
     stage.shop = &shop;
     buildWindow(world, window, shop, stage);
-    ui::button(world, "isMenuOff", window, {kBottom, {0, 50}, {520, 130}}, text::kBack, kGrey, [&] {
+    ui::button(world, "isMenuOff", window, {kBottom, {0, 50}, {520, 130}}, ui::key(text::kBack), kGrey, [&] {
         window.setActive(false);
         mainPanel.setActive(true);
         shop.isMenuOff();
@@ -170,7 +180,7 @@ ShopMenu& buildCharacterShop(engine::World& world, engine::SceneObject& canvas, 
     stage.previewSword = previewWardrobe->sword;
     preview.setActive(false);
 
-    operationButton(world, "Characters", mainPanel, {kCentre, {250, -640}, {460, 140}}, text::kOpen, kOrange,
+    operationButton(world, "Characters", mainPanel, {kCentre, {250, -640}, {460, 140}}, ui::key(text::kOpen), kOrange,
                     "isMenuOn", [&] {
                         mainPanel.setActive(false);
                         window.setActive(true);
