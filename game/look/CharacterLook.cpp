@@ -43,7 +43,10 @@ RunnerWardrobe& wardrobeOn(engine::SceneObject& runner) {
     wardrobe.hair = hang(world, *head, "runner/hair");
     wardrobe.sword = hang(world, *hand, "runner/sword");
     const auto swordParts = wardrobe.sword->getComponentsInChildren<engine::MeshRenderer>(true);
-    for (auto* renderer : runner.getComponentsInChildren<engine::MeshRenderer>(true)) {
+    // The parts are the model's own renderers, not those of whatever else the runner carries (its shadow).
+    engine::SceneObject* model = head;
+    while (model->name() != "Model" && model->parent()) model = model->parent();
+    for (auto* renderer : model->getComponentsInChildren<engine::MeshRenderer>(true)) {
         if (std::find(swordParts.begin(), swordParts.end(), renderer) == swordParts.end())
             wardrobe.skinned.push_back(renderer);
     }
