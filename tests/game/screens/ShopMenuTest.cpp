@@ -5,9 +5,12 @@
 #include "engine/core/DeviceCalendar.h"
 #include "engine/core/Log.h"
 #include "engine/l10n/LongDate.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/services/VideoAds.h"
 #include "game/content/CharacterTable.h"
 #include "game/look/CharacterLook.h"
+#include "game/look/ModelLibrary.h"
 #include "game/screens/CharRotate.h"
 #include "game/screens/VideoAdScreen.h"
 #include "tests/game/run/RunTestWorld.h"
@@ -16,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace game {
 namespace {
@@ -199,6 +203,40 @@ TEST(ShopMenu, TheAccessoriesFollowTheCharacterTable) {
         EXPECT_EQ(w.spectate->activeSelf(), c.glasses) << c.n;
         EXPECT_EQ(w.hair->activeSelf(), c.hair) << c.n;
     }
+}
+
+TEST(ShopMenu, EveryPartWearsTheCharactersSkinAndTheAccessoriesHangOnTheHeadAndHand) {
+    ShopWorld t;
+    t.open();
+    t.openShop();
+    const RunnerWardrobe& w = *wardrobeOf(*t.shop().PlayerMesh);
+    ASSERT_FALSE(w.skinned.empty());
+    for (const engine::SceneObject* piece : {w.cap, w.kruk, w.spectate, w.hair})
+        EXPECT_EQ(piece->parent()->name(), "Head") << piece->name();
+    EXPECT_EQ(w.sword->parent()->name(), "RightHand");
+    // Two laps through the characters: each shows its own skin, the same material and picture each
+    // time it comes round, so a change of character makes no texture.
+    const ModelLibrary& library = models(t.world);
+    std::map<std::string, const engine::Texture*> firstLap;
+    for (int lap = 0; lap < 2; ++lap) {
+        for (int step = 0; step < CharacterTable::kCount; ++step) {
+            ASSERT_NE(w.wearing, nullptr);
+            const Character& c = *w.wearing;
+            const auto skin = library.skin(c.skinPicture);
+            ASSERT_NE(skin, nullptr) << c.skinPicture;
+            for (const engine::MeshRenderer* part : w.skinned) EXPECT_EQ(part->material, skin) << c.name;
+            const engine::Texture* picture = w.skinned.front()->material->mainTexture().get();
+            if (lap == 0) {
+                for (const auto& [other, seen] : firstLap) EXPECT_NE(seen, picture) << c.name << " and " << other;
+                firstLap[c.name] = picture;
+            } else {
+                EXPECT_EQ(firstLap.at(c.name), picture) << c.name;
+            }
+            t.click("rRow");
+            t.frames(1);
+        }
+    }
+    EXPECT_EQ(firstLap.size(), static_cast<std::size_t>(CharacterTable::kCount));
 }
 
 TEST(ShopMenu, TheSwordShowsFromAHundredSwordsAtTheNextDressing) {
