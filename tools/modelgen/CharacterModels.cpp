@@ -66,9 +66,8 @@ std::vector<RigPart> runnerParts() {
          {0, 0.48f, 0},
          {{{0, 0.21f, 0}, {0.40f, 0.38f, 0.36f}, Cell::Skin, true},
           {{0, 0.40f, -0.02f}, {0.42f, 0.08f, 0.38f}, Cell::Hair},
-          {{0, 0.27f, -0.17f}, {0.42f, 0.22f, 0.06f}, Cell::Hair}, // the back of the head, seen in a run
-          {{0, 0.44f, 0.01f}, {0.42f, 0.08f, 0.38f}, Cell::Cap},
-          {{0, 0.41f, 0.25f}, {0.34f, 0.04f, 0.16f}, Cell::Cap}}},
+          // The back of the head, seen in a run; the cap is an accessory (runner/cap, runner/kruk).
+          {{0, 0.27f, -0.17f}, {0.42f, 0.22f, 0.06f}, Cell::Hair}}},
     };
     struct LimbNames {
         const char *upperArm, *lowerArm, *hand, *upperLeg, *lowerLeg, *foot;
