@@ -20,9 +20,13 @@ using testing::RunTestWorld;
 
 // Gold as English groups its digits: "16,000".
 std::string grouped(int gold) {
-    std::string digits = std::to_string(gold);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return digits;
+    const std::string digits = std::to_string(gold);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 
 // The menu as a player sees it, with today's gift already paid so only the menu moves the gold.
