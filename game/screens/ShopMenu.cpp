@@ -1,5 +1,7 @@
 #include "game/screens/ShopMenu.h"
 
+#include "game/look/UiParts.h"
+
 #include "engine/core/Fault.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -99,7 +101,10 @@ void ShopMenu::refreshPreview() {
         if (ProtectedPrefs::GetInt(StorageKeys::Character(n), 0) == 1) {
             show(buyBtn, false);
             show(selectBtn, true);
-            setText(selectButtonText, ProtectedPrefs::GetInt(StorageKeys::Player, 0) == n ? "Selected" : "Select");
+            if (selectButtonText)
+                ui::localize(
+                    *selectButtonText,
+                    ui::key(ProtectedPrefs::GetInt(StorageKeys::Player, 0) == n ? "shop.selected" : "shop.select"));
         } else if (n > 1) {
             show(buyBtn, true);
             show(selectBtn, false);
