@@ -17,6 +17,7 @@
 #include "engine/services/HouseAdNetwork.h"
 #include "engine/services/LeaderboardService.h"
 #include "engine/services/LocalLeaderboard.h"
+#include "engine/services/VideoAdService.h"
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ActionMap.h"
@@ -28,6 +29,8 @@
 #include "game/scenes/GameScenes.h"
 #include "game/screens/DailyGift.h"
 #include "game/screens/HouseAdScreen.h"
+#include "game/screens/ShopMenu.h"
+#include "game/screens/VideoAdScreen.h"
 #include "game/services/AppInitManager.h"
 #include "game/services/GPSManager.h"
 #include "game/startup/GameLanguage.h"
@@ -44,6 +47,7 @@ GameWorld::GameWorld(GamePlatform platform, const GameSettings& settings, const 
     restoreFirstRunState();
     GameControll::interstitialId = settings.ads.interstitialId;
     AppInitManager::openAdsId = settings.ads.appOpenId;
+    ShopMenu::videoGameId = settings.ads.videoGameId;
     AppInitManager::pushAppId = settings.push.applicationId;
     GPSManager::leaderBoardId = settings.leaderboard.leaderboardId;
     DailyGift::timeService = settings.dailyGift;
@@ -101,6 +105,16 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
             });
     }
     world_.addSystem<engine::AdService>(std::move(network));
+    // Input step: the video-ad service's outcomes, likewise. The local one plays the game's own video
+    // where the local ad network serves house ads, and fails every show where it fails every load.
+    std::unique_ptr<engine::VideoAds> videos = std::move(platform.videoAds);
+    if (!videos) {
+        using Mode = engine::LocalVideoAds::Mode;
+        videos = std::make_unique<engine::LocalVideoAds>(
+            platform.houseAds ? Mode::Play : Mode::FailEveryShow,
+            [this](engine::VideoAds::ShowDone done) { return presentVideoAd(world_, std::move(done)); });
+    }
+    world_.addSystem<engine::VideoAdService>(std::move(videos));
     // Input step: the leaderboard's answers, likewise. The push service has none.
     auto leaderboard =
         platform.openLeaderboard

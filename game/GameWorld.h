@@ -12,6 +12,7 @@
 #include "engine/services/AdNetwork.h"
 #include "engine/services/Leaderboard.h"
 #include "engine/services/PushService.h"
+#include "engine/services/VideoAds.h"
 #include "game/GameSettings.h"
 #include "game/content/GameContent.h"
 #include "game/look/ModelLibrary.h"
@@ -47,6 +48,9 @@ struct GamePlatform {
     // every load (what tests and headless runs use).
     std::unique_ptr<engine::AdNetwork> adNetwork;
     bool houseAds = false;
+    // The video-ad service; none: the local one, playing its own video when houseAds is set, else
+    // failing every show.
+    std::unique_ptr<engine::VideoAds> videoAds;
     std::unique_ptr<engine::PushNotifications> push; // none: the local one, which logs its initialisation
     // Opens the leaderboard service for the named local player, after the preferences; none: the
     // local one, in memory.

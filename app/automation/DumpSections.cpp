@@ -5,6 +5,7 @@
 #include "app/automation/TrackDump.h"
 #include "game/screens/LeaderboardScreen.h"
 #include "game/screens/PickupScreens.h"
+#include "game/screens/ShopScreen.h"
 #include "game/startup/FlowState.h"
 
 namespace lanerunner {
@@ -19,6 +20,7 @@ const std::vector<DumpSection>& dumpSections() {
         {"track", describeTrack},
         {"flow", Overture::flowState},
         {"leaderboard", game::leaderboardViewState},
+        {"shop", game::shopState},
     };
     return sections;
 }

@@ -46,7 +46,8 @@ GameContent GameContent::load(const std::filesystem::path& folder) {
                         RigLibrary::load(folder / "rigs"),
                         SoundLibrary::load(folder / "sounds"),
                         loadFlows(folder / "flows"),
-                        loadStringTables(folder / "l10n")};
+                        loadStringTables(folder / "l10n"),
+                        CharacterTable::load(folder / "characters.json")};
     // The models and textures (models/) load here, last, and the kinds' check then also asks them
     // for every kind's model and icon.
     return content;

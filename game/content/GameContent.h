@@ -7,6 +7,7 @@
 // The first fault stops the load with one ContentError line, "FILE:LINE: problem" for a segment
 // file and "FILE: problem" for the others; the program prints it and exits with status 1.
 #include "engine/l10n/StringTable.h"
+#include "game/content/CharacterTable.h"
 #include "game/content/RigLibrary.h"
 #include "game/content/SoundLibrary.h"
 #include "game/startup/FlowRecords.h"
@@ -23,6 +24,7 @@ struct GameContent {
     SoundLibrary sounds;                      // sounds/*.wav
     Overture::FlowRecords flows;              // flows/*.json
     std::vector<engine::StringTable> strings; // l10n/*.json, English first
+    CharacterTable characters;                // characters.json: the shop's characters and their looks
     // Models and textures (models/): their library and its load step join here, and the pickup
     // kinds' check then also asks it for every kind's model and icon.
 

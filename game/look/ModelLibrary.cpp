@@ -1,5 +1,7 @@
 #include "game/look/ModelLibrary.h"
 
+#include "game/content/CharacterTable.h"
+
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -60,6 +62,11 @@ std::vector<std::string> ModelLibrary::modelsAskedFor() {
         "runner/spring",
         "runner/die-ball",
         "runner/shield",
+        "runner/cap",
+        "runner/kruk",
+        "runner/spectate",
+        "runner/hair",
+        "runner/sword",
         "effects/sparks",
         "effects/glow",
         "effects/death-star",
@@ -80,6 +87,7 @@ std::vector<std::string> ModelLibrary::modelsAskedFor() {
 
 std::vector<std::string> ModelLibrary::picturesAskedFor() {
     std::vector<std::string> names = {"skins/runner"};
+    for (int number = 1; number <= CharacterTable::kCount; ++number) names.push_back(CharacterTable::skinName(number));
     for (std::string_view bar :
          {pictures::kMagnetBar, pictures::kFlyBar, pictures::kBootsBar, pictures::kStarBar, pictures::kRatingStar})
         names.emplace_back(bar);

@@ -15,6 +15,7 @@
 #include "game/screens/MenuScreens.h"
 #include "game/screens/PrivacyScreen.h"
 #include "game/screens/SettingsScreen.h"
+#include "game/screens/ShopScreen.h"
 #include "game/services/AppInitManager.h"
 #include "game/services/AudiosManager.h"
 #include "game/services/GPSManager.h"
@@ -28,12 +29,14 @@ void buildMenuScene(engine::World& world) {
     camera.setTag(std::string(Tags::MainCamera));
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
-    buildMenuStreet(world, camera);
+    engine::SceneObject& menuCharacter = buildMenuStreet(world, camera);
     AudiosManager& sound = buildSceneSound(world, true);
     Menu& menu = buildMenuScreens(world, sound.sourcebg);
     engine::SceneObject& main = *menu.mainPanel;
     engine::SceneObject& canvas = *main.parent();
     buildPrivacyEntry(world, canvas, main);
+    buildCharacterShop(world, canvas, main, menuCharacter);
+    menu.characterStore = world.findByName("characterStore", true);
 
     // The leaderboard: the button reports the best score, then the view opens.
     auto& gps = world.createObject("GPSManager").addComponent<GPSManager>();

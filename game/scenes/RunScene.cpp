@@ -12,6 +12,7 @@
 #include "game/scenes/WorldBending.h"
 #include "game/scenes/ZombieObject.h"
 #include "game/screens/RunScreens.h"
+#include "game/screens/ShopScreen.h"
 #include "game/startup/LanguageFonts.h"
 
 #include <memory>
@@ -46,7 +47,8 @@ namespace game {
 //  7. The run controller (GameControll): after the Controller and the pickup collector, so a death
 //     and the coins of a frame show in that frame (game over in the same frame when no life is
 //     left); then its screens, which it is wired to (they need itemAbsorb, added in 3), after the
-//     LanguageController, whose start gives their labels' responders the language's font.
+//     LanguageController, whose start gives their labels' responders the language's font; then the
+//     shop's dressing of the runner (ShopMenu with noMenu: the selected character and the sword).
 //  8. The world bending (ShaderSeting), last: it takes the materials of everything above, and its
 //     creation reads the start speed the Controller has set by then.
 std::vector<engine::World::SceneBuilder> runSceneSteps(TrackBuilder track) {
@@ -72,10 +74,11 @@ std::vector<engine::World::SceneBuilder> runSceneSteps(TrackBuilder track) {
         // 6.
         [](engine::World& world) { buildSceneSound(world, false); },
         // 7.
-        [](engine::World& world) {
+        [built](engine::World& world) {
             auto& run = world.createObject("GameControll").addComponent<GameControll>();
             Overture::addLanguageController(world);
             buildRunScreens(world, run);
+            addRunDressing(world, *built->runner);
         },
         // 8.
         [](engine::World& world) { buildWorldBending(world); },

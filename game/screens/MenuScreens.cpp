@@ -195,8 +195,8 @@ Menu& buildMenuScreens(engine::World& world, engine::SoundSource* music) {
     menu.storeWindow = &store;
     buildStoreWindow(world, store, menu);
     store.setActive(false);
-    // The shop opens the store window; the character shop's own window comes with its content.
-    operationButton(world, "Shop", main, {kCentre, {0, -640}, {460, 140}}, ui::key("menu.shop"), kBlue, "Shop",
+    // The shop opens the store window; the character shop's button sits beside it (ShopScreen).
+    operationButton(world, "Shop", main, {kCentre, {-250, -640}, {460, 140}}, ui::key("menu.shop"), kBlue, "Shop",
                     [&menu, &store] {
                         store.setActive(true);
                         menu.Shop();

@@ -25,19 +25,18 @@ enum class Cell { Face, Skin, Hair, Cap, Shirt, Trousers, Shoes };
 constexpr int kCellsPerRow = 4;
 constexpr int kCellSize = kSkinSize / kCellsPerRow;
 
-constexpr vec4 kSkinColour{0.96f, 0.76f, 0.6f, 1}, kShirt{0.2f, 0.55f, 0.95f, 1}, kTrousers{0.18f, 0.2f, 0.35f, 1},
-    kShoes{0.95f, 0.95f, 0.95f, 1}, kHair{0.35f, 0.2f, 0.1f, 1}, kCap{0.95f, 0.3f, 0.2f, 1},
-    kEyes{0.12f, 0.12f, 0.16f, 1}, kMouth{0.62f, 0.32f, 0.3f, 1};
+constexpr vec4 kEyes{0.12f, 0.12f, 0.16f, 1}, kMouth{0.62f, 0.32f, 0.3f, 1}, kBlade{0.85f, 0.88f, 0.92f, 1},
+    kHilt{0.95f, 0.72f, 0.2f, 1};
 
-vec4 cellColour(Cell cell) {
+vec4 cellColour(const SkinColours& c, Cell cell) {
     switch (cell) {
     case Cell::Face:
-    case Cell::Skin: return kSkinColour;
-    case Cell::Hair: return kHair;
-    case Cell::Cap: return kCap;
-    case Cell::Shirt: return kShirt;
-    case Cell::Trousers: return kTrousers;
-    case Cell::Shoes: return kShoes;
+    case Cell::Skin: return c.skin;
+    case Cell::Hair: return c.hair;
+    case Cell::Cap: return c.cap;
+    case Cell::Shirt: return c.shirt;
+    case Cell::Trousers: return c.trousers;
+    case Cell::Shoes: return c.shoes;
     }
     return vec4(1);
 }
@@ -67,9 +66,8 @@ std::vector<RigPart> runnerParts() {
          {0, 0.48f, 0},
          {{{0, 0.21f, 0}, {0.40f, 0.38f, 0.36f}, Cell::Skin, true},
           {{0, 0.40f, -0.02f}, {0.42f, 0.08f, 0.38f}, Cell::Hair},
-          {{0, 0.27f, -0.17f}, {0.42f, 0.22f, 0.06f}, Cell::Hair}, // the back of the head, seen in a run
-          {{0, 0.44f, 0.01f}, {0.42f, 0.08f, 0.38f}, Cell::Cap},
-          {{0, 0.41f, 0.25f}, {0.34f, 0.04f, 0.16f}, Cell::Cap}}},
+          // The back of the head, seen in a run; the cap is an accessory (runner/cap, runner/kruk).
+          {{0, 0.27f, -0.17f}, {0.42f, 0.22f, 0.06f}, Cell::Hair}}},
     };
     struct LimbNames {
         const char *upperArm, *lowerArm, *hand, *upperLeg, *lowerLeg, *foot;
@@ -160,20 +158,54 @@ OutModel runnerModel() {
     return model;
 }
 
-std::vector<std::uint8_t> runnerSkin() {
+std::vector<std::uint8_t> runnerSkin(const SkinColours& colours) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSkinSize * kSkinSize * 4), 0);
     for (Cell cell : {Cell::Skin, Cell::Hair, Cell::Cap, Cell::Shirt, Cell::Trousers, Cell::Shoes}) {
-        fillCell(rgba, cell, [cell](int x, int y) { return surface(cellColour(cell), x, y); });
+        fillCell(rgba, cell, [&colours, cell](int x, int y) { return surface(cellColour(colours, cell), x, y); });
     }
     // The face: the head's front is 0.40 wide and 0.38 high, the eyes 0.07 square with their centres
     // 0.09 either side of the middle and 0.15 below the top; a small mouth under them.
-    fillCell(rgba, Cell::Face, [](int x, int y) {
+    fillCell(rgba, Cell::Face, [&colours](int x, int y) {
         if (inBox(x, y, 0.5f - 0.225f, 0.395f, 0.175f, 0.185f) || inBox(x, y, 0.5f + 0.225f, 0.395f, 0.175f, 0.185f))
             return kEyes;
         if (inBox(x, y, 0.5f, 0.7f, 0.22f, 0.05f)) return kMouth;
-        return surface(kSkinColour, x, y);
+        return surface(colours.skin, x, y);
     });
     return rgba;
+}
+
+std::vector<std::pair<std::string, OutModel>> runnerAccessories() {
+    auto skinned = [](const char* name, const std::vector<Block>& blocks) {
+        engine::MeshBuilder builder;
+        for (const Block& b : blocks) builder.add(skinnedBox(b));
+        OutModel model = OutModel::single(name, builder.buildShared());
+        // No picture of its own: a piece is worn with the skin of the character wearing it.
+        model.materials = {{"RunnerSkin", vec4(1), "", false}};
+        return model;
+    };
+    std::vector<std::pair<std::string, OutModel>> pieces;
+    pieces.emplace_back("runner/cap", skinned("cap", {{{0, 0.45f, 0.0f}, {0.44f, 0.1f, 0.40f}, Cell::Cap}}));
+    pieces.emplace_back("runner/kruk", skinned("kruk", {{{0, 0.42f, 0.26f}, {0.36f, 0.04f, 0.18f}, Cell::Cap}}));
+    pieces.emplace_back("runner/spectate",
+                        skinned("spectate", {{{-0.1f, 0.25f, 0.195f}, {0.14f, 0.11f, 0.02f}, Cell::Cap},
+                                             {{0.1f, 0.25f, 0.195f}, {0.14f, 0.11f, 0.02f}, Cell::Cap},
+                                             {{0, 0.27f, 0.195f}, {0.08f, 0.03f, 0.02f}, Cell::Cap},
+                                             {{-0.205f, 0.26f, 0.09f}, {0.02f, 0.03f, 0.2f}, Cell::Cap},
+                                             {{0.205f, 0.26f, 0.09f}, {0.02f, 0.03f, 0.2f}, Cell::Cap}}));
+    pieces.emplace_back("runner/hair", skinned("hair", {{{0, 0.43f, -0.01f}, {0.46f, 0.1f, 0.42f}, Cell::Hair},
+                                                        {{0, 0.13f, -0.2f}, {0.46f, 0.56f, 0.08f}, Cell::Hair},
+                                                        {{-0.22f, 0.2f, -0.04f}, {0.05f, 0.42f, 0.3f}, Cell::Hair},
+                                                        {{0.22f, 0.2f, -0.04f}, {0.05f, 0.42f, 0.3f}, Cell::Hair}}));
+    // The sword of a hundred swords, in the right fist, its point raised forward at 45 degrees so it
+    // reads from the front and from behind.
+    engine::MeshBuilder sword;
+    sword.add(engine::primitives::box(), {0, 0.24f, 0.32f}, {-45, 0, 0}, {0.07f, 0.03f, 0.7f}, kBlade);
+    sword.add(engine::primitives::box(), {0, 0.0f, 0.08f}, {-45, 0, 0}, {0.26f, 0.06f, 0.05f}, kHilt);
+    sword.add(engine::primitives::box(), {0, -0.06f, 0.02f}, {-45, 0, 0}, {0.05f, 0.05f, 0.14f}, kHilt);
+    OutModel swordModel = OutModel::single("Sword", sword.buildShared());
+    swordModel.materials = {{"Painted", vec4(1), "", false}};
+    pieces.emplace_back("runner/sword", std::move(swordModel));
+    return pieces;
 }
 
 // --- the zombie and the beast: coloured blocks on named pivots ---

@@ -11,7 +11,9 @@
 #include "engine/render/ImageFile.h"
 #include "game/PickupKinds.h"
 
+#include "game/content/CharacterTable.h"
 #include <filesystem>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -48,6 +50,16 @@ int main(int argc, char** argv) {
         picture("icons/rating-star", modelgen::kStarSize, modelgen::kStarSize, modelgen::paintStar());
         model("runner", modelgen::runnerModel());
         picture("skins/runner", modelgen::kSkinSize, modelgen::kSkinSize, modelgen::runnerSkin());
+        for (const auto& [name, m] : modelgen::runnerAccessories()) model(name, m);
+        // A skin for every character of the shop, painted with its colours (the cap cell with its accent).
+        const game::CharacterTable characters =
+            game::CharacterTable::load(fs::path(LANERUNNER_CONTENT_DIR) / "characters.json");
+        for (int number = 1; number <= characters.size(); ++number) {
+            const game::Character& c = characters.character(number);
+            const modelgen::SkinColours colours{c.skin, c.hair, c.accent, c.shirt, c.trousers, c.shoes};
+            picture(game::CharacterTable::skinName(number), modelgen::kSkinSize, modelgen::kSkinSize,
+                    modelgen::runnerSkin(colours));
+        }
         model("zombie", modelgen::zombieModel());
         model("beast", modelgen::beastModel());
         for (const auto& [name, m] : modelgen::propModels()) model(name, m);

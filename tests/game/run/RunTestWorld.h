@@ -32,13 +32,13 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     // `adNetwork`: none, the local one whose loads all fail. `track`: the ground of the run scene.
-    // `leaderboard`: none, the local one in memory. `content`: none, the source tree's (another must
-    // outlive the world).
+    // `leaderboard`: none, the local one in memory. `videoAds`: none, the local one whose shows all fail.
+    // `content`: none, the source tree's (another must outlive the world).
     explicit RunTestWorld(std::unique_ptr<engine::AdNetwork> adNetwork = nullptr,
                           TrackBuilder track = buildStraightTrack,
                           std::unique_ptr<engine::Leaderboard> leaderboard = nullptr,
-                          const GameContent* content = nullptr)
-        : game(platform(store, std::move(adNetwork), std::move(track), std::move(leaderboard)),
+                          std::unique_ptr<engine::VideoAds> videoAds = nullptr, const GameContent* content = nullptr)
+        : game(platform(store, std::move(adNetwork), std::move(track), std::move(leaderboard), std::move(videoAds)),
                testing_support::gameSettings(), content ? *content : testing_support::gameContent()),
           world(game.world()), input(&game.input()), audio(&game.audio()) {}
     ~RunTestWorld() {
@@ -116,7 +116,8 @@ public:
 private:
     // Before the world is assembled: the first-run state and the protected store's binding.
     static GamePlatform platform(engine::MemoryPreferences& store, std::unique_ptr<engine::AdNetwork> adNetwork,
-                                 TrackBuilder track, std::unique_ptr<engine::Leaderboard> leaderboard) {
+                                 TrackBuilder track, std::unique_ptr<engine::Leaderboard> leaderboard,
+                                 std::unique_ptr<engine::VideoAds> videoAds) {
         restoreFirstRunState();
         ProtectedPrefs::configure(store, "test-device", testing_support::gameSettings().protectedStore);
         GamePlatform p;
@@ -127,6 +128,7 @@ private:
         };
         p.adNetwork = std::move(adNetwork);
         p.track = std::move(track);
+        p.videoAds = std::move(videoAds);
         if (leaderboard) {
             p.openLeaderboard = [board = std::make_shared<std::unique_ptr<engine::Leaderboard>>(std::move(
                                      leaderboard))](engine::Log&, const std::string&) { return std::move(*board); };

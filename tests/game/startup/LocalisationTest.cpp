@@ -234,7 +234,7 @@ std::vector<std::string> unmarkedLabels(engine::World& world) {
 
 TEST(Localisation, EveryLabelOfTheMenuAndTheRunComesFromTheTables) {
     const game::GameContent content = pseudoContent();
-    RunTestWorld t(nullptr, game::buildStraightTrack, nullptr, &content);
+    RunTestWorld t(nullptr, game::buildStraightTrack, nullptr, nullptr, &content);
     ASSERT_TRUE(t.world.system<engine::Localization>()->setSelectedLocale("qps"));
     t.world.loadScene("menu");
     t.frames(1);
@@ -259,7 +259,7 @@ TEST(Localisation, EveryLabelOfTheMenuAndTheRunComesFromTheTables) {
 // their titles, bodies and buttons show the records' English texts.
 TEST(Localisation, EveryLabelOfTheStartupDialogsComesFromTheTables) {
     const game::GameContent content = pseudoContent();
-    RunTestWorld t(nullptr, game::buildStraightTrack, nullptr, &content);
+    RunTestWorld t(nullptr, game::buildStraightTrack, nullptr, nullptr, &content);
     ASSERT_TRUE(t.world.system<engine::Localization>()->setSelectedLocale("qps"));
     t.world.loadScene("startup");
     t.frames(2);
