@@ -25,7 +25,7 @@ void LabelLocalizer::unsubscribe() {
     localization_ = nullptr;
 }
 
-void LabelLocalizer::setString(LocalizedString string) {
+void LabelLocalizer::setString(TextReference string) {
     if (string == string_ && localization_ == Localization::current()) return;
     string_ = std::move(string);
     subscribe();
@@ -40,7 +40,7 @@ void LabelLocalizer::refresh() {
     label->setText(l10n ? l10n->text(string_) : string_.key);
 }
 
-void showLocalized(TextLabel& label, LocalizedString string) {
+void showLocalized(TextLabel& label, TextReference string) {
     auto* localizer = label.getComponent<LabelLocalizer>();
     if (!localizer) localizer = &label.object().addComponent<LabelLocalizer>();
     localizer->setString(std::move(string));

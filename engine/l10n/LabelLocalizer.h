@@ -13,9 +13,9 @@ class LabelLocalizer : public Component {
 public:
     ~LabelLocalizer() override;
 
-    const LocalizedString& string() const { return string_; }
+    const TextReference& string() const { return string_; }
     // Shows it from now on; the same string again changes nothing (so a frame step may set it).
-    void setString(LocalizedString string);
+    void setString(TextReference string);
     // Shows the text again in the selected locale.
     void refresh();
 
@@ -25,12 +25,12 @@ private:
     void subscribe();
     void unsubscribe();
 
-    LocalizedString string_;
+    TextReference string_;
     Localization* localization_ = nullptr;
     Event<const std::string&>::Id listener_ = 0;
 };
 
 // The label shows the text from now on, through its localiser (added when it has none).
-void showLocalized(TextLabel& label, LocalizedString string);
+void showLocalized(TextLabel& label, TextReference string);
 
 } // namespace engine

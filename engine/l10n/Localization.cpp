@@ -56,10 +56,10 @@ bool Localization::hasKey(std::string_view key, std::string_view locale) const {
 }
 
 std::string Localization::text(std::string_view key, std::string_view locale) const {
-    return text(LocalizedString{std::string(key), {}, std::string(locale)});
+    return text(TextReference{std::string(key), {}, std::string(locale)});
 }
 
-std::string Localization::text(const LocalizedString& string) const {
+std::string Localization::text(const TextReference& string) const {
     const std::string& locale = string.localeOverride.empty() ? selected_ : string.localeOverride;
     for (const StringTable* table : {tableOf(locale), &tables_.front()}) {
         if (!table) continue;
@@ -72,7 +72,7 @@ std::string Localization::text(const LocalizedString& string) const {
 }
 
 std::string Localization::format(std::string_view key, std::initializer_list<TextArgument> arguments) const {
-    return text(LocalizedString{std::string(key), arguments, {}});
+    return text(TextReference{std::string(key), arguments, {}});
 }
 
 std::string Localization::number(std::int64_t value, std::string_view locale) const {
@@ -140,7 +140,7 @@ std::string tr(std::string_view key, std::initializer_list<TextArgument> argumen
     return l10n ? l10n->format(key, arguments) : std::string(key);
 }
 
-std::string tr(const LocalizedString& string) {
+std::string tr(const TextReference& string) {
     const Localization* l10n = Localization::current();
     return l10n ? l10n->text(string) : string.key;
 }

@@ -30,13 +30,13 @@ using TextArgument = std::variant<std::int64_t, std::string>;
 
 // A text by its key, with the arguments of its pattern, in the selected locale unless
 // `localeOverride` names another.
-struct LocalizedString {
+struct TextReference {
     std::string key;
     std::vector<TextArgument> arguments;
     std::string localeOverride;
 
     bool empty() const { return key.empty(); }
-    bool operator==(const LocalizedString&) const = default;
+    bool operator==(const TextReference&) const = default;
 };
 
 class Localization : public System {
@@ -70,7 +70,7 @@ public:
     // The text of the key in the locale (the selected one when empty), else in the first table,
     // else the key itself, so a missing text shows as what is missing, never as nothing.
     std::string text(std::string_view key, std::string_view locale = {}) const;
-    std::string text(const LocalizedString& string) const;
+    std::string text(const TextReference& string) const;
     std::string format(std::string_view key, std::initializer_list<TextArgument> arguments) const;
     // Whether a table has the key: the selected locale's when empty.
     bool hasKey(std::string_view key, std::string_view locale = {}) const;
@@ -102,6 +102,6 @@ private:
 // Shorthands on the installed localisation; the key itself without one.
 std::string tr(std::string_view key);
 std::string tr(std::string_view key, std::initializer_list<TextArgument> arguments);
-std::string tr(const LocalizedString& string);
+std::string tr(const TextReference& string);
 
 } // namespace engine

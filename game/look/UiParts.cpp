@@ -75,14 +75,14 @@ engine::TextLabel& label(engine::World& world, std::string name, engine::SceneOb
 }
 
 engine::TextLabel& label(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
-                         engine::LocalizedString text, float fontSize, int align) {
+                         engine::TextReference text, float fontSize, int align) {
     engine::TextLabel& shown = label(world, std::move(name), parent, place, std::string(), fontSize, align);
     localize(shown, std::move(text));
     return shown;
 }
 
 engine::Button& button(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
-                       engine::LocalizedString caption, const glm::vec4& color, std::function<void()> onClick) {
+                       engine::TextReference caption, const glm::vec4& color, std::function<void()> onClick) {
     engine::Button& control = button(world, name, parent, place, std::string(), color, std::move(onClick));
     if (caption.empty()) return control;
     localize(label(world, name + "Caption", control.object(), {{0.5f, 0.5f}, {0, 0}, place.size}, std::string(),
@@ -91,7 +91,7 @@ engine::Button& button(engine::World& world, std::string name, engine::SceneObje
     return control;
 }
 
-void localize(engine::TextLabel& label, engine::LocalizedString text) { engine::showLocalized(label, std::move(text)); }
+void localize(engine::TextLabel& label, engine::TextReference text) { engine::showLocalized(label, std::move(text)); }
 
 void showPlain(engine::TextLabel& label, std::string text) {
     if (auto* localizer = label.getComponent<engine::LabelLocalizer>()) localizer->setString({});

@@ -39,15 +39,15 @@ engine::Button& button(engine::World& world, std::string name, engine::SceneObje
 
 // Every label follows the selected language's font. These show a text of the string tables and
 // follow the selected language's text too: key("menu.play"), key("store.lives_owned", {3}).
-inline engine::LocalizedString key(std::string name, std::vector<engine::TextArgument> arguments = {}) {
+inline engine::TextReference key(std::string name, std::vector<engine::TextArgument> arguments = {}) {
     return {std::move(name), std::move(arguments), {}};
 }
 engine::TextLabel& label(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
-                         engine::LocalizedString text, float fontSize, int align = 0);
+                         engine::TextReference text, float fontSize, int align = 0);
 engine::Button& button(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
-                       engine::LocalizedString caption, const glm::vec4& color, std::function<void()> onClick);
+                       engine::TextReference caption, const glm::vec4& color, std::function<void()> onClick);
 // Shows a text of the tables on a label from now on, in the selected language and following it.
-void localize(engine::TextLabel& label, engine::LocalizedString text);
+void localize(engine::TextLabel& label, engine::TextReference text);
 // The label shows a text of its own (a number, a name) and no longer a text of the tables.
 void showPlain(engine::TextLabel& label, std::string text);
 

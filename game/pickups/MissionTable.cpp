@@ -50,12 +50,12 @@ const Mission* byItemTag(std::string_view tag) {
 }
 
 // Rewards are written in thousands: "20K gold".
-engine::LocalizedString listText(const Mission& mission) {
+engine::TextReference listText(const Mission& mission) {
     if (mission.reward <= 0) return {"mission.list.sword", {}, {}};
     return {"mission.list.gold", {std::to_string(mission.reward / 1000)}, {}};
 }
 
-engine::LocalizedString popupText(const Mission& mission) {
+engine::TextReference popupText(const Mission& mission) {
     if (mission.id == kGoldBagId) return {"pickup.gold_bag.popup", {}, {}};
     if (mission.reward <= 0) return {"mission.popup.sword", {}, {}};
     return {"mission.popup.gold", {std::to_string(mission.reward / 1000)}, {}};

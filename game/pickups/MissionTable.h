@@ -36,8 +36,8 @@ const Mission* byId(int id);
 const Mission* byItemTag(std::string_view tag);
 
 // The mission's texts in the string tables, whose English entries are listText and popupText.
-engine::LocalizedString listText(const Mission& mission);
-engine::LocalizedString popupText(const Mission& mission);
+engine::TextReference listText(const Mission& mission);
+engine::TextReference popupText(const Mission& mission);
 
 } // namespace MissionTable
 

@@ -41,7 +41,7 @@ int DailyGift::giftGold(int position) {
 namespace {
 
 // The day and the gold as written, without the locale's digit grouping.
-engine::LocalizedString giftKey(int position) {
+engine::TextReference giftKey(int position) {
     return ui::key("gift.message", {std::to_string(position + 1), std::to_string(DailyGift::giftGold(position))});
 }
 

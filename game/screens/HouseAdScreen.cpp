@@ -23,7 +23,7 @@ constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
 constexpr glm::vec2 kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 constexpr int kOverEverything = 1000; // canvas sort order
 
-engine::LocalizedString countdownText(float secondsLeft) {
+engine::TextReference countdownText(float secondsLeft) {
     return ui::key("ad.closes_in", {std::int64_t{static_cast<int>(std::ceil(std::max(secondsLeft, 0.0f)))}});
 }
 

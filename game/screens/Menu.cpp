@@ -36,11 +36,11 @@ void show(engine::SceneObject* object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-void setText(engine::TextLabel* label, engine::LocalizedString text) {
+void setText(engine::TextLabel* label, engine::TextReference text) {
     if (label) ui::localize(*label, std::move(text));
 }
 
-engine::LocalizedString goldText(std::int64_t gold) { return ui::key("menu.gold", {gold}); }
+engine::TextReference goldText(std::int64_t gold) { return ui::key("menu.gold", {gold}); }
 
 int storedGold() { return ProtectedPrefs::GetInt(StorageKeys::Coins, 0); }
 

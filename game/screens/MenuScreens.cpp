@@ -32,7 +32,7 @@ constexpr glm::vec2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kLeft{0, 0.5f}, kRight{1
 constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1};
 
 engine::Button& operationButton(engine::World& world, std::string name, engine::SceneObject& parent,
-                                const ui::Place& place, engine::LocalizedString caption, const glm::vec4& color,
+                                const ui::Place& place, engine::TextReference caption, const glm::vec4& color,
                                 std::string operation, std::function<void()> onClick) {
     engine::Button& button =
         ui::button(world, std::move(name), parent, place, std::move(caption), color, std::move(onClick));

@@ -119,7 +119,7 @@ void SettingsScreen::store() {
 
 void SettingsScreen::refresh() {
     const PlayerSettings& s = settings();
-    auto set = [](engine::TextLabel* label, engine::LocalizedString text) {
+    auto set = [](engine::TextLabel* label, engine::TextReference text) {
         if (label) ui::localize(*label, std::move(text));
     };
     auto number = [](engine::TextLabel* label, std::string text) {
@@ -149,7 +149,7 @@ SettingsScreen& buildSettingsScreen(engine::World& world, engine::SceneObject& c
         y -= 165;
         return &captionOf(b);
     };
-    auto volumeRow = [&](std::string name, engine::LocalizedString title, void (SettingsScreen::*down)(),
+    auto volumeRow = [&](std::string name, engine::TextReference title, void (SettingsScreen::*down)(),
                          void (SettingsScreen::*up)()) -> engine::TextLabel* {
         ui::label(world, name + "Title", box, {kTop, {-210, y}, {340, 130}}, std::move(title), 58, -1);
         ui::button(world, name + "Down", box, {kTop, {0, y}, {130, 130}}, "-", kBlue,

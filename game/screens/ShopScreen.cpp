@@ -71,7 +71,7 @@ public:
 };
 
 engine::Button& operationButton(engine::World& world, std::string name, engine::SceneObject& parent,
-                                const ui::Place& place, engine::LocalizedString caption, const glm::vec4& color,
+                                const ui::Place& place, engine::TextReference caption, const glm::vec4& color,
                                 std::string operation, std::function<void()> onClick) {
     engine::Button& button =
         ui::button(world, std::move(name), parent, place, std::move(caption), color, std::move(onClick));

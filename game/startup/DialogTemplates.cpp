@@ -72,7 +72,7 @@ engine::Button& styled(engine::Button& button, Type type) {
 
 // A button of the string tables' caption, or (below) of a caption set later.
 engine::Button& styledButton(engine::World& world, std::string name, engine::SceneObject& parent,
-                             const ui::Place& place, engine::LocalizedString caption, glm::vec4 color, Type type) {
+                             const ui::Place& place, engine::TextReference caption, glm::vec4 color, Type type) {
     return styled(ui::button(world, std::move(name), parent, place, std::move(caption), color, [] {}), type);
 }
 engine::Button& styledButton(engine::World& world, std::string name, engine::SceneObject& parent,

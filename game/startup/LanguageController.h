@@ -45,7 +45,7 @@ public:
 
     std::vector<LanguageWithFont> languageFonts;
     LanguageChangedEvent LanguageChanged;
-    engine::LocalizedString languageName{"language.name", {}, {}};
+    engine::TextReference languageName{"language.name", {}, {}};
 
 private:
     // Replaces the base's step: the controller lives and dies with its scene.

@@ -69,7 +69,7 @@ TEST(Localization, AMissingTextFallsBackToEnglishThenToItsKey) {
     EXPECT_EQ(l10n.text("a"), "Ä");
     EXPECT_EQ(l10n.format("b", {std::int64_t{7}}), "B 7");
     EXPECT_EQ(l10n.text("nowhere"), "nowhere");
-    EXPECT_EQ(l10n.text(LocalizedString{"a", {}, "en"}), "A") << "a locale override";
+    EXPECT_EQ(l10n.text(TextReference{"a", {}, "en"}), "A") << "a locale override";
     EXPECT_FALSE(l10n.hasKey("b"));
     EXPECT_TRUE(l10n.hasKey("b", "en"));
 }
