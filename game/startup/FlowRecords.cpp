@@ -159,6 +159,10 @@ public:
         } catch (const json::parse_error& e) {
             throw FlowRecordError(file + ":" + std::to_string(lineOf(text, e.byte)) + ": not valid JSON (" +
                                   std::string(e.what()).substr(std::string(e.what()).find(']') + 2) + ")");
+        } catch (const json::exception& e) {
+            // A number too large for any type, say: no place is known.
+            throw FlowRecordError(file + ": not valid JSON (" +
+                                  std::string(e.what()).substr(std::string(e.what()).find(']') + 2) + ")");
         }
         if (!document.is_object() || !document.contains("records") || !document["records"].is_array() ||
             document.size() != 1)

@@ -5,6 +5,7 @@
 #include "app/automation/Script.h"
 #include "engine/anim/ClipFile.h"
 #include "engine/render/ModelFile.h"
+#include "game/startup/FlowRecords.h"
 #include "game/track/SegmentTemplate.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,15 @@ TEST(FuzzFoundInputs, AreRefusedCleanly) {
         {"segments",
          [](const std::string& text) {
              return throwsRuntimeError([&] { game::parseSegment(text, "segments/found.seg", "found"); });
+         }},
+        {"flows",
+         [](const std::string& text) {
+             try {
+                 Overture::FlowRecords::parse(text, "flows/found.json");
+             } catch (const Overture::FlowRecordError&) {
+                 return true;
+             }
+             return false;
          }},
     };
     const auto root = std::filesystem::path(LANERUNNER_FIXTURES_DIR) / "fuzz";
