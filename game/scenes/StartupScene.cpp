@@ -2,7 +2,6 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/World.h"
-#include "engine/net/Browser.h"
 #include "engine/ui/UiRect.h"
 #include "game/look/UiParts.h"
 #include "game/startup/DialogTemplates.h"
@@ -37,13 +36,7 @@ void buildStartupScene(engine::World& world, std::shared_ptr<const Overture::OVT
     Overture::OVT_FlowViewer& viewer = manager.dialogFlows;
     viewer.flow = std::move(flow);
     LR_PRESENT(viewer.flow.get(), "startup scene: its flow record");
-    viewer.OVTStandardDialogTemplate = Overture::kStandardDialogTemplate;
-    viewer.OVTAgeGateTemplate = Overture::kAgeGateTemplate;
-    viewer.OVTLanguageTemplate = Overture::kLanguageTemplate;
-    viewer.OVTMenuTemplate = Overture::kMenuTemplate;
-    viewer.openAddress = [&world](const std::string& address) {
-        LR_PRESENT(world.system<engine::Browser>(), "the world's Browser").open(address);
-    };
+    Overture::useGameDialogs(world, viewer);
 
     ovt.addComponent<Overture::OVT_Scene>().ovtManager = &manager;
 }

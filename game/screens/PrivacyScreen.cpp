@@ -2,7 +2,6 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/World.h"
-#include "engine/net/Browser.h"
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiRect.h"
 #include "game/look/UiParts.h"
@@ -32,13 +31,7 @@ void buildPrivacyEntry(engine::World& world, engine::SceneObject& canvas, engine
     Overture::OVT_FlowViewer& viewer = manager.dialogFlows;
     viewer.flow = flows.records.flow(Overture::StartupFlows::kReviewMenu);
     LR_PRESENT(viewer.flow.get(), "menu: the flow record ReviewMenu");
-    viewer.OVTStandardDialogTemplate = Overture::kStandardDialogTemplate;
-    viewer.OVTAgeGateTemplate = Overture::kAgeGateTemplate;
-    viewer.OVTLanguageTemplate = Overture::kLanguageTemplate;
-    viewer.OVTMenuTemplate = Overture::kMenuTemplate;
-    viewer.openAddress = [&world](const std::string& address) {
-        LR_PRESENT(world.system<engine::Browser>(), "the world's Browser").open(address);
-    };
+    Overture::useGameDialogs(world, viewer);
     // Forgotten once the review closes: closing it marks the flow as shown again.
     manager.allDialogsComplete.add([&world,
                                     &flows](const std::vector<std::shared_ptr<const Overture::DialogResult>>& answers) {

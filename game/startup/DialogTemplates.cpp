@@ -1,6 +1,8 @@
 #include "game/startup/DialogTemplates.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/World.h"
+#include "engine/net/Browser.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -14,6 +16,7 @@
 #include "game/startup/OVT_Appearance.h"
 #include "game/startup/OVT_Dialog.h"
 #include "game/startup/OVT_FlowMenu.h"
+#include "game/startup/OVT_FlowViewer.h"
 #include "game/startup/OVT_LanguageSelect.h"
 #include "game/startup/OVT_Switch.h"
 #include "game/startup/TextPaging.h"
@@ -244,6 +247,16 @@ void defineDialogTemplates(engine::World& world) {
     defineAgeGate(world);
     defineLanguageSelect(world);
     defineFlowMenu(world);
+}
+
+void useGameDialogs(engine::World& world, OVT_FlowViewer& viewer) {
+    viewer.OVTStandardDialogTemplate = kStandardDialogTemplate;
+    viewer.OVTAgeGateTemplate = kAgeGateTemplate;
+    viewer.OVTLanguageTemplate = kLanguageTemplate;
+    viewer.OVTMenuTemplate = kMenuTemplate;
+    viewer.openAddress = [&world](const std::string& address) {
+        LR_PRESENT(world.system<engine::Browser>(), "the world's Browser").open(address);
+    };
 }
 
 } // namespace Overture

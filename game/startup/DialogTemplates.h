@@ -10,11 +10,16 @@ class World;
 
 namespace Overture {
 
+class OVT_FlowViewer;
+
 inline constexpr std::string_view kStandardDialogTemplate = "OVT_Dialog";
 inline constexpr std::string_view kAgeGateTemplate = "OVT_AgeGate";
 inline constexpr std::string_view kLanguageTemplate = "OVT_LanguageSelect";
 inline constexpr std::string_view kMenuTemplate = "OVT_FlowMenu";
 
 void defineDialogTemplates(engine::World& world);
+
+// Gives a viewer the game's dialog templates and the system browser for its links.
+void useGameDialogs(engine::World& world, OVT_FlowViewer& viewer);
 
 } // namespace Overture
