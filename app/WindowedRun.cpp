@@ -106,13 +106,21 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
     const std::optional<int> limit =
         options.headless ? std::optional<int>(options.frames.value_or(600)) : options.frames;
     engine::FrameLog frameLog(limit.value_or(0));
+    bool builtLastFrame = false;
     for (int frame = 0; !limit || frame < *limit; ++frame) {
         window.pumpEvents(world);
         if (window.quitRequested() || world.system<engine::AppLifetime>()->quitRequested()) break;
         const bool last = limit && frame == *limit - 1;
         // Offscreen only the kept frame is drawn: the others would cost time and show nothing.
         if (options.headless) renderer.setDrawing(last);
+        const bool loadingBefore = world.sceneLoading();
+        const std::uint64_t scenesBefore = world.scenesBuilt();
         world.runFrame();
+        // The frames of a load, the one that builds a scene and the next, which runs its start steps,
+        // are loading for the frame log, not play.
+        const bool built = world.scenesBuilt() != scenesBefore;
+        const bool loading = loadingBefore || world.sceneLoading() || built || builtLastFrame;
+        builtLastFrame = built;
         if (last && options.screenshot) {
             const glm::ivec2 size = window.drawableSize();
             engine::writePng(*options.screenshot, size.x, size.y, window.readPixels());
@@ -123,7 +131,7 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
             // Controllers after the first frame is shown: their drivers can take seconds to start.
             if (!options.headless) engine::Gamepads::start();
         }
-        frameLog.frameShown();
+        frameLog.frameShown(loading);
     }
     if (!frameLog.write()) throw std::runtime_error("cannot write the frame log");
     if (finished) finished(*game);

@@ -8,11 +8,16 @@ the median with the range [lowest - highest] of the runs:
   - frames per second with the bot playing (--bot --uncapped) at 540x960 and 1280x720 against the
     bare loop drawing one full-window triangle a frame, with the frame-time percentiles;
   - CPU milliseconds a frame at the 60 FPS cap against the bare loop paced the same way;
+  - hitches: a five-minute bot run at the 60 FPS cap, counting the frames of play that took over twice
+    the median after the first second (a driver compiling shaders in play shows there);
   - the instruction count of a seeded 10,000-frame headless run under callgrind (one run: it is
     stable to a fraction of a percent, where wall time is not).
 Then the ratios against the goals.
 
-Usage: bench/whole_program.py [--build DIR] [--runs N] [--quick] [--no-callgrind]
+Frames the program marks as loading (a scene's build steps, the frame that switches and the new
+scene's first frame; the third column of the frame log) are left out of the frame figures.
+
+Usage: bench/whole_program.py [--build DIR] [--runs N] [--quick] [--no-callgrind] [--only SECTION,...]
 Without a display it starts a virtual X server (Xvfb) of its own; tools/setup --bench installs it
 and valgrind. Mesa draws in software with LP_NUM_THREADS=2 unless the environment says otherwise.
 """
@@ -30,9 +35,10 @@ GOALS = [
     ("in-game FPS 540x960 / bare loop", "fps 540x960", ">=", 0.8),
     ("in-game FPS 1280x720 / bare loop", "fps 1280x720", ">=", 0.9),
     ("CPU a frame at the 60 cap / bare loop", "cpu at cap", "<=", 1.3),
-    ("first scene frame / bare window", "first scene frame", "<=", 1.5),
-    ("peak memory / bare window + triangle", "peak memory", "<=", 1.3),
+    ("first scene frame / bare window", "first scene frame", "<=", 1.2),
+    ("peak memory / bare window + triangle", "peak memory", "<=", 1.15),
 ]
+SECTIONS = ("start", "fps", "cap", "hitches", "callgrind")
 
 
 def start_virtual_display():
@@ -102,17 +108,25 @@ def percentile(values, fraction):
     return ordered[min(len(ordered) - 1, int(fraction * len(ordered)))]
 
 
+def loading(frame):
+    return len(frame) > 2 and frame[2] != 0
+
+
+def play_gaps(frames):
+    """(wall ms, CPU ms, wall time) of every frame of play: the time since the frame before it."""
+    return [((b[0] - a[0]) * 1000.0, (b[1] - a[1]) * 1000.0, b[0]) for a, b in zip(frames, frames[1:])
+            if not loading(b)]
+
+
 def frame_figures(frames, warm_up):
     """Frames per second, CPU ms a frame and frame-time percentiles (ms) after the warm-up frames."""
-    steady = frames[warm_up:]
+    steady = play_gaps(frames[warm_up:])
     if len(steady) < 2:
         sys.exit("whole_program: too few frames logged")
-    count = len(steady) - 1
-    wall = steady[-1][0] - steady[0][0]
-    gaps = [(b[0] - a[0]) * 1000.0 for a, b in zip(steady, steady[1:])]
+    gaps = [gap[0] for gap in steady]
     return {
-        "fps": count / wall,
-        "cpu ms": (steady[-1][1] - steady[0][1]) * 1000.0 / count,
+        "fps": len(gaps) * 1000.0 / sum(gaps),
+        "cpu ms": sum(gap[1] for gap in steady) / len(steady),
         "p50": percentile(gaps, 0.5),
         "p99": percentile(gaps, 0.99),
         "p99.9": percentile(gaps, 0.999),
@@ -209,6 +223,23 @@ def cpu_at_cap(runner, runs, frames, ratios):
     print(f"{'':34} CPU a frame / bare loop: {game / bare:.2f}x")
 
 
+def hitches(runner, frames, ratios):
+    """A bot run at the cap; the frames of play after the first second over twice the median."""
+    play = ["--bot"] if runner.has_bot else []
+    _, logged, _ = runner.run(runner.game(*play, "--frames", str(frames)), frame_log=True)
+    start = logged[0][0]
+    steady = [gap for gap in play_gaps(logged) if gap[2] - start > 1.0]
+    median = statistics.median(gap[0] for gap in steady)
+    slow = sorted((gap for gap in steady if gap[0] > 2 * median), key=lambda gap: -gap[0])
+    loads = sum(1 for frame in logged if loading(frame))
+    print(f"\nHitches: {frames} frames with the bot at the 60 FPS cap, 540x960 ({frames / 3600:.0f} min; "
+          f"{loads} frames of loading left out)")
+    print(f"median frame {median:.2f} ms; frames of play over twice that after the first second: {len(slow)}"
+          + (" (the worst: " + ", ".join(f"{gap[0]:.1f} ms at {gap[2] - start:.1f} s" for gap in slow[:5]) + ")"
+             if slow else ""))
+    ratios["hitches"] = len(slow)
+
+
 def instruction_count(runner):
     valgrind = shutil.which("valgrind")
     print("\nInstructions of a seeded 10,000-frame headless run under callgrind (one run)")
@@ -237,6 +268,9 @@ def report_goals(ratios):
         value = ratios[key]
         met = value >= goal if comparison == ">=" else value <= goal
         print(f"{label:40} {value:5.2f}x  goal {comparison} {goal}x  {'met' if met else 'MISSED'}")
+    if "hitches" in ratios:
+        count = ratios["hitches"]
+        print(f"{'frames over 2x the median in play':40} {count:5d}   goal 0   {'met' if count == 0 else 'MISSED'}")
 
 
 def main():
@@ -245,10 +279,17 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--quick", action="store_true", help="fewer and shorter runs, for a first look")
     parser.add_argument("--no-callgrind", action="store_true")
+    parser.add_argument("--only", default=",".join(SECTIONS), help="the sections to run: " + ", ".join(SECTIONS))
     options = parser.parse_args()
+    sections = set(options.only.split(","))
+    if options.no_callgrind:
+        sections.discard("callgrind")
+    if not sections <= set(SECTIONS):
+        parser.error(f"--only takes some of {', '.join(SECTIONS)}")
     runs = 2 if options.quick else options.runs
     uncapped_frames = 600 if options.quick else 2000
     capped_frames = 240 if options.quick else 600
+    hitch_frames = 3600 if options.quick else 18000
 
     env = dict(os.environ, LP_NUM_THREADS=os.environ.get("LP_NUM_THREADS", "2"), SDL_AUDIODRIVER="dummy")
     env.pop("SDL_VIDEODRIVER", None)
@@ -260,10 +301,15 @@ def main():
         print(f"display {env['DISPLAY']}{' (Xvfb, started here)' if server else ''}, LP_NUM_THREADS={env['LP_NUM_THREADS']}, "
               f"{os.cpu_count()} cores; the programs take turns")
         ratios = {}
-        start_up(runner, runs, ratios)
-        frame_rates(runner, runs, uncapped_frames, ratios)
-        cpu_at_cap(runner, runs, capped_frames, ratios)
-        if not options.no_callgrind:
+        if "start" in sections:
+            start_up(runner, runs, ratios)
+        if "fps" in sections:
+            frame_rates(runner, runs, uncapped_frames, ratios)
+        if "cap" in sections:
+            cpu_at_cap(runner, runs, capped_frames, ratios)
+        if "hitches" in sections:
+            hitches(runner, hitch_frames, ratios)
+        if "callgrind" in sections:
             instruction_count(runner)
         report_goals(ratios)
         shutil.rmtree(runner.data, ignore_errors=True)

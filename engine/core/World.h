@@ -92,6 +92,8 @@ public:
     int sceneBuildIndex() const { return sceneIndex_; }
     // How many scenes have been built so far (a reload of the same scene counts too).
     std::uint64_t scenesBuilt() const { return scenesBuilt_; }
+    // Whether a load is under way: an asynchronous one building its steps, or a plain one due.
+    bool sceneLoading() const { return pendingLoad_.has_value(); }
     std::optional<std::string> sceneNameOf(int buildIndex) const;
     // An asynchronous load spreads over at least this many end-of-frame points.
     static constexpr int kAsyncLoadFrames = 6;

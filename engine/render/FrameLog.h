@@ -1,6 +1,7 @@
 #pragma once
 // For the whole-program figures: the wall-clock and process CPU time of every presented frame, kept in
-// memory while the program runs and written as one "wall cpu" line (seconds) per frame at the end.
+// memory while the program runs and written as one "wall cpu loading" line per frame at the end (seconds,
+// and 1 for a frame that belonged to a scene's loading, 0 for the others).
 // Off unless LANERUNNER_FRAME_LOG names the file. Header-only and free of our other code, so the bare
 // reference window uses it too and both programs pay the same for it.
 #include <cstdio>
@@ -20,9 +21,9 @@ public:
 
     bool enabled() const { return path_ != nullptr; }
 
-    void frameShown() {
+    void frameShown(bool loading = false) {
         if (!path_) return;
-        times_.push_back({seconds(CLOCK_MONOTONIC), seconds(CLOCK_PROCESS_CPUTIME_ID)});
+        times_.push_back({seconds(CLOCK_MONOTONIC), seconds(CLOCK_PROCESS_CPUTIME_ID), loading});
     }
 
     // Returns false when the file cannot be written.
@@ -30,7 +31,7 @@ public:
         if (!path_) return true;
         std::FILE* file = std::fopen(path_, "w");
         if (!file) return false;
-        for (const Times& t : times_) std::fprintf(file, "%.6f %.6f\n", t.wall, t.cpu);
+        for (const Times& t : times_) std::fprintf(file, "%.6f %.6f %d\n", t.wall, t.cpu, t.loading ? 1 : 0);
         return std::fclose(file) == 0;
     }
 
@@ -38,6 +39,7 @@ private:
     struct Times {
         double wall;
         double cpu;
+        bool loading;
     };
     static double seconds(clockid_t clock) {
         timespec now{};
