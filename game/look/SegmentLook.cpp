@@ -222,7 +222,7 @@ void tower(Sketch& s, const Facade& f, float height, vec4 wall) {
 
 } // namespace
 
-std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment, const ModelLibrary& library) {
+StreetLook street(const SegmentTemplate& segment, const ModelLibrary& library) {
     const Pieces pieces(library);
     Sketch s(pieces, kObstacleChunk);
     chunks(s, library.model("street/road").file);
@@ -231,7 +231,9 @@ std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment
     for (const auto& piece : segment.pieces) {
         obstacle(s, piece, piece.kind == Blocker::TallBlock ? variant++ + static_cast<int>(segment.name.size()) : 0);
     }
-    return s.chunks();
+    StreetLook look;
+    for (auto& [index, mesh] : s.indexedChunks()) (index < 0 ? look.apron : look.along).push_back(std::move(mesh));
+    return look;
 }
 
 std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment, const ModelLibrary& library) {

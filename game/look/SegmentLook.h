@@ -20,8 +20,15 @@ class ModelLibrary;
 
 namespace game::segment_look {
 
+// The street of an obstacle segment: what lies along it, and its apron, the ground it lays under the
+// end of the segment before (drawn only once that one has gone: until then it hides the apron).
+struct StreetLook {
+    std::vector<std::shared_ptr<engine::Mesh>> along;
+    std::vector<std::shared_ptr<engine::Mesh>> apron;
+};
+
 // Built of the street pieces of the model library (content/models/street).
-std::vector<std::shared_ptr<engine::Mesh>> street(const SegmentTemplate& segment, const ModelLibrary& library);
+StreetLook street(const SegmentTemplate& segment, const ModelLibrary& library);
 std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment, const ModelLibrary& library);
 
 } // namespace game::segment_look

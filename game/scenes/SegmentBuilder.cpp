@@ -9,6 +9,7 @@
 #include "game/look/Blocks.h"
 #include "game/look/ModelLibrary.h"
 #include "game/look/SegmentLook.h"
+#include "game/track/Generation.h"
 #include "game/track/ObRandom.h"
 #include "game/track/SegmentLibrary.h"
 
@@ -29,7 +30,9 @@ constexpr float kPowerUpHeight = 0.9f;
 
 // The look of a template, built when its first copy is made.
 struct Looks {
+    bool made = false;
     std::vector<std::shared_ptr<engine::Mesh>> meshes;
+    std::vector<std::shared_ptr<engine::Mesh>> apron;
 };
 
 std::shared_ptr<engine::Material> plainLook() { return blocks::material({1, 1, 1, 1}); }
@@ -160,10 +163,22 @@ void build(engine::World& world, engine::SceneObject& root, const std::shared_pt
            Looks& looks) {
     const SegmentTemplate& segment = *data;
     const bool scenery = segment.kind == SegmentTemplate::Kind::Buildings;
-    if (looks.meshes.empty())
-        looks.meshes =
-            scenery ? segment_look::buildings(segment, models(world)) : segment_look::street(segment, models(world));
+    if (!looks.made) {
+        if (scenery) {
+            looks.meshes = segment_look::buildings(segment, models(world));
+        } else {
+            auto street = segment_look::street(segment, models(world));
+            looks.meshes = std::move(street.along), looks.apron = std::move(street.apron);
+        }
+        looks.made = true;
+    }
     for (const auto& mesh : looks.meshes) root.addComponent<engine::MeshRenderer>(mesh, plainLook());
+    if (!looks.apron.empty()) {
+        // Hidden until the track shows it (Generation): the segment before covers it until it goes.
+        engine::SceneObject& apron = world.createObject(std::string(Generation::kApron), &root);
+        apron.setActive(false);
+        for (const auto& mesh : looks.apron) apron.addComponent<engine::MeshRenderer>(mesh, plainLook());
+    }
     if (scenery) return;
     street(world, root);
     blockers(world, root, segment);

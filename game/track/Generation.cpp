@@ -1,5 +1,6 @@
 #include "game/track/Generation.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 #include <glm/geometric.hpp>
@@ -22,23 +23,30 @@ void Generation::onCreate() {
         newPositionOb.z = startPosition.z + obstracleLength * static_cast<float>(i);
         obstracles.push_back(&create(i < 2 ? floorPref : randomOf(obstraclePrefs), newPositionOb.z));
     }
+    showOldestApron();
 }
 
 void Generation::onFrame() {
     if (!player_) return;
     recycle(buildings, buildPrefs, buildLength, 2 * buildLength);
-    recycle(obstracles, obstraclePrefs, obstracleLength, obstracleLength);
+    if (recycle(obstracles, obstraclePrefs, obstracleLength, obstracleLength)) showOldestApron();
 }
 
-void Generation::recycle(std::list<engine::Transform*>& chain, const std::vector<std::string>& prefs, float length,
+bool Generation::recycle(std::list<engine::Transform*>& chain, const std::vector<std::string>& prefs, float length,
                          float threshold) {
     engine::Transform* first = chain.front();
     // Straight-line distance: the lane and the flight height count too.
-    if (glm::distance(tPlayer->position(), first->position()) <= threshold) return;
+    if (glm::distance(tPlayer->position(), first->position()) <= threshold) return false;
     const float z = chain.back()->position().z + length;
     chain.pop_front();
     world().destroy(first->object());
     chain.push_back(&create(randomOf(prefs), z));
+    return true;
+}
+
+void Generation::showOldestApron() {
+    if (obstracles.empty()) return;
+    if (engine::SceneObject* apron = obstracles.front()->object().findChild(kApron)) apron->setActive(true);
 }
 
 engine::Transform& Generation::create(const std::string& templateName, float z) {

@@ -12,6 +12,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,11 @@ public:
 
     engine::Transform* tPlayer = nullptr;
 
+    // The child of an obstacle segment holding the ground it lays under the end of the segment
+    // before; shown on the oldest live one only, whose segment before has gone (the others' is
+    // hidden under it and would cost the rasteriser for nothing).
+    static constexpr std::string_view kApron = "Apron";
+
     // Template name of a live segment (the name its copy was made from).
     static const std::string& templateOf(const engine::Transform& segment);
 
@@ -49,8 +55,10 @@ public:
 private:
     engine::Transform& create(const std::string& templateName, float z);
     const std::string& randomOf(const std::vector<std::string>& names);
-    void recycle(std::list<engine::Transform*>& chain, const std::vector<std::string>& prefs, float length,
+    // Whether it replaced the oldest segment.
+    bool recycle(std::list<engine::Transform*>& chain, const std::vector<std::string>& prefs, float length,
                  float threshold);
+    void showOldestApron();
 
     engine::Ref<engine::SceneObject> player_;
 };
