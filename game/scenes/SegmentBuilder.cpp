@@ -29,7 +29,7 @@ constexpr float kPowerUpHeight = 0.9f;
 
 // The look of a template, built when its first copy is made.
 struct Looks {
-    std::vector<std::shared_ptr<engine::Mesh>> meshes;
+    std::vector<segment_look::ChunkLook> chunks;
 };
 
 std::shared_ptr<engine::Material> plainLook() { return blocks::material({1, 1, 1, 1}); }
@@ -160,10 +160,15 @@ void build(engine::World& world, engine::SceneObject& root, const std::shared_pt
            Looks& looks) {
     const SegmentTemplate& segment = *data;
     const bool scenery = segment.kind == SegmentTemplate::Kind::Buildings;
-    if (looks.meshes.empty())
-        looks.meshes =
+    if (looks.chunks.empty())
+        looks.chunks =
             scenery ? segment_look::buildings(segment, models(world)) : segment_look::street(segment, models(world));
-    for (const auto& mesh : looks.meshes) root.addComponent<engine::MeshRenderer>(mesh, plainLook());
+    for (const auto& chunk : looks.chunks) {
+        auto& drawn = root.addComponent<engine::MeshRenderer>(chunk.near, plainLook());
+        if (!chunk.far) continue;
+        drawn.farMesh = chunk.far;
+        drawn.farFrom = segment_look::kFarFrom;
+    }
     if (scenery) return;
     street(world, root);
     blockers(world, root, segment);
