@@ -60,7 +60,7 @@ inline constexpr float kBuildingChunk = SegmentTemplate::kBuildingLength / kChun
 // 45): fewer and larger triangles, the facades' windows, doors and bands flat on their walls, no joints
 // between kerb stones and slabs.
 inline constexpr std::string_view kNearChunk = "Chunk", kFarChunk = "Far";
-inline constexpr float kFarFrom = 20;
+inline constexpr float kFarFrom = 14;
 // The buildings and the pavement of building segment S: model kBuildingModels + S, cut in chunks with
 // a far look (written by tools/modelgen from the segment files).
 inline constexpr std::string_view kBuildingModels = "buildings/";

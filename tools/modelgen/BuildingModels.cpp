@@ -48,10 +48,10 @@ struct Facade {
     int side; // -1 left, +1 right
     float z0; // along the street
     float z1;
-    float front;       // |x| of the wall facing the street
-    float nearGap;     // the body's inset from z0 and from z1
-    float farGap;      //
-    bool coveredAhead; // the building before it is as tall and as deep: its near end never shows
+    float front;        // |x| of the wall facing the street
+    float nearGap;      // the body's inset from z0: a gap at the segment's near end
+    float farGap;       // and from z1, at its far end
+    float coveredAhead; // how high the building before covers its near end (it is as deep), else 0
 
     // The face of a box that looks at the street.
     unsigned streetFace() const { return side > 0 ? Sketch::kMinusX : Sketch::kPlusX; }
@@ -66,11 +66,15 @@ void facadeBox(Sketch& s, const Facade& f, float depthFrom, float depthTo, float
     s.box({std::min(a, b), y0, z0}, {std::max(a, b), y1, z1}, colour, hidden);
 }
 
-// The building's body: its near end left out where the building before covers it, its top where a
-// roof covers it.
+// The building's body: its near end left out as high as the building before covers it, its top
+// where a roof covers it.
 void body(Sketch& s, const Facade& f, float depth, float height, vec4 wall) {
-    const unsigned hidden = Sketch::kPlusY | (f.coveredAhead ? Sketch::kMinusZ : 0u);
-    facadeBox(s, f, 0, depth, 0, height, f.z0 + f.nearGap, f.z1 - f.farGap, wall, hidden);
+    const float covered = std::min(f.coveredAhead, height);
+    const float z0 = f.z0 + f.nearGap, z1 = f.z1 - f.farGap;
+    if (covered > 0) {
+        facadeBox(s, f, 0, depth, 0, covered, z0, z1, wall, Sketch::kPlusY | Sketch::kMinusZ);
+    }
+    if (covered < height) facadeBox(s, f, 0, depth, covered, height, z0, z1, wall, Sketch::kPlusY | Sketch::kMinusY);
 }
 
 // A model of the right-hand side's facade (StreetPieces.h), raised by `rise` and moved to `z` along
@@ -224,8 +228,7 @@ OutModel segmentModel(const game::SegmentTemplate& segment, const Pieces& pieces
             const auto& b = *row[i];
             // Neighbours stand wall to wall: no wall of one is drawn hidden inside the other.
             const bool first = i == 0, last = i + 1 == row.size();
-            const bool covered =
-                !first && row[i - 1]->height >= b.height && depthOf(row[i - 1]->type) >= depthOf(b.type);
+            const float covered = !first && depthOf(row[i - 1]->type) >= depthOf(b.type) ? row[i - 1]->height : 0.0f;
             const Facade f{side, z, z + b.width, look::kPavementEnd, first ? kEndGap : 0, last ? kEndGap : 0, covered};
             if (b.type == "house") {
                 house(near, far, pieces, f, b.height, b.colour);
