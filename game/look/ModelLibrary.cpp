@@ -28,9 +28,13 @@ namespace fs = std::filesystem;
 }
 
 std::shared_ptr<engine::Texture> readPicture(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) fail(file, "cannot be read");
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read in one piece: a byte at a time costs more than decoding.
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) fail(file, "cannot be read");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) fail(file, "cannot be read");
     std::string problem;
     auto picture = engine::Texture::fromPng(std::move(bytes), problem);
     if (!picture) fail(file, problem);
