@@ -59,11 +59,26 @@ struct Facade {
     unsigned allButStreetFace() const { return Sketch::kAllFaces & ~streetFace(); }
 };
 
+// Where a building's parts go: all of them into the chunk where it begins, not cut at the chunks'
+// ends, so that its walls are few and large surfaces.
+float chunkOf(const Facade& f) { return f.z0 + 0.1f; }
+
+// The world-bending shader curves per vertex, so a wall is cut where it runs longer than this: the
+// straight piece then strays from the curve by less than the windows stand out from the wall.
+constexpr float kLongestPiece = 5.6f;
+
 void facadeBox(Sketch& s, const Facade& f, float depthFrom, float depthTo, float y0, float y1, float z0, float z1,
                vec4 colour, unsigned hidden = 0) {
     const float a = static_cast<float>(f.side) * (f.front + depthFrom),
                 b = static_cast<float>(f.side) * (f.front + depthTo);
-    s.box({std::min(a, b), y0, z0}, {std::max(a, b), y1, z1}, colour, hidden);
+    const int pieces = std::max(1, static_cast<int>(std::ceil((z1 - z0) / kLongestPiece - 1e-3f)));
+    const float length = (z1 - z0) / static_cast<float>(pieces);
+    for (int i = 0; i < pieces; ++i) {
+        const vec3 lo{std::min(a, b), y0, z0 + length * static_cast<float>(i)}, hi{std::max(a, b), y1, lo.z + length};
+        const unsigned faces = s.facesSeen(lo, hi) & ~hidden & (i > 0 ? ~unsigned{Sketch::kMinusZ} : ~0u);
+        const glm::mat4 at = glm::scale(glm::translate(glm::mat4(1.0f), (lo + hi) * 0.5f), hi - lo);
+        s.part(*blocks()[faces], at, colour, chunkOf(f));
+    }
 }
 
 // The building's body: its near end left out as high as the building before covers it, its top
@@ -82,7 +97,7 @@ void body(Sketch& s, const Facade& f, float depth, float height, vec4 wall) {
 void facadePiece(Sketch& s, const Facade& f, const engine::Mesh& mesh, float rise, float z) {
     glm::mat4 at = glm::translate(glm::mat4(1.0f), {0, rise, z});
     if (f.side < 0) at = glm::scale(at, {-1, 1, 1});
-    s.part(mesh, at, vec4(1), z);
+    s.part(mesh, at, vec4(1), chunkOf(f));
 }
 
 const look::WindowRow& windowRow(const std::string& type) {
