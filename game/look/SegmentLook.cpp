@@ -12,6 +12,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace game::segment_look {
@@ -25,6 +26,18 @@ using glm::vec4;
 // The pieces the street is built of, from content/models/street: the unit block, cut into every
 // choice of its faces (BlockSketch leaves out the faces the camera never sees), and the obstacles
 // fitted to blockers (StreetPieces.h).
+// The unit block's 64 cuts, made once for the library's block rather than for every segment's look.
+const engine::BlockSketch::Blocks& blocksOf(const ModelLibrary& models) {
+    thread_local std::weak_ptr<engine::Mesh> madeFrom;
+    thread_local engine::BlockSketch::Blocks made;
+    const std::shared_ptr<engine::Mesh>& block = models.model("street/block").mesh();
+    if (madeFrom.lock() != block) {
+        made = engine::BlockSketch::blocksOf(*block);
+        madeFrom = block;
+    }
+    return made;
+}
+
 struct Pieces {
     engine::BlockSketch::Blocks blocks;
     std::shared_ptr<engine::Mesh> hurdle, highBar, crates, lavaRim, lava, lavaHot, lavaCrust;
@@ -34,7 +47,7 @@ struct Pieces {
     std::array<Bus, kBusColours> buses;
 
     explicit Pieces(const ModelLibrary& models) {
-        blocks = engine::BlockSketch::blocksOf(*models.model("street/block").mesh());
+        blocks = blocksOf(models);
         auto mesh = [&models](const std::string& name) { return models.model("street/" + name).mesh(); };
         hurdle = mesh("hurdle"), highBar = mesh("high-bar"), crates = mesh("crates");
         lavaRim = mesh("lava-rim"), lava = mesh("lava"), lavaHot = mesh("lava-hot"), lavaCrust = mesh("lava-crust");
