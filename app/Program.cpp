@@ -310,7 +310,8 @@ int runWindowed(const ProgramOptions& options) {
     DetachStoreLog detach{storeLog};
     // Read before the window opens, so that a faulty file stops the start without one; worlds made
     // in the window share what was read.
-    std::optional<game::ModelLibrary> models = game::ModelLibrary::load(start->content.folder / "models");
+    std::optional<game::ModelLibrary> models =
+        game::ModelLibrary::load(start->content.folder / "models", start->content.segments.buildings());
     bool written = true;
     const int code = runWithWindow(
         options,

@@ -67,7 +67,11 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     // The models are read while the systems below start (the store, the sound, the renderer), and
     // added last, before any scene is built from them; a faulty file is thrown from get().
     std::future<ModelLibrary> models;
-    if (!platform.models) models = std::async(std::launch::async, ModelLibrary::load, content.folder / "models");
+    if (!platform.models) {
+        models = std::async(std::launch::async, [&content] {
+            return ModelLibrary::load(content.folder / "models", content.segments.buildings());
+        });
+    }
     world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));
     // No steps: the device's date (settable by scripts) and the program's close request.
     world_.addSystem<engine::DeviceCalendar>();

@@ -13,9 +13,9 @@ unsigned BlockSketch::facesSeen(glm::vec3 lo, glm::vec3 hi) const {
     return faces;
 }
 
-void BlockSketch::box(glm::vec3 from, glm::vec3 to, glm::vec4 colour) {
+void BlockSketch::box(glm::vec3 from, glm::vec3 to, glm::vec4 colour, unsigned hidden) {
     const glm::vec3 lo = glm::min(from, to), hi = glm::max(from, to);
-    const unsigned faces = facesSeen(lo, hi);
+    const unsigned faces = facesSeen(lo, hi) & ~hidden;
     auto add = [&](int chunk, glm::vec3 a, glm::vec3 b, unsigned kept) {
         builders_[chunk].add(*blocks_[kept], (a + b) * 0.5f, glm::vec3(0), b - a, colour);
     };

@@ -42,7 +42,8 @@ public:
         : blocks_(blocks), view_(view), chunkLength_(chunkLength) {}
     float chunkLength() const { return chunkLength_; }
 
-    void box(glm::vec3 from, glm::vec3 to, glm::vec4 colour);
+    // `hidden`: faces left out besides those the view never sees (one covered by a neighbour).
+    void box(glm::vec3 from, glm::vec3 to, glm::vec4 colour, unsigned hidden = 0);
     // A mesh placed as MeshBuilder places it, in the chunk of its position.
     void part(const Mesh& mesh, glm::vec3 at, glm::vec3 euler, glm::vec3 scale, glm::vec4 colour);
     void part(const Mesh& mesh, const glm::mat4& transform, glm::vec4 colour, float z);

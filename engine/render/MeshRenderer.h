@@ -1,9 +1,12 @@
 #pragma once
 // Draws a mesh with a material at its object's transform while the component is enabled and the
 // object shown. Mesh and material are shared: many renderers may hold the same ones, and those are
-// drawn together in one instanced call.
+// drawn together in one instanced call. A far mesh, where there is one, stands in for the mesh once
+// the centre of the mesh's bounds lies `farFrom` or more from the camera: a simpler look for what is
+// drawn small.
 #include "engine/core/Component.h"
 
+#include <limits>
 #include <memory>
 
 namespace engine {
@@ -19,6 +22,8 @@ public:
 
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
+    std::shared_ptr<Mesh> farMesh;
+    float farFrom = std::numeric_limits<float>::infinity();
 };
 
 } // namespace engine

@@ -208,9 +208,20 @@ std::shared_ptr<Texture> readPicture(const tinygltf::Model& model, int textureIn
 } // namespace
 
 ModelFile ModelFile::load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) fail(path, "cannot be read");
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read whole where the size is known (a byte at a time costs more than parsing the model).
+    std::vector<std::uint8_t> bytes;
+    const std::streamoff size = in.tellg();
+    if (size >= 0 && in.seekg(0)) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+        if (in.gcount() != size) fail(path, "cannot be read");
+    } else {
+        in.clear();
+        in.seekg(0);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     if (in.bad()) fail(path, "cannot be read");
     return parse(bytes, path);
 }

@@ -159,8 +159,13 @@ void Renderer::collect(World& world, const Camera& camera, const glm::mat4& proj
         }
         // Opaque: near first, so hidden pixels fail the depth test early; blended: far first.
         const float distance = glm::length(glm::vec3(model[3]));
-        items_.push_back(
-            {shader, r->material.get(), r->mesh.get(), model, r->material->transparent() ? -distance : distance});
+        // The far look once the middle of the mesh is far enough off.
+        Mesh* drawn = r->mesh.get();
+        if (r->farMesh && !r->farMesh->indices.empty() &&
+            glm::length(glm::vec3(model * glm::vec4(r->mesh->bounds().center, 1.0f))) >= r->farFrom) {
+            drawn = r->farMesh.get();
+        }
+        items_.push_back({shader, r->material.get(), drawn, model, r->material->transparent() ? -distance : distance});
     }
     // Opaque first, then blended; within each, by shader, material and mesh so equal neighbours
     // become one instanced call and state changes stay few.

@@ -28,9 +28,13 @@ namespace fs = std::filesystem;
 }
 
 std::shared_ptr<engine::Texture> readPicture(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) fail(file, "cannot be read");
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read in one piece: a byte at a time costs more than decoding.
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) fail(file, "cannot be read");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) fail(file, "cannot be read");
     std::string problem;
     auto picture = engine::Texture::fromPng(std::move(bytes), problem);
     if (!picture) fail(file, problem);
@@ -74,10 +78,6 @@ std::vector<std::string> ModelLibrary::modelsAskedFor() {
         "menu/street",
     };
     for (const PickupKind& kind : PickupKinds::kAll) names.emplace_back(kind.model);
-    for (const auto& row : segment_look::kWindowRows) {
-        names.push_back("street/window-" + std::string(row.type));
-        if (row.lit) names.push_back("street/window-" + std::string(row.type) + "-lit");
-    }
     for (int colour = 0; colour < segment_look::kBusColours; ++colour) {
         for (const char* section : {"-front", "-middle", "-rear"})
             names.push_back("street/bus-" + std::to_string(colour) + section);
@@ -95,7 +95,7 @@ std::vector<std::string> ModelLibrary::picturesAskedFor() {
     return names;
 }
 
-ModelLibrary ModelLibrary::load(const fs::path& folder) {
+ModelLibrary ModelLibrary::load(const fs::path& folder, const std::vector<std::string>& buildingSegments) {
     std::error_code error;
     if (!fs::is_directory(folder, error)) fail(folder, "no such folder of models");
     auto loaded = std::make_shared<Loaded>();
@@ -156,7 +156,10 @@ ModelLibrary ModelLibrary::load(const fs::path& folder) {
                 loaded->skins.emplace(name, blocks::texturedMaterial(picture, glm::vec4(1)));
         }
     }
-    for (const std::string& name : modelsAskedFor()) {
+    std::vector<std::string> asked = modelsAskedFor();
+    for (const std::string& segment : buildingSegments)
+        asked.push_back(std::string(segment_look::kBuildingModels) + segment);
+    for (const std::string& name : asked) {
         if (!loaded->models.contains(name)) fail(folder / (name + ".glb"), "no such model file");
         if (!loaded->models.find(name)->second.mainMesh_) fail(folder / (name + ".glb"), "the model has no mesh");
     }

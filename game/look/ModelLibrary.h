@@ -52,8 +52,10 @@ public:
     };
 
     // Reads every model and picture below `folder`; throws engine::ModelFileError with one line
-    // naming the file when one is faulty or one the game asks for is missing.
-    static ModelLibrary load(const std::filesystem::path& folder);
+    // naming the file when one is faulty or one the game asks for is missing, the models of the
+    // building segments named by `buildingSegments` (game/look/StreetPieces.h) among them.
+    static ModelLibrary load(const std::filesystem::path& folder,
+                             const std::vector<std::string>& buildingSegments = {});
 
     // Every name asked for (modelsAskedFor) was loaded; asking for one that was not is a programming
     // error (std::logic_error).

@@ -1,6 +1,7 @@
 #pragma once
 // The drawn look of segments, merged meshes per template (one draw for all its copies of each), one
-// for every few metres along the segment so that what the camera cannot see is culled:
+// for every few metres along the segment so that what the camera cannot see is culled, each with a
+// simpler look for far off:
 // the street (asphalt, lane marks, kerbs) with the obstacles of an obstacle segment, and the
 // buildings with the pavement of a building segment. Coordinates are the segment's own: x across,
 // y up, z from the near end (0) to the far end.
@@ -20,15 +21,23 @@ class ModelLibrary;
 
 namespace game::segment_look {
 
+// A chunk's look, and where it has one its far look (StreetPieces.h: kFarFrom).
+struct ChunkLook {
+    std::shared_ptr<engine::Mesh> near;
+    std::shared_ptr<engine::Mesh> far;
+};
+
 // The street of an obstacle segment: what lies along it, and its apron, the ground it lays under the
 // end of the segment before (drawn only once that one has gone: until then it hides the apron).
 struct StreetLook {
-    std::vector<std::shared_ptr<engine::Mesh>> along;
-    std::vector<std::shared_ptr<engine::Mesh>> apron;
+    std::vector<ChunkLook> along;
+    std::vector<ChunkLook> apron;
 };
 
-// Built of the street pieces of the model library (content/models/street).
+// Built of the street pieces of the model library (content/models/street), the far look of the
+// road's far chunks with the same obstacles.
 StreetLook street(const SegmentTemplate& segment, const ModelLibrary& library);
-std::vector<std::shared_ptr<engine::Mesh>> buildings(const SegmentTemplate& segment, const ModelLibrary& library);
+// The segment's model of buildings and pavement (content/models/buildings), as written.
+std::vector<ChunkLook> buildings(const SegmentTemplate& segment, const ModelLibrary& library);
 
 } // namespace game::segment_look

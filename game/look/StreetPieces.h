@@ -9,6 +9,8 @@
 
 #include <glm/glm.hpp>
 
+#include <string_view>
+
 namespace game::segment_look {
 
 // Above the ground and over the street, never beside it, and looking ahead along the track.
@@ -53,6 +55,15 @@ inline Extent modelExtentOf(SegmentTemplate::Blocker kind) {
 inline constexpr int kChunksPerSegment = 4;
 inline constexpr float kObstacleChunk = SegmentTemplate::kObstacleLength / kChunksPerSegment;
 inline constexpr float kBuildingChunk = SegmentTemplate::kBuildingLength / kChunksPerSegment;
+// A chunk's node is named kNearChunk + N; a model with a far look has a node kFarChunk + N beside it,
+// drawn instead of the chunk once its middle lies kFarFrom or more from the camera (the fog ends at
+// 45): fewer and larger triangles, the facades' windows, doors and bands flat on their walls, no joints
+// between kerb stones and slabs.
+inline constexpr std::string_view kNearChunk = "Chunk", kFarChunk = "Far";
+inline constexpr float kFarFrom = 14;
+// The buildings and the pavement of building segment S: model kBuildingModels + S, cut in chunks with
+// a far look (written by tools/modelgen from the segment files).
+inline constexpr std::string_view kBuildingModels = "buildings/";
 
 // Buildings stand beyond |x| = kPavementEnd. Their windows, doors, chimneys and tanks are models of
 // the right-hand side (x > 0, the wall facing the street at x = kPavementEnd) centred on z = 0,

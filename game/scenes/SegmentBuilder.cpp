@@ -31,8 +31,8 @@ constexpr float kPowerUpHeight = 0.9f;
 // The look of a template, built when its first copy is made.
 struct Looks {
     bool made = false;
-    std::vector<std::shared_ptr<engine::Mesh>> meshes;
-    std::vector<std::shared_ptr<engine::Mesh>> apron;
+    std::vector<segment_look::ChunkLook> chunks;
+    std::vector<segment_look::ChunkLook> apron;
 };
 
 std::shared_ptr<engine::Material> plainLook() { return blocks::material({1, 1, 1, 1}); }
@@ -165,19 +165,25 @@ void build(engine::World& world, engine::SceneObject& root, const std::shared_pt
     const bool scenery = segment.kind == SegmentTemplate::Kind::Buildings;
     if (!looks.made) {
         if (scenery) {
-            looks.meshes = segment_look::buildings(segment, models(world));
+            looks.chunks = segment_look::buildings(segment, models(world));
         } else {
             auto street = segment_look::street(segment, models(world));
-            looks.meshes = std::move(street.along), looks.apron = std::move(street.apron);
+            looks.chunks = std::move(street.along), looks.apron = std::move(street.apron);
         }
         looks.made = true;
     }
-    for (const auto& mesh : looks.meshes) root.addComponent<engine::MeshRenderer>(mesh, plainLook());
+    auto draw = [](engine::SceneObject& holder, const segment_look::ChunkLook& chunk) {
+        auto& drawn = holder.addComponent<engine::MeshRenderer>(chunk.near, plainLook());
+        if (!chunk.far) return;
+        drawn.farMesh = chunk.far;
+        drawn.farFrom = segment_look::kFarFrom;
+    };
+    for (const auto& chunk : looks.chunks) draw(root, chunk);
     if (!looks.apron.empty()) {
         // Hidden until the track shows it (Generation): the segment before covers it until it goes.
         engine::SceneObject& apron = world.createObject(std::string(Generation::kApron), &root);
         apron.setActive(false);
-        for (const auto& mesh : looks.apron) apron.addComponent<engine::MeshRenderer>(mesh, plainLook());
+        for (const auto& chunk : looks.apron) draw(apron, chunk);
     }
     if (scenery) return;
     street(world, root);

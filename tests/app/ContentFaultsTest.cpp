@@ -54,6 +54,10 @@ TEST(ContentFaults, ABrokenFileOfEachKindStopsTheStartWithItsLine) {
          "\"TemsAndConditionsFlow\""},
         {"missing flow", [](const fs::path& c) { fs::remove(c / "flows/startup.json"); },
          "flows: no flow record named StartupFlow"},
+        // A building segment added without writing its model (cmake --build build --target models).
+        {"missing building model",
+         [](const fs::path& c) { fs::copy_file(c / "segments/corner-shops.seg", c / "segments/new-row.seg"); },
+         "models/buildings/new-row.glb: no such model file"},
     };
     for (const Case& c : cases) {
         fs::remove_all(copy);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace modelgen {
 
@@ -201,13 +202,21 @@ const engine::Mesh& tileMesh() {
     return mesh;
 }
 
-void asphalt(engine::BlockSketch& s, float length) {
+// Far off the bend of a chunk's length is a few pixels: two rows along it and one across do.
+const engine::Mesh& farTileMesh() {
+    static const engine::Mesh mesh = primitives::plane(1, 1, 1, 2);
+    return mesh;
+}
+
+// `far`: the look from game::segment_look::kFarFrom on, without the kerb stones' joints.
+void asphalt(engine::BlockSketch& s, float length, bool far) {
     // Subdivided, so the world-bending shader curves it smoothly.
     // One piece per chunk, three rows each.
     const float chunk = s.chunkLength();
     for (float z = 0; z < length - 1e-3f; z += chunk) {
         const float end = std::min(length, z + chunk);
-        s.part(tileMesh(), {0, 0, (z + end) / 2}, vec3(0), {2 * kStreetHalfWidth, 1, end - z}, kAsphalt);
+        s.part(far ? farTileMesh() : tileMesh(), {0, 0, (z + end) / 2}, vec3(0), {2 * kStreetHalfWidth, 1, end - z},
+               kAsphalt);
     }
     // The road's edge at the near end, seen once the segment before has gone; no slab under the
     // tiles: hidden by them, it would still cost the rasteriser a second road's worth of pixels.
@@ -231,6 +240,7 @@ void asphalt(engine::BlockSketch& s, float length) {
     for (float side : {-1.0f, 1.0f}) {
         const float inner = side * kStreetHalfWidth, outer = side * (kStreetHalfWidth + kKerbWidth);
         s.box({std::min(inner, outer), -0.5f, 0}, {std::max(inner, outer), kKerbHeight, length}, kKerb);
+        if (far) continue;
         // A darker joint every metre or so along the kerb stones.
         for (int i = 1; i < 8; ++i) {
             const float z = length * static_cast<float>(i) / 8;
@@ -251,11 +261,13 @@ void apron(engine::BlockSketch& s) {
     }
 }
 
-void pavement(engine::BlockSketch& s, float length) {
+} // namespace
+
+void pavement(engine::BlockSketch& s, float length, bool joints) {
     for (float side : {-1.0f, 1.0f}) {
         const float a = side * (kStreetHalfWidth + kKerbWidth), b = side * kPavementEnd;
         s.box({std::min(a, b), -0.5f, 0}, {std::max(a, b), kKerbHeight - 0.01f, length}, kPavement);
-        for (int i = 1; i < 8; ++i) {
+        for (int i = 1; i < 8 && joints; ++i) {
             const float z = length * static_cast<float>(i) / 8;
             s.box({std::min(a, b), kKerbHeight - 0.01f, z - 0.03f}, {std::max(a, b), kKerbHeight - 0.005f, z + 0.03f},
                   kPavementJoint);
@@ -270,14 +282,23 @@ void pavement(engine::BlockSketch& s, float length) {
     }
 }
 
-OutModel chunked(const char* name, float chunkLength, void (*draw)(engine::BlockSketch&)) {
-    engine::BlockSketch s(blocks(), game::segment_look::kStreetView, chunkLength);
-    draw(s);
+namespace {
+
+// The chunks drawn by `draw` ("ChunkN"), and by `drawFar` where there is a far look ("FarN").
+OutModel chunked(const char* name, float chunkLength, const std::function<void(engine::BlockSketch&)>& draw,
+                 const std::function<void(engine::BlockSketch&)>& drawFar = {}) {
     OutModel model;
     model.materials.push_back({name, vec4(1), "", false});
-    for (const auto& [index, mesh] : s.indexedChunks()) {
-        model.nodes.push_back({"Chunk" + std::to_string(index), -1, vec3(0), glm::quat(1, 0, 0, 0), vec3(1), mesh, 0});
-    }
+    auto add = [&](const std::function<void(engine::BlockSketch&)>& drawn, std::string_view stem) {
+        engine::BlockSketch s(blocks(), game::segment_look::kStreetView, chunkLength);
+        drawn(s);
+        for (const auto& [index, mesh] : s.indexedChunks()) {
+            model.nodes.push_back(
+                {std::string(stem) + std::to_string(index), -1, vec3(0), glm::quat(1, 0, 0, 0), vec3(1), mesh, 0});
+        }
+    };
+    add(draw, game::segment_look::kNearChunk);
+    if (drawFar) add(drawFar, game::segment_look::kFarChunk);
     return model;
 }
 
@@ -316,12 +337,14 @@ std::vector<NamedModel> streetModels() {
         {"street/wheel", OutModel::single("Wheel", shared(wheelMesh()))},
         {"street/globe", OutModel::single("Globe", shared(globeMesh()))},
         {"street/slab", OutModel::single("Slab", shared(primitives::box()))},
-        {"street/road", chunked("Road", game::segment_look::kObstacleChunk,
-                                [](engine::BlockSketch& s) { asphalt(s, game::SegmentTemplate::kObstacleLength); })},
+        {"street/road", chunked(
+                            "Road", game::segment_look::kObstacleChunk,
+                            [](engine::BlockSketch& s) { asphalt(s, game::SegmentTemplate::kObstacleLength, false); },
+                            [](engine::BlockSketch& s) { asphalt(s, game::SegmentTemplate::kObstacleLength, true); })},
         {"street/floor-apron", chunked("Apron", game::segment_look::kObstacleChunk, apron)},
         {"street/pavement",
          chunked("Pavement", game::segment_look::kBuildingChunk,
-                 [](engine::BlockSketch& s) { pavement(s, game::SegmentTemplate::kBuildingLength); })},
+                 [](engine::BlockSketch& s) { pavement(s, game::SegmentTemplate::kBuildingLength, true); })},
         {"street/door", facadePiece("Door",
                                     [](engine::BlockSketch& s) {
                                         facadeBox(s, -0.06f, 0.02f, 0.18f, 2.1f, -0.6f, 0.6f, kWhite);

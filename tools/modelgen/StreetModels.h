@@ -5,10 +5,15 @@
 // lava pool's rim, pool and spots.
 #include "PropModels.h"
 
+#include "engine/render/BlockSketch.h"
+
 #include <vector>
 
 namespace modelgen {
 
 std::vector<NamedModel> streetModels();
+// The pavement either side of a building segment `length` long, with its lamps; `joints`: with the
+// joints between its slabs (left out of the far look).
+void pavement(engine::BlockSketch& s, float length, bool joints);
 
 } // namespace modelgen

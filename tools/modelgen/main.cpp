@@ -1,5 +1,6 @@
 // Writes the game's models as glTF files and the pictures made from them:
 // lanerunner_modelgen [output folder, default content/models].
+#include "BuildingModels.h"
 #include "CharacterModels.h"
 #include "GlbWriter.h"
 #include "IconPainter.h"
@@ -63,7 +64,10 @@ int main(int argc, char** argv) {
         model("zombie", modelgen::zombieModel());
         model("beast", modelgen::beastModel());
         for (const auto& [name, m] : modelgen::propModels()) model(name, m);
-        for (const auto& [name, m] : modelgen::streetModels()) model(name, m);
+        const std::vector<modelgen::NamedModel> street = modelgen::streetModels();
+        for (const auto& [name, m] : street) model(name, m);
+        const game::SegmentLibrary segments = game::SegmentLibrary::load(fs::path(LANERUNNER_CONTENT_DIR) / "segments");
+        for (const auto& [name, m] : modelgen::buildingModels(segments, street)) model(name, m);
     } catch (const std::exception& e) {
         std::cerr << "lanerunner_modelgen: " << e.what() << "\n";
         return 1;

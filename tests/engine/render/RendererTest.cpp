@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -78,6 +79,44 @@ TEST(Renderer, OneInstancedCallPerMaterialAndMeshSkippingDisabledAndHidden) {
     EXPECT_EQ(stats.drawCalls, 3);
     EXPECT_EQ(stats.instances, 70);
     EXPECT_EQ(stats.triangles, 60 * boxMesh->triangleCount() + 10 * ballMesh->triangleCount());
+}
+
+TEST(Renderer, AFarMeshStandsInFromItsDistanceOn) {
+    OffscreenView view(64, 64);
+    auto& world = *view.world;
+    addCamera(world);
+    auto nearMesh = std::make_shared<Mesh>(engine::primitives::sphere());
+    auto farMesh = std::make_shared<Mesh>(engine::primitives::box());
+    auto material = std::make_shared<Material>("lit");
+    struct Case {
+        float ahead, farFrom;
+        bool far;
+    } cases[] = {{10, 30, false},
+                 {29.5f, 30, false},
+                 {30.5f, 30, true},
+                 {200, 30, true},
+                 {200, std::numeric_limits<float>::infinity(), false}};
+    for (const Case& c : cases) {
+        auto& object = addBox(world, nearMesh, material, kFarAway + glm::vec3(0, 0, c.ahead));
+        auto* drawn = object.getComponent<engine::MeshRenderer>();
+        drawn->farMesh = farMesh;
+        drawn->farFrom = c.farFrom;
+        view.frame();
+        const engine::RenderStats& stats = view.renderer->lastFrameStats();
+        EXPECT_EQ(stats.triangles, (c.far ? farMesh : nearMesh)->triangleCount()) << c.ahead << " ahead";
+        EXPECT_EQ(stats.culled, 0) << c.ahead << " ahead";
+        world.destroy(object);
+        view.frame();
+    }
+    // The distance is the middle of the mesh's own bounds, not the object's origin: a mesh drawn
+    // 40 ahead of an object 10 ahead is far.
+    Mesh shifted = engine::primitives::sphere();
+    for (auto& v : shifted.vertices) v.position.z += 30;
+    auto& object = addBox(world, std::make_shared<Mesh>(std::move(shifted)), material, kFarAway + glm::vec3(0, 0, 10));
+    object.getComponent<engine::MeshRenderer>()->farMesh = farMesh;
+    object.getComponent<engine::MeshRenderer>()->farFrom = 30;
+    view.frame();
+    EXPECT_EQ(view.renderer->lastFrameStats().triangles, farMesh->triangleCount());
 }
 
 TEST(Renderer, FarFromTheOriginPlusXIsOnTheRightAndPlusYUp) {

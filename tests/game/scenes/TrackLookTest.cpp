@@ -1,12 +1,17 @@
 // What a player sees of the generated track, drawn offscreen: a street between houses and shops at
-// the start, still one after 30 s of play, and from flight height with the air coins ahead.
+// the start, still one after 30 s of play, and from flight height with the air coins ahead; the far
+// street in its far look.
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "game/look/StreetPieces.h"
 #include "game/runner/Controller.h"
 #include "game/scenes/GeneratedTrack.h"
 #include "game/track/LaneBot.h"
 #include "tests/game/scenes/RunView.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace game {
 namespace {
@@ -52,6 +57,31 @@ TEST(TrackLook, AStreetBetweenBuildingsAtTheStartAndAfterHalfAMinuteAndFromTheAi
     view.keep("track_flying.png");
     EXPECT_GT(view.share(0.3f, 0.2f, 0.7f, 0.6f, gold), 0.002f) << "air coins ahead";
     EXPECT_GT(view.share(0.3f, 0.6f, 0.7f, 1, asphalt), 0.1f) << "the street below";
+}
+
+// Chunks of street and buildings from kFarFrom on are drawn with their far look: far fewer triangles,
+// and a picture that shows the same street.
+TEST(TrackLook, TheFarStreetIsDrawnWithFewerTrianglesAndLooksTheSame) {
+    RunView view(buildGeneratedTrack);
+    view.frames(3);
+    engine::Renderer& renderer = *view.game.renderer();
+    const std::size_t withFarLooks = renderer.lastFrameStats().triangles;
+    const float buildingsWithFarLooks = view.share(0, 0.1f, 1, 0.45f, building);
+    const float skyWithFarLooks = view.share(0, 0.1f, 1, 0.45f, sky);
+    int chunks = 0;
+    for (engine::MeshRenderer* r : view.world->findComponents<engine::MeshRenderer>()) {
+        if (!r->farMesh) continue;
+        EXPECT_EQ(r->farFrom, segment_look::kFarFrom);
+        r->farFrom = std::numeric_limits<float>::infinity();
+        ++chunks;
+    }
+    // Five building segments and four obstacle segments of four chunks each, and the aprons shown.
+    EXPECT_GT(chunks, 36) << "every chunk of street and buildings has a far look";
+    view.frames(1);
+    const std::size_t nearOnly = renderer.lastFrameStats().triangles;
+    EXPECT_LT(static_cast<double>(withFarLooks), 0.8 * static_cast<double>(nearOnly));
+    EXPECT_NEAR(buildingsWithFarLooks, view.share(0, 0.1f, 1, 0.45f, building), 0.03f);
+    EXPECT_NEAR(skyWithFarLooks, view.share(0, 0.1f, 1, 0.45f, sky), 0.02f);
 }
 
 } // namespace
