@@ -218,7 +218,7 @@ Font::Glyph Font::rasterise(char32_t character, int pixelSize) {
         }
         const GlyphAtlas::Placement placed = atlas_.place(w, h, coverage.data());
         if (placed.texture) {
-            const float page = static_cast<float>(GlyphAtlas::kPageSize);
+            const float page = static_cast<float>(placed.pageSize);
             g.texture = placed.texture;
             g.uvTopLeft = glm::vec2(placed.x, placed.y) / page;
             g.uvBottomRight = glm::vec2(placed.x + w, placed.y + h) / page;
