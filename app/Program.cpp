@@ -34,6 +34,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -311,6 +312,9 @@ int runWindowed(const ProgramOptions& options) {
     // Read before the window opens, so that a faulty file stops the start without one; worlds made
     // in the window share what was read.
     std::optional<game::ModelLibrary> models = game::ModelLibrary::load(start->content.folder / "models");
+    // The reading's scratch (parsed files, their bytes) back to the system: much of it sat in the
+    // model reader's helper threads' heaps, which the frames' thread never reuses.
+    malloc_trim(0);
     bool written = true;
     const int code = runWithWindow(
         options,
