@@ -34,6 +34,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -312,6 +313,9 @@ int runWindowed(const ProgramOptions& options) {
     // in the window share what was read.
     std::optional<game::ModelLibrary> models =
         game::ModelLibrary::load(start->content.folder / "models", start->content.segments.buildings());
+    // The reading's scratch (parsed files, their bytes) back to the system: much of it sat in the
+    // model reader's helper threads' heaps, which the frames' thread never reuses.
+    malloc_trim(0);
     bool written = true;
     const int code = runWithWindow(
         options,

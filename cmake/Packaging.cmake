@@ -22,9 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The build's debugging information stays out of the package (it is most of the program's size).
 set(CPACK_STRIP_FILES ON)
-# Loaded at run time, so the library scan cannot see them: the fonts by name, the sound mixer and
-# the GL and EGL loaders with Mesa's drivers, which draw where there is no GPU of the player's own.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-mixer-2.0-0, libgl1, libegl1, libgl1-mesa-dri")
+# Loaded at run time, so the library scan cannot see them: the fonts by name, the sound mixer, the
+# web request library (its OpenSSL build) and the GL and EGL loaders with Mesa's drivers, which draw
+# where there is no GPU of the player's own.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-mixer-2.0-0, libcurl4, libgl1, libegl1, libgl1-mesa-dri")
 # The CJK font, and the certificates the daily gift's time service is checked against.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-droid-fallback, ca-certificates")
 # Only the program is packaged: the tests, benchmarks and the synthesiser install nothing.

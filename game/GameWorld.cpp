@@ -4,7 +4,6 @@
 #include "engine/core/DeviceCalendar.h"
 #include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
-#include "engine/l10n/LongDate.h"
 #include "engine/net/AppLifetime.h"
 #include "engine/net/Browser.h"
 #include "engine/net/WebRequests.h"
@@ -75,9 +74,6 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));
     // No steps: the device's date (settable by scripts) and the program's close request.
     world_.addSystem<engine::DeviceCalendar>();
-    // The device culture's long-date format, built now rather than in the menu's first frame, where
-    // the daily gift reads its stored date (building it takes a millisecond or two).
-    engine::formatLongDate(engine::kEarliestDate);
     world_.addSystem<engine::AppLifetime>();
     // Physics step: trigger events after the components' physics steps. Added here rather than by
     // the first collider, so its place does not depend on which scene came first.

@@ -1,7 +1,9 @@
 #pragma once
 // Dates as long date text in the culture of the device (ICU's default locale, taken from the
 // environment: LC_ALL, LC_MESSAGES, LANG): "Tuesday, December 22, 2026" in US English. Dates are
-// calendar days in the proleptic Gregorian calendar, with no time zone.
+// calendar days in the proleptic Gregorian calendar, with no time zone. A culture's formatter is
+// built when it is first used (a millisecond or two, and the culture's date data in memory), so a
+// run that shows no long date never builds one.
 #include <chrono>
 #include <optional>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
 // HTTP GET requests over libcurl, polled once a frame from the input step, so nothing blocks the
 // frame and the answers arrive on the main thread. Only https addresses are fetched; every request
-// ends within its time limit (5 s by default) and follows no redirect.
+// ends within its time limit (5 s by default) and follows no redirect. The library is loaded at
+// the first request (CurlLibrary); where it cannot be, each request ends at once with the reason.
 #include "engine/core/System.h"
 
 #include <chrono>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+
+struct CurlLibrary;
 
 class WebRequest {
 public:
@@ -50,7 +53,11 @@ public:
 
 private:
     struct Running;
+    // Loads the library and makes the request set at the first request; false (and why) when it can't.
+    bool start(std::string& why);
+
     Options options_;
+    const CurlLibrary* curl_ = nullptr; // set once started
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Running>> running_;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -46,8 +47,8 @@ std::optional<std::filesystem::path> Font::findSystemFile(const std::string& fil
     return std::nullopt;
 }
 
-std::shared_ptr<Font> Font::loadSystem(const std::vector<std::string>& fileNames, Log& log) {
-    std::vector<std::pair<std::filesystem::path, long>> faces;
+Font::FaceList Font::findSystemFaces(const std::vector<std::string>& fileNames, Log& log) {
+    FaceList faces;
     for (const std::string& name : fileNames) {
         std::string file = name;
         long index = 0;
@@ -63,18 +64,33 @@ std::shared_ptr<Font> Font::loadSystem(const std::vector<std::string>& fileNames
             log.error("font file not found in the system font folders: " + file);
         }
     }
-    return load(faces, log);
+    return faces;
+}
+
+std::shared_ptr<Font> Font::loadSystem(const std::vector<std::string>& fileNames, Log& log) {
+    return load(findSystemFaces(fileNames, log), log);
+}
+
+std::shared_ptr<Font> Font::loadSystemOnFirstUse(std::vector<std::string> fileNames, Log& log) {
+    std::shared_ptr<Font> font(new Font());
+    font->pendingNames_ = std::move(fileNames);
+    font->pendingLog_ = &log;
+    return font;
 }
 
 std::shared_ptr<Font> Font::load(const std::vector<std::filesystem::path>& files, Log& log) {
-    std::vector<std::pair<std::filesystem::path, long>> faces;
+    FaceList faces;
     for (const auto& file : files) faces.emplace_back(file, 0);
     return load(faces, log);
 }
 
-std::shared_ptr<Font> Font::load(const std::vector<std::pair<std::filesystem::path, long>>& faces, Log& log) {
-    if (!ensureTtf(log)) return nullptr;
+std::shared_ptr<Font> Font::load(const FaceList& faces, Log& log) {
     std::shared_ptr<Font> font(new Font());
+    return font->open(faces, log) ? font : nullptr;
+}
+
+bool Font::open(const FaceList& faces, Log& log) {
+    if (!ensureTtf(log)) return false;
     for (const auto& [file, index] : faces) {
         // One face per file, resized as labels ask for sizes: a face per size would read the
         // file's tables and set up hinting again each time.
@@ -84,11 +100,27 @@ std::shared_ptr<Font> Font::load(const std::vector<std::pair<std::filesystem::pa
             continue;
         }
         TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-        font->faces_.push_back({face, kFirstSize});
-        font->files_.push_back(file);
+        faces_.push_back({face, kFirstSize});
+        files_.push_back(file);
     }
-    if (font->files_.empty()) return nullptr;
-    return font;
+    return !files_.empty();
+}
+
+void Font::openPending() {
+    if (!pendingLog_) return;
+    Log& log = *pendingLog_;
+    pendingLog_ = nullptr;
+    open(findSystemFaces(std::exchange(pendingNames_, {}), log), log);
+}
+
+const std::vector<std::filesystem::path>& Font::files() {
+    openPending();
+    return files_;
+}
+
+bool Font::usable() {
+    openPending();
+    return !files_.empty();
 }
 
 Font::~Font() {
@@ -96,6 +128,8 @@ Font::~Font() {
 }
 
 TTF_Font* Font::face(size_t index, int pixelSize) {
+    openPending();
+    if (index >= faces_.size()) return nullptr;
     Face& face = faces_[index];
     if (face.pixelSize != pixelSize) {
         if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;
@@ -105,6 +139,7 @@ TTF_Font* Font::face(size_t index, int pixelSize) {
 }
 
 Font::Metrics Font::metrics(int pixelSize) {
+    openPending();
     SizeCache& cache = sizes_[pixelSize];
     if (!cache.metrics) {
         Metrics m;
@@ -123,6 +158,7 @@ Font::Metrics Font::metrics(int pixelSize) {
 }
 
 const Font::Glyph& Font::glyph(char32_t character, int pixelSize) {
+    openPending();
     SizeCache& cache = sizes_[pixelSize];
     auto it = cache.glyphs.find(character);
     if (it == cache.glyphs.end()) it = cache.glyphs.emplace(character, rasterise(character, pixelSize)).first;
@@ -130,6 +166,7 @@ const Font::Glyph& Font::glyph(char32_t character, int pixelSize) {
 }
 
 bool Font::provides(char32_t character) {
+    openPending();
     for (size_t i = 0; i < files_.size(); ++i)
         if (TTF_GlyphIsProvided32(faces_[i].font, character)) return true;
     return false;
@@ -181,7 +218,7 @@ Font::Glyph Font::rasterise(char32_t character, int pixelSize) {
         }
         const GlyphAtlas::Placement placed = atlas_.place(w, h, coverage.data());
         if (placed.texture) {
-            const float page = static_cast<float>(GlyphAtlas::kPageSize);
+            const float page = static_cast<float>(placed.pageSize);
             g.texture = placed.texture;
             g.uvTopLeft = glm::vec2(placed.x, placed.y) / page;
             g.uvBottomRight = glm::vec2(placed.x + w, placed.y + h) / page;

@@ -1,7 +1,7 @@
 #pragma once
 // A font: one or more font files tried in order for each character (so a Latin font can fall back
 // to a CJK one), rasterised on demand at each pixel size into a shared glyph atlas. Files are
-// found at run time in the system font folders.
+// found at run time in the system font folders, either at once or when the font is first drawn with.
 #include "engine/ui/GlyphAtlas.h"
 
 #include <filesystem>
@@ -40,6 +40,11 @@ public:
     // The same with file names looked up by findSystemFile. A name may end in "#N" for the Nth face
     // of a font collection ("NotoSansCJK-Regular.ttc#2"); the first face otherwise.
     static std::shared_ptr<Font> loadSystem(const std::vector<std::string>& fileNames, Log& log);
+    // The same, with the files found and opened when the font is first asked for a glyph, a metric
+    // or whether it is usable: a large collection costs milliseconds and megabytes to open, which a
+    // run that never shows its language need not spend. Files missing then are logged then, to
+    // `log`, which must outlive that first use.
+    static std::shared_ptr<Font> loadSystemOnFirstUse(std::vector<std::string> fileNames, Log& log);
     // Searches $XDG_DATA_HOME/fonts, ~/.local/share/fonts, /usr/local/share/fonts, /usr/share/fonts.
     static std::optional<std::filesystem::path> findSystemFile(const std::string& fileName);
 
@@ -52,7 +57,11 @@ public:
     bool provides(char32_t character);
     Metrics metrics(int pixelSize);
     const GlyphAtlas& atlas() const { return atlas_; }
-    const std::vector<std::filesystem::path>& files() const { return files_; }
+    // The files that opened; a font opened on first use opens them now.
+    const std::vector<std::filesystem::path>& files();
+    // Whether at least one file opened (always for a font loaded at once); a font opened on first
+    // use opens them now. A label draws with the UI's default font instead of an unusable one.
+    bool usable();
 
 private:
     Font() = default;
@@ -65,7 +74,16 @@ private:
     TTF_Font* face(size_t index, int pixelSize);
     Glyph rasterise(char32_t character, int pixelSize);
 
-    static std::shared_ptr<Font> load(const std::vector<std::pair<std::filesystem::path, long>>& faces, Log& log);
+    using FaceList = std::vector<std::pair<std::filesystem::path, long>>;
+    static std::shared_ptr<Font> load(const FaceList& faces, Log& log);
+    static FaceList findSystemFaces(const std::vector<std::string>& fileNames, Log& log);
+    // Opens the faces into this font; false when none opened.
+    bool open(const FaceList& faces, Log& log);
+    // A font opened on first use: its files, opened (and the log left) at the first call.
+    void openPending();
+
+    std::vector<std::string> pendingNames_;
+    Log* pendingLog_ = nullptr;
 
     std::vector<std::filesystem::path> files_;
     std::vector<Face> faces_; // one per file

@@ -61,7 +61,7 @@ void TextLabel::setPageToDisplay(int page) {
 }
 
 Font* TextLabel::resolvedFont() {
-    if (font_) return font_.get();
+    if (font_ && font_->usable()) return font_.get();
     UiSystem* ui = world().system<UiSystem>();
     return ui ? ui->defaultFont().get() : nullptr;
 }

@@ -17,10 +17,11 @@ std::vector<std::string> LanguageFonts::fontFiles(const std::string& locale) {
 LanguageFonts::LanguageFonts(engine::Log& log) {
     const engine::Localization* l10n = engine::Localization::current();
     if (!l10n) return;
-    // None when no file opened (each missing one is logged): the default font draws it then.
+    // Opened when a label first shows the language (each missing file is logged then); a font none
+    // of whose files opened leaves its labels to the default font.
     for (const auto& language : l10n->availableLocales())
-        if (const auto files = fontFiles(language.code); !files.empty())
-            fonts_[language.code] = engine::Font::loadSystem(files, log);
+        if (auto files = fontFiles(language.code); !files.empty())
+            fonts_[language.code] = engine::Font::loadSystemOnFirstUse(std::move(files), log);
 }
 
 std::vector<LanguageWithFont> LanguageFonts::table() const {

@@ -3,8 +3,9 @@
 // Sans with Droid Sans Fallback); Japanese and Simplified Chinese get Noto Sans CJK in their own
 // regional forms (the fallback font draws Japanese kanji in their Chinese forms), with DejaVu Sans
 // behind it for anything the CJK face lacks. The files come from Debian font packages and are
-// found at run time and opened once, with the world (finding and opening them takes a few
-// milliseconds, too long for a frame of the run's loading).
+// found at run time and opened once, when a label first shows the language: finding and opening a
+// CJK collection takes some milliseconds and megabytes, which a start in another language need not
+// spend. A run's labels show the language its menu already showed, so its loading opens none.
 #include "engine/core/System.h"
 #include "game/startup/LanguageController.h"
 
@@ -22,7 +23,7 @@ namespace Overture {
 
 class LanguageFonts : public engine::System {
 public:
-    // Opens the fonts of the languages the localisation ships.
+    // The fonts of the languages the localisation ships, each opened at its first use.
     explicit LanguageFonts(engine::Log& log);
 
     // The font files of a language, in the order tried; empty: the UI's default font.

@@ -22,6 +22,13 @@ TEST(StringTable, ReadsALanguageAndRefusesEveryFaultWithItsPlace) {
     EXPECT_EQ(de.locale, "de");
     EXPECT_EQ(de.name, "Deutsch");
     EXPECT_EQ(de.texts.at("menu.play"), "Spielen");
+    for (const char* typed :
+         {"{0, number, integer}", "{0,number, integer }", "{0, date, full}", "{0, number, ::percent}", "{0, Number}",
+          "{0, spellout} {1, plural, one {# Leben} other {# Leben}}"}) {
+        const std::string json =
+            R"({"locale": "de", "texts": {"language.name": "x", "a": ")" + std::string(typed) + R"("}})";
+        EXPECT_NO_THROW(StringTable::parse(json, "de")) << typed;
+    }
 
     const std::pair<const char*, const char*> faults[] = {
         {"{", "not JSON"},
@@ -34,6 +41,13 @@ TEST(StringTable, ReadsALanguageAndRefusesEveryFaultWithItsPlace) {
         {R"({"locale": "de", "texts": {"language.name": "x", "a": 3}})", "texts.a: not a text"},
         {R"({"locale": "de", "texts": {"language.name": "x", "a": "Lädt {0"}})", "texts.a: not a message pattern"},
         {R"({"locale": "de", "texts": {"language.name": "x", "a": "{0, plural, one {x}"}})",
+         "texts.a: not a message pattern"},
+        // Arguments with a type: an unknown one, and styles the number formatter refuses.
+        {R"({"locale": "de", "texts": {"language.name": "x", "a": "{0, colour}"}})",
+         "texts.a: not a message pattern (U_ILLEGAL_ARGUMENT_ERROR"},
+        {R"({"locale": "de", "texts": {"language.name": "x", "a": "{0, number, #.#.#}"}})",
+         "texts.a: not a message pattern"},
+        {R"({"locale": "de", "texts": {"language.name": "x", "a": "{0, number, ::bogus}"}})",
          "texts.a: not a message pattern"},
         {R"({"locale": "de", "texts": {"a": "b"}})", "texts.language.name: missing"},
     };

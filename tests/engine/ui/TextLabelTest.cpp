@@ -1,10 +1,13 @@
 #include "UiTestScene.h"
 
 #include "engine/ui/Font.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Utf8.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace engine::test {
 namespace {
@@ -153,6 +156,72 @@ TEST(TextLabel, AlignsLinesInsideTheRectangle) {
     auto [midLo, midHi] = inkSpan();
     EXPECT_NEAR((midLo.x + midHi.x) / 2, 340, 3);
     EXPECT_NEAR((midLo.y + midHi.y) / 2, 190, 12);
+}
+
+// Glyphs of 60 x 60 pixels fill the first pages after a few rows: each next page is twice the size of
+// the last up to the largest, no two glyphs share a pixel, and each lies in its page with its bytes.
+TEST(GlyphAtlas, PagesGrowToTheLargestAndEveryGlyphKeepsItsOwnPixels) {
+    GlyphAtlas atlas;
+    struct Placed {
+        GlyphAtlas::Placement at;
+        std::uint8_t value;
+    };
+    std::vector<Placed> placed;
+    for (int i = 0; atlas.pages().size() < 5; ++i) {
+        const auto value = static_cast<std::uint8_t>(1 + i % 250);
+        const std::vector<std::uint8_t> coverage(60 * 60, value);
+        placed.push_back({atlas.place(60, 60, coverage.data()), value});
+        ASSERT_NE(placed.back().at.texture, nullptr);
+    }
+    std::vector<int> sizes;
+    for (const auto& page : atlas.pages()) sizes.push_back(page->width());
+    EXPECT_EQ(sizes, (std::vector<int>{256, 512, 1024, 1024, 1024}));
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const GlyphAtlas::Placement& a = placed[i].at;
+        EXPECT_EQ(a.pageSize, a.texture->width());
+        EXPECT_TRUE(a.x >= 1 && a.y >= 1 && a.x + 61 <= a.pageSize && a.y + 61 <= a.pageSize) << i;
+        EXPECT_EQ(a.texture->pixels()[static_cast<size_t>(a.y + 59) * a.pageSize + a.x + 59], placed[i].value) << i;
+        for (size_t j = 0; j < i; ++j) {
+            const GlyphAtlas::Placement& b = placed[j].at;
+            const bool apart =
+                a.texture != b.texture || a.x >= b.x + 60 || b.x >= a.x + 60 || a.y >= b.y + 60 || b.y >= a.y + 60;
+            ASSERT_TRUE(apart) << i << " overlaps " << j;
+        }
+    }
+
+    GlyphAtlas fresh;
+    const std::vector<std::uint8_t> big(600 * 300, 7);
+    EXPECT_EQ(fresh.place(600, 300, big.data()).pageSize, 1024)
+        << "a glyph larger than the first page gets a larger one";
+    const std::vector<std::uint8_t> huge(1100 * 10, 7);
+    EXPECT_EQ(fresh.place(1100, 10, huge.data()).texture, nullptr) << "wider than the largest page";
+}
+
+// A font's glyphs on every page of its atlas point at their own ink.
+TEST(GlyphAtlas, AFontsGlyphsOnLaterPagesPointAtTheirInk) {
+    LabelScene scene;
+    auto font = scene.ui.defaultFont();
+    ASSERT_NE(font, nullptr);
+    std::vector<const Font::Glyph*> glyphs;
+    for (char32_t c = U'A'; c <= U'Z'; ++c) glyphs.push_back(&font->glyph(c, 120));
+    for (char32_t c = U'a'; c <= U'z'; ++c) glyphs.push_back(&font->glyph(c, 120));
+    ASSERT_GE(font->atlas().pages().size(), 2u) << "enough large glyphs to fill the first page";
+    for (const Font::Glyph* g : glyphs) {
+        ASSERT_NE(g->texture, nullptr);
+        const int size = g->texture->width();
+        const glm::vec2 topLeft = g->uvTopLeft * static_cast<float>(size);
+        const glm::vec2 bottomRight = g->uvBottomRight * static_cast<float>(size);
+        EXPECT_NEAR(bottomRight.x - topLeft.x, g->size.x, 0.01f);
+        EXPECT_NEAR(bottomRight.y - topLeft.y, g->size.y, 0.01f);
+        ASSERT_LE(bottomRight.x, static_cast<float>(size));
+        ASSERT_LE(bottomRight.y, static_cast<float>(size));
+        // The bounding box is trimmed to the ink: its first row has some.
+        int ink = 0;
+        const auto row = static_cast<size_t>(std::lround(topLeft.y)) * static_cast<size_t>(size);
+        for (int x = static_cast<int>(std::lround(topLeft.x)); x < static_cast<int>(std::lround(bottomRight.x)); ++x)
+            ink += g->texture->pixels()[row + static_cast<size_t>(x)];
+        EXPECT_GT(ink, 0);
+    }
 }
 
 TEST(Utf8, DecodesAndReplacesMalformedBytes) {

@@ -185,7 +185,14 @@ TEST(Localisation, TheChosenLanguageIsEverySceneAtOnceAndTheNextStartToo) {
     EXPECT_EQ(t.find("PauseTitle")->getComponent<engine::TextLabel>()->font(),
               LanguageController::Instance(t.world).GetFont("ja")->font)
         << "the pause panel, hidden at the change, in the Japanese font when shown";
-    EXPECT_NE(LanguageController::Instance(t.world).GetFont("ja")->font, nullptr);
+    // The collection opens when a label first shows Japanese, and draws that label's text.
+    const std::shared_ptr<engine::Font> japanese = LanguageController::Instance(t.world).GetFont("ja")->font;
+    ASSERT_NE(japanese, nullptr);
+    ASSERT_TRUE(japanese->usable());
+    EXPECT_EQ(japanese->files().front().filename(), "NotoSansCJK-Regular.ttc");
+    const engine::TextLabel& title = *t.find("PauseTitle")->getComponent<engine::TextLabel>();
+    EXPECT_GE(title.info().lineCount, 1) << "laid out in that font";
+    for (char32_t c : engine::decodeUtf8(title.text())) EXPECT_TRUE(japanese->provides(c)) << static_cast<int>(c);
     EXPECT_FALSE(chooseLanguage(t.world, "xx"));
     EXPECT_EQ(t.store.getString("Language"), "ja");
 }
