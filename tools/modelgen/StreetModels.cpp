@@ -133,13 +133,21 @@ OutModel bus(int variant, Section section) {
     const float wheelR = 0.38f;
     auto along = [&](float from, float to) { return std::pair{std::max(from, z0), std::min(to, z1)}; };
     Piece s;
-    auto box = [&](float x0, float y0, float from, float x1, float y1, float to, vec4 colour) {
+    auto box = [&](float x0, float y0, float from, float x1, float y1, float to, vec4 colour, unsigned hidden = 0) {
         const auto [a, b] = along(from, to);
-        if (b > a) s->box({x0, y0, a}, {x1, y1, b}, colour);
+        if (b > a) s->box({x0, y0, a}, {x1, y1, b}, colour, hidden);
     };
-    box(xLo, wheelR, busStart, xHi, top, busEnd, body);
-    // A band of windows along the sides and the front that faces the runner.
-    box(xLo - 0.02f, top - 1.0f, busStart + 0.4f, xHi + 0.02f, top - 0.35f, busEnd - 0.4f, kGlass);
+    using Face = engine::BlockSketch::Face;
+    // A band of windows along the sides, and the body below it, above it and at its ends; the body's
+    // walls behind the band and the faces where its pieces meet are left out (covered, they would
+    // still cost the rasteriser).
+    const float bandLow = top - 1.0f, bandHigh = top - 0.35f, bandInset = 0.4f;
+    box(xLo, wheelR, busStart, xHi, bandLow, busEnd, body, Face::kPlusY);
+    box(xLo, bandHigh, busStart, xHi, top, busEnd, body, Face::kMinusY);
+    box(xLo, bandLow, busStart, xHi, bandHigh, busStart + bandInset, body, Face::kPlusY | Face::kMinusY);
+    box(xLo, bandLow, busEnd - bandInset, xHi, bandHigh, busEnd, body, Face::kPlusY | Face::kMinusY);
+    box(xLo - 0.02f, bandLow, busStart + bandInset, xLo + 0.01f, bandHigh, busEnd - bandInset, kGlass, Face::kPlusX);
+    box(xHi - 0.01f, bandLow, busStart + bandInset, xHi + 0.02f, bandHigh, busEnd - bandInset, kGlass, Face::kMinusX);
     box(xLo + 0.2f, top, busStart + 0.3f, xHi - 0.2f, top + 0.06f, busEnd - 0.3f, body * 0.8f + vec4(0, 0, 0, 0.2f));
     if (section == Section::Front) {
         s->box({xLo + 0.12f, top - 1.1f, -0.02f}, {xHi - 0.12f, top - 0.3f, 0.02f}, kGlass);
@@ -239,7 +247,8 @@ void asphalt(engine::BlockSketch& s, float length, bool far) {
     for (float x : {-2.85f, 2.85f}) s.box({x - 0.05f, 0, 0}, {x + 0.05f, 0.012f, length}, kLaneMark);
     for (float side : {-1.0f, 1.0f}) {
         const float inner = side * kStreetHalfWidth, outer = side * (kStreetHalfWidth + kKerbWidth);
-        s.box({std::min(inner, outer), -0.5f, 0}, {std::max(inner, outer), kKerbHeight, length}, kKerb);
+        // From the road's level up: below it the kerb's side would lie hidden under the road.
+        s.box({std::min(inner, outer), 0, 0}, {std::max(inner, outer), kKerbHeight, length}, kKerb);
         if (far) continue;
         // A darker joint every metre or so along the kerb stones.
         for (int i = 1; i < 8; ++i) {
