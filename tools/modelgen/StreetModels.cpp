@@ -226,9 +226,8 @@ void asphalt(engine::BlockSketch& s, float length, bool far) {
         s.part(far ? farTileMesh() : tileMesh(), {0, 0, (z + end) / 2}, vec3(0), {2 * kStreetHalfWidth, 1, end - z},
                kAsphalt);
     }
-    // The road's edge at the near end, seen once the segment before has gone; no slab under the
-    // tiles: hidden by them, it would still cost the rasteriser a second road's worth of pixels.
-    s.box({-kStreetHalfWidth, -0.5f, 0}, {kStreetHalfWidth, -0.01f, 0.001f}, kAsphalt);
+    // No slab under the tiles, nor an edge at the near end: the segment before covers both, and once
+    // it has gone this one's apron does (see below); hidden, they would still cost the rasteriser.
     // An apron under the end of the segment before, a little lower so that one covers it: a passed
     // segment goes once the runner reaches its far end, while the camera behind still sees that ground.
     constexpr float kApron = 8, kUnder = 0.004f;
