@@ -54,6 +54,16 @@ void OverlayBatch::addTriangles(const Texture* texture, const Material* material
     run.vertexCount += count;
 }
 
+void OverlayBatch::addQuadUnder(const Texture* texture, const glm::vec2 corners[4], const glm::vec2 uvs[4],
+                                const glm::vec4& color) {
+    static constexpr int order[6] = {0, 1, 2, 0, 2, 3};
+    OverlayVertex quad[6];
+    for (int i = 0; i < 6; ++i) quad[i] = {corners[order[i]], uvs[order[i]], color};
+    vertices_.insert(vertices_.begin(), quad, quad + 6);
+    for (OverlayRun& run : runs_) run.firstVertex += 6;
+    runs_.insert(runs_.begin(), OverlayRun{texture, nullptr, 0, 6, glm::vec4(0, 0, -1, -1)});
+}
+
 std::optional<OverlayBatch::Veil> OverlayBatch::findVeil(glm::ivec2 screenSize) const {
     for (const OverlayRun& run : runs_) {
         if (run.texture || run.material || run.clip.z >= 0.0f) continue;
