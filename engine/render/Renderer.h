@@ -132,7 +132,7 @@ private:
     Event<OverlayBatch&, glm::ivec2> painters_;
     bool drawing_ = true;
     bool culling_ = true;
-    float sceneDim_ = 1.0f; // brightness of this frame's 3D picture under the overlay's veil
+    float sceneDim_ = 1.0f;              // brightness of this frame's 3D picture under the overlay's veil
     std::optional<RenderWarmUp> warmUp_; // drawn at the start of the next drawn frame
     std::shared_ptr<Mesh> speck_;        // what the warm-up draws in 3D: a corner of the screen
     bool stills_ = true;

@@ -191,7 +191,8 @@ std::shared_ptr<engine::Material> ModelLibrary::skin(std::string_view name) cons
 
 std::vector<std::shared_ptr<engine::Material>> ModelLibrary::allMaterials() const {
     std::vector<std::shared_ptr<engine::Material>> all;
-    for (const auto& [name, model] : loaded_->models) all.insert(all.end(), model.materials.begin(), model.materials.end());
+    for (const auto& [name, model] : loaded_->models)
+        all.insert(all.end(), model.materials.begin(), model.materials.end());
     for (const auto& [name, skin] : loaded_->skins) all.push_back(skin);
     return all;
 }

@@ -23,7 +23,8 @@ void warmUpRenderer(engine::World& world) {
     const ModelLibrary& library = models(world);
     for (const auto& m : library.allMaterials()) what.materials.push_back(m);
     for (const auto& m : blocks::curvedMaterials()) what.materials.push_back(m);
-    for (engine::MeshRenderer* r : world.findComponents<engine::MeshRenderer>(true)) what.materials.push_back(r->material);
+    for (engine::MeshRenderer* r : world.findComponents<engine::MeshRenderer>(true))
+        what.materials.push_back(r->material);
     // The item effect wears the picked item's icon.
     for (const PickupKind& kind : PickupKinds::kAll) {
         auto worn = std::make_shared<engine::Material>(*itemEffectMaterial());
