@@ -304,7 +304,7 @@ void Renderer::drawWarmUp(World& world, glm::ivec2 size) {
     std::vector<const Material*> overlayMaterials{nullptr};
     for (const auto& m : what.overlayMaterials) overlayMaterials.push_back(m.get());
     for (const OverlayRun& run : overlay_.runs()) overlayMaterials.push_back(run.material);
-    drawWarmUpOverlay(world, overlayMaterials, oneOfEachKind(textures), size);
+    drawWarmUpOverlay(world, overlayMaterials, oneOfEachKind(textures), what.still, size);
     stats_ = stats;
 }
 
@@ -346,9 +346,9 @@ void Renderer::drawWarmUpScene(World& world, const std::vector<const Material*>&
 }
 
 // A pixel in the bottom-left corner for each overlay material with each kind of texture, and a
-// still taken and drawn, through the overlay pass.
+// still taken and drawn if one may show, through the overlay pass.
 void Renderer::drawWarmUpOverlay(World& world, const std::vector<const Material*>& materials,
-                                 const std::vector<const Texture*>& textures, glm::ivec2 size) {
+                                 const std::vector<const Texture*>& textures, bool still, glm::ivec2 size) {
     OverlayBatch specks;
     const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -361,7 +361,7 @@ void Renderer::drawWarmUpOverlay(World& world, const std::vector<const Material*
         }
     }
     const bool held = still_ != nullptr;
-    if (!held && stills_) takeStill(size);
+    if (!held && stills_ && still) takeStill(size);
     if (still_) addStillUnder(specks, size);
     overlayPass_->draw(
         specks, size, [&](const std::string& name, bool textured) { return program(name, textured, world.log()); },

@@ -37,6 +37,7 @@ struct RenderWarmUp {
     std::vector<std::shared_ptr<const Material>> materials;        // in 3D
     std::vector<std::shared_ptr<const Texture>> overlayTextures;   // by the overlay (UI pictures, glyph pages)
     std::vector<std::shared_ptr<const Material>> overlayMaterials; // besides the overlay's own
+    bool still = false;                                            // a SceneStill may show
 };
 
 struct RenderStats {
@@ -78,7 +79,7 @@ public:
     // play is a hitch of many milliseconds. The next drawn frame first draws a speck of every kind of
     // draw `what` and the world's renderers lead to: every program in the variant and blending of
     // each material, with a texture of each kind, the overlay's programs with each kind of texture
-    // (this frame's too), and a still (SceneStill) taken and drawn; into the back buffer (another
+    // (this frame's too), and a still (SceneStill) taken and drawn if asked; into the back buffer (another
     // buffer format would compile other variants) before the frame's clear, so none of it shows.
     void warmUp(RenderWarmUp what);
     // On by default; off draws the scene under a shown SceneStill too, to compare pictures and costs.
@@ -111,7 +112,7 @@ private:
     void drawWarmUp(World& world, glm::ivec2 size);
     void drawWarmUpScene(World& world, const std::vector<const Material*>& materials);
     void drawWarmUpOverlay(World& world, const std::vector<const Material*>& materials,
-                           const std::vector<const Texture*>& textures, glm::ivec2 size);
+                           const std::vector<const Texture*>& textures, bool still, glm::ivec2 size);
     bool keepStill(World& world, const Camera* camera, glm::ivec2 size);
     void takeStill(glm::ivec2 size);
     void addStillUnder(OverlayBatch& batch, glm::ivec2 size) const;

@@ -64,7 +64,7 @@ void buildMenuScene(engine::World& world) {
         services.addComponent<AppInitManager>();
         world.keepAcrossLoads(services);
     }
-    warmUpRenderer(world); // the first scene after the startup questions: its first frame is loading
+    warmUpRenderer(world, SceneLooks::World); // the first scene after the startup questions: its first frame is loading
 }
 
 } // namespace game

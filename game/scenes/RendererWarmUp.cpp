@@ -16,11 +16,9 @@
 
 namespace game {
 
-void warmUpRenderer(engine::World& world) {
-    auto* renderer = world.system<engine::Renderer>();
-    if (!renderer) return;
-    engine::RenderWarmUp what;
-    const ModelLibrary& library = models(world);
+namespace {
+
+void addWorldMaterials(engine::World& world, const ModelLibrary& library, engine::RenderWarmUp& what) {
     for (const auto& m : library.allMaterials()) what.materials.push_back(m);
     for (const auto& m : blocks::curvedMaterials()) what.materials.push_back(m);
     for (engine::MeshRenderer* r : world.findComponents<engine::MeshRenderer>(true))
@@ -31,6 +29,17 @@ void warmUpRenderer(engine::World& world) {
         worn->setMainTexture(library.picture(kind.icon));
         what.materials.push_back(std::move(worn));
     }
+}
+
+} // namespace
+
+void warmUpRenderer(engine::World& world, SceneLooks looks) {
+    auto* renderer = world.system<engine::Renderer>();
+    if (!renderer) return;
+    engine::RenderWarmUp what;
+    const ModelLibrary& library = models(world);
+    what.still = looks == SceneLooks::Run;
+    if (looks != SceneLooks::OverlayOnly) addWorldMaterials(world, library, what);
     for (const auto& t : library.allPictures()) what.overlayTextures.push_back(t);
     for (engine::Image* image : world.findComponents<engine::Image>(true)) {
         if (image->sprite) what.overlayTextures.push_back(image->sprite->texture);

@@ -87,7 +87,7 @@ std::vector<engine::World::SceneBuilder> runSceneSteps(TrackBuilder track) {
         // 8.
         [](engine::World& world) { buildWorldBending(world); },
         // 9.
-        warmUpRenderer,
+        [](engine::World& world) { warmUpRenderer(world, SceneLooks::Run); },
     };
 }
 

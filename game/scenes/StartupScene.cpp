@@ -41,7 +41,7 @@ void buildStartupScene(engine::World& world, std::shared_ptr<const Overture::OVT
     Overture::useGameDialogs(world, viewer);
 
     ovt.addComponent<Overture::OVT_Scene>().ovtManager = &manager;
-    warmUpRenderer(world); // the first scene: its first frame is a loading pause already
+    warmUpRenderer(world, SceneLooks::OverlayOnly); // the first scene: its first frame is a loading pause already
 }
 
 } // namespace game

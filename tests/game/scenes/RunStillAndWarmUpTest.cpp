@@ -48,7 +48,7 @@ TEST(RunStillAndWarmUp, TheWarmUpLeavesNoTraceOnTheFirstFrameNorOnALaterOne) {
     EXPECT_EQ(compare(first, drawAgain(view)).largest, 0) << "the first frame, warm-up and all";
     view.frames(30);
     const std::vector<std::uint8_t> later = drawAgain(view);
-    warmUpRenderer(*view.world);
+    warmUpRenderer(*view.world, SceneLooks::Run);
     EXPECT_EQ(compare(later, drawAgain(view)).largest, 0) << "a frame of play with a warm-up";
     EXPECT_FALSE(view.game.renderer()->holdsStill()) << "the warm-up's still is let go";
 }
