@@ -116,9 +116,11 @@ void RunSceneDrawnFrame(benchmark::State& state) {
 BENCHMARK(RunSceneDrawnFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
 
 // The game-over screen over the stopped run, drawn the same way: it should cost no more than the run.
+// Its argument 0 draws the scene behind the panel every frame instead of the still of it.
 void GameOverDrawnFrame(benchmark::State& state) {
     engine::Window window(offscreenPortrait());
     RunWorld run(&window);
+    run.game.renderer()->setStills(state.range(0) != 0);
     run.startClearRun();
     game::Controller::Distance = 120; // three stars
     game::Controller::iDie = true;
@@ -126,7 +128,13 @@ void GameOverDrawnFrame(benchmark::State& state) {
     for (auto _ : state) drawnFrame(run.world);
     countDrawing(state, run);
 }
-BENCHMARK(GameOverDrawnFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(GameOverDrawnFrame)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // 3600 frames of 1/60 s of running on the clear track. Reports the process's peak resident memory.
 void RunSceneOneMinute(benchmark::State& state) {

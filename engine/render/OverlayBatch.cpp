@@ -34,7 +34,7 @@ bool coversScreen(const OverlayVertex* quad, glm::ivec2 screenSize) {
 OverlayRun& OverlayBatch::runFor(const Texture* texture, const Material* material, const glm::vec4& clip) {
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().material != material ||
         runs_.back().clip != clip) {
-        runs_.push_back({texture, material, static_cast<std::uint32_t>(vertices_.size()), 0, clip});
+        runs_.push_back({texture, material, static_cast<std::uint32_t>(vertices_.size()), 0, clip, false});
     }
     return runs_.back();
 }
@@ -52,6 +52,16 @@ void OverlayBatch::addTriangles(const Texture* texture, const Material* material
     OverlayRun& run = runFor(texture, material, clip);
     vertices_.insert(vertices_.end(), vertices, vertices + count);
     run.vertexCount += count;
+}
+
+void OverlayBatch::addQuadUnder(const Texture* texture, const glm::vec2 corners[4], const glm::vec2 uvs[4],
+                                const glm::vec4& color) {
+    static constexpr int order[6] = {0, 1, 2, 0, 2, 3};
+    OverlayVertex quad[6];
+    for (int i = 0; i < 6; ++i) quad[i] = {corners[order[i]], uvs[order[i]], color};
+    vertices_.insert(vertices_.begin(), quad, quad + 6);
+    for (OverlayRun& run : runs_) run.firstVertex += 6;
+    runs_.insert(runs_.begin(), OverlayRun{texture, nullptr, 0, 6, glm::vec4(0, 0, -1, -1), true});
 }
 
 std::optional<OverlayBatch::Veil> OverlayBatch::findVeil(glm::ivec2 screenSize) const {

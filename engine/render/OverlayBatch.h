@@ -24,6 +24,7 @@ struct OverlayRun {
     std::uint32_t firstVertex;
     std::uint32_t vertexCount; // triangles, 3 vertices each
     glm::vec4 clip;            // x, y, width, height in pixels; width < 0: no clipping
+    bool opaque = false;       // drawn over what is there, not blended with it
 };
 
 class OverlayBatch {
@@ -37,6 +38,9 @@ public:
                  const glm::vec4& color, const glm::vec4& clip = glm::vec4(0, 0, -1, -1));
     void addTriangles(const Texture* texture, const Material* material, const OverlayVertex* vertices,
                       std::uint32_t count, const glm::vec4& clip = glm::vec4(0, 0, -1, -1));
+    // An opaque quad under everything added so far (drawn first), unclipped, with no material.
+    void addQuadUnder(const Texture* texture, const glm::vec2 corners[4], const glm::vec2 uvs[4],
+                      const glm::vec4& color);
 
     const std::vector<OverlayVertex>& vertices() const { return vertices_; }
 

@@ -48,6 +48,7 @@ int OverlayPass::draw(const OverlayBatch& batch, glm::ivec2 screenSize, const Pr
 
     int calls = 0;
     const ShaderProgram* bound = nullptr;
+    bool opaque = false;
     for (const OverlayRun& run : batch.runs()) {
         if (run.vertexCount == 0) continue;
         const Texture* texture =
@@ -64,6 +65,11 @@ int OverlayPass::draw(const OverlayBatch& batch, glm::ivec2 screenSize, const Pr
         static const Material plain("overlay");
         program->applyMaterial(run.material ? *run.material : plain);
         if (texture) glBindTexture(GL_TEXTURE_2D, textures(texture));
+        // Blending reads every pixel it writes: an opaque run (a picture of the whole screen) does not.
+        if (run.opaque != opaque) {
+            opaque = run.opaque;
+            opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        }
         if (run.clip.z >= 0.0f) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<GLint>(run.clip.x), static_cast<GLint>(run.clip.y), static_cast<GLsizei>(run.clip.z),

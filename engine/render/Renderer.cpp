@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayPass.h"
+#include "engine/render/SceneStill.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
 #include "engine/render/ViewVolume.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <tuple>
 
 namespace engine {
@@ -74,9 +76,14 @@ void Renderer::onRender(World& world) {
     // The overlay is filled first: a veil over the whole screen darkens the 3D picture as it is drawn
     // (per vertex, for nothing) instead of blending over every pixel afterwards.
     painters_.raise(overlay_, size);
+    if (warmUp_) drawWarmUp(world, size);
+    const Camera* camera = world.findComponent<Camera>();
+    // Under a still the 3D picture is the first of the overlay, dimmed by a veil like the rest of it.
+    const bool still = keepStill(world, camera, size);
+    if (still) addStillUnder(overlay_, size);
     const std::optional<OverlayBatch::Veil> veil = overlay_.findVeil(size);
     sceneDim_ = veil ? 1.0f - veil->alpha : 1.0f;
-    drawScene(world, world.findComponent<Camera>(), size);
+    if (!still) drawScene(world, camera, size);
     stats_.drawCalls += overlayPass_->draw(
         overlay_, size, [&](const std::string& name, bool textured) { return program(name, textured, world.log()); },
         [&](const Texture* texture) { return textureHandle(texture); }, veil);
@@ -197,12 +204,7 @@ void Renderer::drawItems(const Camera& camera, const glm::mat4& projection) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceMatrices_.data());
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW); // the view's mirror turns counter-clockwise triangles clockwise on screen
-    glActiveTexture(GL_TEXTURE0);
+    beginScenePass();
 
     const ShaderProgram* boundProgram = nullptr;
     const Material* boundMaterial = nullptr;
@@ -220,14 +222,7 @@ void Renderer::drawItems(const Camera& camera, const glm::mat4& projection) {
             boundMaterial = nullptr;
         }
         if (item.material != boundMaterial) {
-            item.program->applyMaterial(*item.material);
-            if (const Texture* texture = item.material->mainTexture().get()) {
-                glBindTexture(GL_TEXTURE_2D, textureHandle(texture));
-            }
-            const bool blended = item.material->transparent();
-            blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-            if (blended) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(blended ? GL_FALSE : GL_TRUE);
+            applyMaterial(*item.program, *item.material);
             boundMaterial = item.material;
         }
         drawGroup(first, count);
@@ -236,6 +231,24 @@ void Renderer::drawItems(const Camera& camera, const glm::mat4& projection) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+}
+
+void Renderer::beginScenePass() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW); // the view's mirror turns counter-clockwise triangles clockwise on screen
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::applyMaterial(const ShaderProgram& program, const Material& material) {
+    program.applyMaterial(material);
+    if (const Texture* texture = material.mainTexture().get()) glBindTexture(GL_TEXTURE_2D, textureHandle(texture));
+    const bool blended = material.transparent();
+    blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    if (blended) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(blended ? GL_FALSE : GL_TRUE);
 }
 
 void Renderer::drawGroup(std::size_t first, std::size_t count) {
@@ -252,6 +265,154 @@ void Renderer::drawGroup(std::size_t first, std::size_t count) {
     ++stats_.drawCalls;
     stats_.instances += static_cast<int>(count);
     stats_.triangles += mesh.triangleCount() * count;
+}
+
+// --- the warm-up ---
+
+namespace {
+
+bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+// What the rasteriser's compiled samplers depend on: textures of one kind share the variants of a
+// program (no texture is a kind of its own).
+using TextureKind = std::tuple<bool, Texture::Format, Texture::Filter, Texture::Wrap, bool, bool>;
+TextureKind kindOf(const Texture* t) {
+    if (!t) return {false, {}, {}, {}, false, false};
+    return {true, t->format(), t->filter(), t->wrap(), powerOfTwo(t->width()), powerOfTwo(t->height())};
+}
+
+// One of each kind, in the order first seen.
+std::vector<const Texture*> oneOfEachKind(const std::vector<const Texture*>& textures) {
+    std::map<TextureKind, const Texture*> seen;
+    std::vector<const Texture*> kept;
+    for (const Texture* t : textures) {
+        if (seen.emplace(kindOf(t), t).second) kept.push_back(t);
+    }
+    return kept;
+}
+
+} // namespace
+
+void Renderer::warmUp(RenderWarmUp what) { warmUp_ = std::move(what); }
+
+void Renderer::drawWarmUp(World& world, glm::ivec2 size) {
+    const RenderWarmUp what = std::move(*warmUp_);
+    warmUp_.reset();
+    const RenderStats stats = stats_;
+    std::vector<const Material*> materials;
+    for (const auto& m : what.materials) materials.push_back(m.get());
+    for (MeshRenderer* r : world.findComponents<MeshRenderer>(true)) materials.push_back(r->material.get());
+    drawWarmUpScene(world, materials);
+    std::vector<const Texture*> textures{nullptr};
+    for (const auto& t : what.overlayTextures) textures.push_back(t.get());
+    for (const OverlayRun& run : overlay_.runs()) textures.push_back(run.texture);
+    std::vector<const Material*> overlayMaterials{nullptr};
+    for (const auto& m : what.overlayMaterials) overlayMaterials.push_back(m.get());
+    for (const OverlayRun& run : overlay_.runs()) overlayMaterials.push_back(run.material);
+    drawWarmUpOverlay(world, overlayMaterials, oneOfEachKind(textures), what.still, size);
+    stats_ = stats;
+}
+
+// A speck in the bottom-left corner for each program, variant, blending and kind of texture the
+// materials use, drawn with the state drawItems gives them.
+void Renderer::drawWarmUpScene(World& world, const std::vector<const Material*>& materials) {
+    if (!speck_) {
+        // Both windings, so one of the two triangles faces the camera whatever the culling.
+        std::vector<MeshVertex> corner(3);
+        corner[0].position = {-1.0f, -1.0f, 0.0f};
+        corner[1].position = {-0.99f, -1.0f, 0.0f};
+        corner[2].position = {-1.0f, -0.99f, 0.0f};
+        speck_ = std::make_shared<Mesh>(std::move(corner), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 1});
+    }
+    using Key = std::tuple<std::string, bool, TextureKind>;
+    std::map<Key, const Material*> kinds;
+    for (const Material* m : materials) {
+        if (m) kinds.emplace(Key{m->shader(), m->transparent(), kindOf(m->mainTexture().get())}, m);
+    }
+    const glm::mat4 identity(1.0f);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof identity, glm::value_ptr(identity), GL_STREAM_DRAW);
+    instanceCapacity_ = 0; // drawItems sizes the store again
+    beginScenePass();
+    items_.assign(1, DrawItem{nullptr, nullptr, speck_.get(), identity, 0.0f});
+    for (const auto& [key, material] : kinds) {
+        const ShaderProgram* shader = program(material->shader(), material->mainTexture() != nullptr, world.log());
+        if (!shader) continue;
+        glUseProgram(shader->handle());
+        glUniformMatrix4fv(shader->location("u_view"), 1, GL_FALSE, glm::value_ptr(identity));
+        glUniformMatrix4fv(shader->location("u_projection"), 1, GL_FALSE, glm::value_ptr(identity));
+        applyMaterial(*shader, *material);
+        drawGroup(0, 1);
+    }
+    items_.clear();
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+// A pixel in the bottom-left corner for each overlay material with each kind of texture, and a
+// still taken and drawn if one may show, through the overlay pass.
+void Renderer::drawWarmUpOverlay(World& world, const std::vector<const Material*>& materials,
+                                 const std::vector<const Texture*>& textures, bool still, glm::ivec2 size) {
+    OverlayBatch specks;
+    const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    std::map<std::pair<std::string, TextureKind>, bool> drawn;
+    for (const Material* m : materials) {
+        for (const Texture* t : textures) {
+            const Texture* sampled = t ? t : (m ? m->mainTexture().get() : nullptr);
+            if (!drawn.emplace(std::pair{m ? m->shader() : "overlay", kindOf(sampled)}, true).second) continue;
+            specks.addQuad(t, m, corners, uvs, glm::vec4(1.0f));
+        }
+    }
+    const bool held = still_ != nullptr;
+    if (!held && stills_ && still) takeStill(size);
+    if (still_) addStillUnder(specks, size);
+    overlayPass_->draw(
+        specks, size, [&](const std::string& name, bool textured) { return program(name, textured, world.log()); },
+        [&](const Texture* texture) { return textureHandle(texture); });
+    if (!held) still_.reset();
+}
+
+// --- the still ---
+
+// Whether the 3D picture is a still this frame; takes it (drawing the scene undimmed) when a shown
+// SceneStill has none yet, or one of another size.
+bool Renderer::keepStill(World& world, const Camera* camera, glm::ivec2 size) {
+    const bool wanted = stills_ && size.x > 0 && size.y > 0 && world.findComponent<SceneStill>() != nullptr;
+    if (still_ && (!wanted || glm::ivec2(still_->width(), still_->height()) != size)) still_.reset();
+    if (!wanted) return false;
+    if (!still_) {
+        sceneDim_ = 1.0f;
+        drawScene(world, camera, size);
+        takeStill(size);
+    }
+    return true;
+}
+
+// Copies the back buffer into a texture that lives on the GPU only (its pixels are never read on
+// the CPU: the upload sees it current).
+void Renderer::takeStill(glm::ivec2 size) {
+    still_ = Texture::drawnOnFirstUse(size.x, size.y, [] { return std::vector<std::uint8_t>(); });
+    unsigned handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Pixel for pixel: texel centres on pixel centres.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+    still_->setGpuHandle(handle, still_->version());
+}
+
+void Renderer::addStillUnder(OverlayBatch& batch, glm::ivec2 size) const {
+    const glm::vec2 s(size);
+    const glm::vec2 corners[4] = {{0, 0}, {s.x, 0}, {s.x, s.y}, {0, s.y}};
+    // The copy's first row is the bottom of the screen.
+    const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    batch.addQuadUnder(still_.get(), corners, uvs, glm::vec4(1.0f));
 }
 
 } // namespace engine

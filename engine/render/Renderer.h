@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +31,14 @@ class OverlayPass;
 class ShaderProgram;
 class Texture;
 class Window;
+
+// What a scene about to be shown may draw, for Renderer::warmUp.
+struct RenderWarmUp {
+    std::vector<std::shared_ptr<const Material>> materials;        // in 3D
+    std::vector<std::shared_ptr<const Texture>> overlayTextures;   // by the overlay (UI pictures, glyph pages)
+    std::vector<std::shared_ptr<const Material>> overlayMaterials; // besides the overlay's own
+    bool still = false;                                            // a SceneStill may show
+};
 
 struct RenderStats {
     int drawCalls = 0; // 3D and overlay together
@@ -65,6 +74,18 @@ public:
     // On by default; off draws every renderer, to compare pictures and costs.
     void setCulling(bool culling) { culling_ = culling; }
 
+    // The software rasteriser compiles a variant of a program the first time it is drawn with a new
+    // combination of state (blending, depth writes, the kind of texture it samples, ...), which in
+    // play is a hitch of many milliseconds. The next drawn frame first draws a speck of every kind of
+    // draw `what` and the world's renderers lead to: every program in the variant and blending of
+    // each material, with a texture of each kind, the overlay's programs with each kind of texture
+    // (this frame's too), and a still (SceneStill) taken and drawn if asked; into the back buffer (another
+    // buffer format would compile other variants) before the frame's clear, so none of it shows.
+    void warmUp(RenderWarmUp what);
+    // On by default; off draws the scene under a shown SceneStill too, to compare pictures and costs.
+    void setStills(bool stills) { stills_ = stills; }
+    bool holdsStill() const { return still_ != nullptr; }
+
     // One directional light for the lit shaders, in world space.
     glm::vec3 lightDirection = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.55f)); // where the light goes
     glm::vec3 lightColor{0.75f};
@@ -85,7 +106,16 @@ private:
     void drawScene(World& world, const Camera* camera, glm::ivec2 size);
     void drawItems(const Camera& camera, const glm::mat4& projection);
     void bindFrameUniforms(const ShaderProgram& program, const Camera& camera, const glm::mat4& projection) const;
+    void beginScenePass();
+    void applyMaterial(const ShaderProgram& program, const Material& material);
     void drawGroup(std::size_t first, std::size_t count);
+    void drawWarmUp(World& world, glm::ivec2 size);
+    void drawWarmUpScene(World& world, const std::vector<const Material*>& materials);
+    void drawWarmUpOverlay(World& world, const std::vector<const Material*>& materials,
+                           const std::vector<const Texture*>& textures, bool still, glm::ivec2 size);
+    bool keepStill(World& world, const Camera* camera, glm::ivec2 size);
+    void takeStill(glm::ivec2 size);
+    void addStillUnder(OverlayBatch& batch, glm::ivec2 size) const;
 
     Window& window_;
     std::filesystem::path shaderFolder_;
@@ -103,7 +133,11 @@ private:
     Event<OverlayBatch&, glm::ivec2> painters_;
     bool drawing_ = true;
     bool culling_ = true;
-    float sceneDim_ = 1.0f; // brightness of this frame's 3D picture under the overlay's veil
+    float sceneDim_ = 1.0f;              // brightness of this frame's 3D picture under the overlay's veil
+    std::optional<RenderWarmUp> warmUp_; // drawn at the start of the next drawn frame
+    std::shared_ptr<Mesh> speck_;        // what the warm-up draws in 3D: a corner of the screen
+    bool stills_ = true;
+    std::shared_ptr<Texture> still_; // the 3D picture under a shown SceneStill, undimmed
     RenderStats stats_;
 };
 

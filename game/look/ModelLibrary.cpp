@@ -192,6 +192,20 @@ std::shared_ptr<engine::Material> ModelLibrary::skin(std::string_view name) cons
     return it == loaded_->skins.end() ? nullptr : it->second;
 }
 
+std::vector<std::shared_ptr<engine::Material>> ModelLibrary::allMaterials() const {
+    std::vector<std::shared_ptr<engine::Material>> all;
+    for (const auto& [name, model] : loaded_->models)
+        all.insert(all.end(), model.materials.begin(), model.materials.end());
+    for (const auto& [name, skin] : loaded_->skins) all.push_back(skin);
+    return all;
+}
+
+std::vector<std::shared_ptr<engine::Texture>> ModelLibrary::allPictures() const {
+    std::vector<std::shared_ptr<engine::Texture>> all;
+    for (const auto& [name, picture] : loaded_->pictures) all.push_back(picture);
+    return all;
+}
+
 engine::SceneObject& ModelLibrary::place(engine::World& world, std::string_view name,
                                          engine::SceneObject* parent) const {
     const Model& m = model(name);

@@ -68,6 +68,10 @@ public:
     // there is no such skin.
     std::shared_ptr<engine::Material> skin(std::string_view name) const;
 
+    // Every material of every model and every skin, and every picture, for the renderer's warm-up.
+    std::vector<std::shared_ptr<engine::Material>> allMaterials() const;
+    std::vector<std::shared_ptr<engine::Texture>> allPictures() const;
+
     // Makes the model's nodes objects under `parent` (or at the top), named as its nodes, at their
     // rest transforms, drawing their meshes; returns the object of its first node.
     engine::SceneObject& place(engine::World& world, std::string_view name, engine::SceneObject* parent) const;

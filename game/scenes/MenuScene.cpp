@@ -1,5 +1,7 @@
 #include "game/scenes/MenuScene.h"
 
+#include "game/scenes/RendererWarmUp.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/World.h"
@@ -62,6 +64,7 @@ void buildMenuScene(engine::World& world) {
         services.addComponent<AppInitManager>();
         world.keepAcrossLoads(services);
     }
+    warmUpRenderer(world, SceneLooks::World); // the first scene after the startup questions: its first frame is loading
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/scenes/CameraRig.h"
 #include "game/scenes/DeathStars.h"
 #include "game/scenes/PickupCollector.h"
+#include "game/scenes/RendererWarmUp.h"
 #include "game/scenes/RunnerObject.h"
 #include "game/scenes/SceneSound.h"
 #include "game/scenes/ShieldVolume.h"
@@ -49,8 +50,11 @@ namespace game {
 //     left); then its screens, which it is wired to (they need itemAbsorb, added in 3), after the
 //     LanguageController, whose start gives their labels' responders the language's font; then the
 //     shop's dressing of the runner (ShopMenu with noMenu: the selected character and the sword).
-//  8. The world bending (ShaderSeting), last: it takes the materials of everything above, and its
-//     creation reads the start speed the Controller has set by then.
+//  8. The world bending (ShaderSeting), the last component: it takes the materials of everything
+//     above, and its creation reads the start speed the Controller has set by then.
+//  9. The renderer's warm-up (no component): every kind of draw the run may show is drawn once in
+//     the next frame, so the rasteriser compiles its variants of the programs while loading, not
+//     in play.
 std::vector<engine::World::SceneBuilder> runSceneSteps(TrackBuilder track) {
     // What a later step builds on; only the steps of one build share it.
     struct Built {
@@ -82,6 +86,8 @@ std::vector<engine::World::SceneBuilder> runSceneSteps(TrackBuilder track) {
         },
         // 8.
         [](engine::World& world) { buildWorldBending(world); },
+        // 9.
+        [](engine::World& world) { warmUpRenderer(world, SceneLooks::Run); },
     };
 }
 

@@ -1,5 +1,7 @@
 #include "game/scenes/StartupScene.h"
 
+#include "game/scenes/RendererWarmUp.h"
+
 #include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiRect.h"
@@ -39,6 +41,7 @@ void buildStartupScene(engine::World& world, std::shared_ptr<const Overture::OVT
     Overture::useGameDialogs(world, viewer);
 
     ovt.addComponent<Overture::OVT_Scene>().ovtManager = &manager;
+    warmUpRenderer(world, SceneLooks::OverlayOnly); // the first scene: its first frame is a loading pause already
 }
 
 } // namespace game

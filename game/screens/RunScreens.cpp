@@ -1,6 +1,7 @@
 #include "game/screens/RunScreens.h"
 
 #include "engine/core/World.h"
+#include "engine/render/SceneStill.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -85,6 +86,8 @@ void buildReviveOffer(engine::World& world, engine::SceneObject& canvas, GameCon
 void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
     engine::SceneObject& over = ui::fullPanel(world, "GameOverPanel", canvas, kDim);
     run.GameOverPanel = &over;
+    // The box hides most of the scene, which has stopped behind it: a still of it is drawn instead.
+    over.addComponent<engine::SceneStill>();
     engine::SceneObject& box = ui::panel(world, "GameOverBox", over, {kCentre, {0, 0}, {860, 1300}}, kPanel);
     ui::label(world, "GameOverTitle", box, {kTop, {0, -50}, {800, 130}}, ui::key("run.game_over"), 110);
     const auto starPicture = engine::UiSprite::fromTexture(models(world).picture(pictures::kRatingStar));

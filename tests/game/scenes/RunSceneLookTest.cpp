@@ -154,8 +154,10 @@ TEST(RunSceneLook, CullingChangesNoPixelRunningOrAtGameOver) {
             Controller::iDie = true;
             view.frames(30);
         }
-        // The same world drawn twice, with and without culling.
+        // The same world drawn twice, with and without culling (the scene itself, not the still the
+        // game-over screen shows of it).
         engine::Renderer& renderer = *view.game.renderer();
+        renderer.setStills(false);
         renderer.setCulling(false);
         renderer.onRender(*view.world);
         const std::vector<std::uint8_t> everything = view.window.readPixels();
