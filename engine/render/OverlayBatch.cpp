@@ -31,17 +31,24 @@ bool coversScreen(const OverlayVertex* quad, glm::ivec2 screenSize) {
 
 } // namespace
 
-OverlayRun& OverlayBatch::runFor(const Texture* texture, const Material* material, const glm::vec4& clip) {
+OverlayRun& OverlayBatch::runFor(const Texture* texture, const Material* material, const glm::vec4& clip,
+                                 bool opaque) {
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().material != material ||
-        runs_.back().clip != clip) {
-        runs_.push_back({texture, material, static_cast<std::uint32_t>(vertices_.size()), 0, clip, false});
+        runs_.back().clip != clip || runs_.back().opaque != opaque) {
+        runs_.push_back({texture, material, static_cast<std::uint32_t>(vertices_.size()), 0, clip, opaque});
     }
     return runs_.back();
 }
 
 void OverlayBatch::addQuad(const Texture* texture, const Material* material, const glm::vec2 corners[4],
                            const glm::vec2 uvs[4], const glm::vec4& color, const glm::vec4& clip) {
-    OverlayRun& run = runFor(texture, material, clip);
+    // A large plain quad of full alpha covers what is under it: drawn without blending, which would
+    // read every pixel it writes for the same result. Small ones stay with their neighbours: a draw
+    // call of their own would cost more than blending them.
+    constexpr float kOpaqueArea = 64 * 64;
+    const glm::vec2 size = glm::abs(corners[2] - corners[0]);
+    const bool opaque = !texture && !material && color.a >= 1.0f && size.x * size.y >= kOpaqueArea;
+    OverlayRun& run = runFor(texture, material, clip, opaque);
     static constexpr int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i : order) vertices_.push_back({corners[i], uvs[i], color});
     run.vertexCount += 6;
@@ -49,7 +56,7 @@ void OverlayBatch::addQuad(const Texture* texture, const Material* material, con
 
 void OverlayBatch::addTriangles(const Texture* texture, const Material* material, const OverlayVertex* vertices,
                                 std::uint32_t count, const glm::vec4& clip) {
-    OverlayRun& run = runFor(texture, material, clip);
+    OverlayRun& run = runFor(texture, material, clip, false);
     vertices_.insert(vertices_.end(), vertices, vertices + count);
     run.vertexCount += count;
 }

@@ -33,7 +33,8 @@ public:
         vertices_.clear();
         runs_.clear();
     }
-    // Corners in the order bottom-left, bottom-right, top-right, top-left.
+    // Corners in the order bottom-left, bottom-right, top-right, top-left. A large plain quad (no
+    // texture, no material) of full alpha is drawn opaque.
     void addQuad(const Texture* texture, const Material* material, const glm::vec2 corners[4], const glm::vec2 uvs[4],
                  const glm::vec4& color, const glm::vec4& clip = glm::vec4(0, 0, -1, -1));
     void addTriangles(const Texture* texture, const Material* material, const OverlayVertex* vertices,
@@ -55,7 +56,7 @@ public:
     const std::vector<OverlayRun>& runs() const { return runs_; }
 
 private:
-    OverlayRun& runFor(const Texture* texture, const Material* material, const glm::vec4& clip);
+    OverlayRun& runFor(const Texture* texture, const Material* material, const glm::vec4& clip, bool opaque);
     std::vector<OverlayVertex> vertices_;
     std::vector<OverlayRun> runs_;
 };

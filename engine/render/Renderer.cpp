@@ -362,9 +362,10 @@ void Renderer::drawWarmUpOverlay(World& world, const std::vector<const Material*
         for (const Texture* t : textures) {
             const Texture* sampled = t ? t : (m ? m->mainTexture().get() : nullptr);
             if (!drawn.emplace(std::pair{m ? m->shader() : "overlay", kindOf(sampled)}, true).second) continue;
-            specks.addQuad(t, m, corners, uvs, glm::vec4(1.0f));
+            specks.addQuad(t, m, corners, uvs, glm::vec4(1, 1, 1, 0.5f));
         }
     }
+    specks.addQuad(nullptr, nullptr, corners, uvs, glm::vec4(1.0f)); // a plain quad drawn opaque
     const bool held = still_ != nullptr;
     if (!held && stills_ && still) takeStill(size);
     if (still_) addStillUnder(specks, size);

@@ -86,9 +86,11 @@ void buildReviveOffer(engine::World& world, engine::SceneObject& canvas, GameCon
 void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
     engine::SceneObject& over = ui::fullPanel(world, "GameOverPanel", canvas, kDim);
     run.GameOverPanel = &over;
-    // The box hides most of the scene, which has stopped behind it: a still of it is drawn instead.
+    // The box hides most of the scene, which has stopped behind it: a still of it is drawn instead,
+    // and the box is opaque, so nothing is blended over the two thirds of the screen it covers.
     over.addComponent<engine::SceneStill>();
-    engine::SceneObject& box = ui::panel(world, "GameOverBox", over, {kCentre, {0, 0}, {860, 1300}}, kPanel);
+    engine::SceneObject& box =
+        ui::panel(world, "GameOverBox", over, {kCentre, {0, 0}, {860, 1300}}, glm::vec4(glm::vec3(kPanel), 1));
     ui::label(world, "GameOverTitle", box, {kTop, {0, -50}, {800, 130}}, ui::key("run.game_over"), 110);
     const auto starPicture = engine::UiSprite::fromTexture(models(world).picture(pictures::kRatingStar));
     for (int i = 0; i < 3; ++i) {

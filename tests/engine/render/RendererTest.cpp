@@ -210,7 +210,7 @@ TEST(Renderer, WhatTheCameraCannotSeeIsCulledWhatTheBendBringsIntoViewIsNot) {
 }
 
 TEST(Renderer, OverlayInPixelsFromTheBottomLeftWithClipAndStraightAlpha) {
-    OffscreenView view(100, 80);
+    OffscreenView view(160, 80);
     auto& world = *view.world;
     addCamera(world);
     auto& batch = view.renderer->overlay();
@@ -221,6 +221,7 @@ TEST(Renderer, OverlayInPixelsFromTheBottomLeftWithClipAndStraightAlpha) {
     };
     quad({0, 0}, {10, 10}, {0, 1, 0, 1});                   // bottom-left corner, green
     quad({50, 40}, {60, 50}, {1, 0, 0, 0.5f});              // half-transparent red over the sky
+    quad({100, 0}, {160, 80}, {0, 0, 1, 1});                // large and opaque: a run of its own, unblended
     quad({20, 0}, {40, 10}, {1, 1, 1, 1}, {20, 0, 10, 10}); // clipped to its left half
     const Picture p = view.frame();
 
@@ -229,12 +230,13 @@ TEST(Renderer, OverlayInPixelsFromTheBottomLeftWithClipAndStraightAlpha) {
         glm::vec3 colour;
     } cases[] = {
         {5, 75, {0, 1, 0}},  {15, 75, glm::vec3(kSky)}, {55, 35, glm::mix(glm::vec3(kSky), glm::vec3(1, 0, 0), 0.5f)},
-        {25, 75, {1, 1, 1}}, {35, 75, glm::vec3(kSky)},
+        {25, 75, {1, 1, 1}}, {35, 75, glm::vec3(kSky)}, {130, 40, {0, 0, 1}},
     };
     for (const Case& c : cases) {
         EXPECT_LT(glm::distance(rgb(p.at(c.x, c.y)), c.colour), 0.02f) << "at " << c.x << "," << c.y;
     }
-    EXPECT_EQ(view.renderer->lastFrameStats().drawCalls, 2) << "neighbouring plain runs merge; the clip splits";
+    EXPECT_EQ(view.renderer->lastFrameStats().drawCalls, 3)
+        << "neighbouring plain runs merge; the large opaque quad and the clip split them";
     EXPECT_TRUE(batch.runs().empty()) << "the batch is emptied after drawing";
 }
 
