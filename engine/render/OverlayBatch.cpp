@@ -31,8 +31,7 @@ bool coversScreen(const OverlayVertex* quad, glm::ivec2 screenSize) {
 
 } // namespace
 
-OverlayRun& OverlayBatch::runFor(const Texture* texture, const Material* material, const glm::vec4& clip,
-                                 bool opaque) {
+OverlayRun& OverlayBatch::runFor(const Texture* texture, const Material* material, const glm::vec4& clip, bool opaque) {
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().material != material ||
         runs_.back().clip != clip || runs_.back().opaque != opaque) {
         runs_.push_back({texture, material, static_cast<std::uint32_t>(vertices_.size()), 0, clip, opaque});
