@@ -8,8 +8,9 @@ the median with the range [lowest - highest] of the runs:
   - frames per second with the bot playing (--bot --uncapped) at 540x960 and 1280x720 against the
     bare loop drawing one full-window triangle a frame, with the frame-time percentiles;
   - CPU milliseconds a frame at the 60 FPS cap against the bare loop paced the same way;
-  - hitches: a five-minute bot run at the 60 FPS cap, counting the frames of play that took over twice
-    the median after the first second (a driver compiling shaders in play shows there);
+  - hitches: a five-minute bot run at the 60 FPS cap from a first start, counting the frames of play
+    that took over twice the median after the first second, and (with build/bench/libjitwatch.so)
+    the shader variants the driver compiled in frames of play;
   - the instruction count of a seeded 10,000-frame headless run under callgrind (one run: it is
     stable to a fraction of a percent, where wall time is not).
 Then the ratios against the goals.
@@ -22,6 +23,7 @@ Without a display it starts a virtual X server (Xvfb) of its own; tools/setup --
 and valgrind. Mesa draws in software with LP_NUM_THREADS=2 unless the environment says otherwise.
 """
 import argparse
+import bisect
 import os
 import shutil
 import statistics
@@ -72,6 +74,7 @@ class Runner:
                          "(cmake --build build --target lanerunner lanerunner_bare_window)")
         help_text = subprocess.run([self.program, "--help"], capture_output=True, text=True).stdout
         self.has_bot = "--bot" in help_text
+        self.jit_watch = os.path.join(build, "bench", "libjitwatch.so")
 
     def game(self, *arguments):
         return [self.program, "--data-dir", self.data, *arguments]
@@ -79,9 +82,9 @@ class Runner:
     def bare_window(self, width, height, *arguments):
         return [self.bare, str(width), str(height), *arguments]
 
-    def run(self, command, frame_log=False):
+    def run(self, command, frame_log=False, extra_env=None):
         """Runs to the end; returns the reported frame times, the frame log and the peak memory (MB)."""
-        env = dict(self.env, LANERUNNER_REPORT_FIRST_FRAME="1")
+        env = dict(self.env, LANERUNNER_REPORT_FIRST_FRAME="1", **(extra_env or {}))
         if frame_log:
             env["LANERUNNER_FRAME_LOG"] = self.log
         start = time.time()
@@ -223,10 +226,30 @@ def cpu_at_cap(runner, runs, frames, ratios):
     print(f"{'':34} CPU a frame / bare loop: {game / bare:.2f}x")
 
 
+def compiles_in_play(compiled, logged):
+    """The times of the driver's compiles that fell in frames of play (not loading), from the start."""
+    shown = [frame[0] for frame in logged]
+    in_play = []
+    for when in compiled:
+        index = bisect.bisect_left(shown, when)  # the frame being made when it compiled
+        if index < len(logged) and index > 0 and not loading(logged[index]):
+            in_play.append(when - shown[0])
+    return in_play
+
+
 def hitches(runner, frames, ratios):
-    """A bot run at the cap; the frames of play after the first second over twice the median."""
+    """A bot run at the cap; the frames of play after the first second over twice the median, and
+    the shader compiles that fell in play (a first start: Mesa's disk cache off)."""
     play = ["--bot"] if runner.has_bot else []
-    _, logged, _ = runner.run(runner.game(*play, "--frames", str(frames)), frame_log=True)
+    jit_log = os.path.join(runner.data, "jit.txt")
+    watch = os.access(runner.jit_watch, os.R_OK)
+    extra = {"MESA_SHADER_CACHE_DISABLE": "true"}
+    if watch:
+        extra.update(LD_PRELOAD=runner.jit_watch, LANERUNNER_JIT_LOG=jit_log)
+    fresh = tempfile.mkdtemp(prefix="lanerunner-hitches-")
+    _, logged, _ = runner.run([runner.program, "--data-dir", fresh, *play, "--frames", str(frames)], frame_log=True,
+                              extra_env=extra)
+    shutil.rmtree(fresh, ignore_errors=True)
     start = logged[0][0]
     steady = [gap for gap in play_gaps(logged) if gap[2] - start > 1.0]
     median = statistics.median(gap[0] for gap in steady)
@@ -238,6 +261,15 @@ def hitches(runner, frames, ratios):
           + (" (the worst: " + ", ".join(f"{gap[0]:.1f} ms at {gap[2] - start:.1f} s" for gap in slow[:5]) + ")"
              if slow else ""))
     ratios["hitches"] = len(slow)
+    if not watch:
+        print(f"(no {runner.jit_watch}: build the target jitwatch to count the shader compiles)")
+        return
+    with open(jit_log) as log:
+        compiled = [float(line.split()[0]) for line in log if line.split()[1:2] == ["module"]]
+    in_play = compiles_in_play(compiled, logged)
+    print(f"shader compiles: {len(compiled)}, of them in frames of play: {len(in_play)}"
+          + (" (at " + ", ".join(f"{when:.1f} s" for when in in_play[:8]) + ")" if in_play else ""))
+    ratios["compiles in play"] = len(in_play)
 
 
 def instruction_count(runner):
@@ -247,10 +279,13 @@ def instruction_count(runner):
         print("valgrind is not installed (tools/setup --bench installs it)")
         return
     play = ["--bot"] if runner.has_bot else []
-    command = [valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null",
-               *runner.game("--headless", *play, "--seed", "1", "--frames", "10000")]
+    # A fresh data folder, so that the run starts as a first start whatever ran before it.
+    fresh = tempfile.mkdtemp(prefix="lanerunner-callgrind-")
+    command = [valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null", runner.program, "--data-dir", fresh,
+               "--headless", *play, "--seed", "1", "--frames", "10000"]
     started = time.time()
     result = subprocess.run(command, env=runner.env, capture_output=True, text=True)
+    shutil.rmtree(fresh, ignore_errors=True)
     collected = [line for line in result.stderr.splitlines() if "Collected" in line]
     if result.returncode != 0 or not collected:
         print(f"callgrind run failed:\n{result.stderr[-2000:]}")
@@ -268,9 +303,10 @@ def report_goals(ratios):
         value = ratios[key]
         met = value >= goal if comparison == ">=" else value <= goal
         print(f"{label:40} {value:5.2f}x  goal {comparison} {goal}x  {'met' if met else 'MISSED'}")
-    if "hitches" in ratios:
-        count = ratios["hitches"]
-        print(f"{'frames over 2x the median in play':40} {count:5d}   goal 0   {'met' if count == 0 else 'MISSED'}")
+    for label, key in (("frames over 2x the median in play", "hitches"), ("shader compiles in play", "compiles in play")):
+        if key in ratios:
+            count = ratios[key]
+            print(f"{label:40} {count:5d}   goal 0   {'met' if count == 0 else 'MISSED'}")
 
 
 def main():
