@@ -26,7 +26,8 @@ namespace engine {
 
 Renderer::Renderer(Window& window, std::filesystem::path shaderFolder)
     : window_(window), shaderFolder_(std::move(shaderFolder)), generation_(GpuGarbage::beginGeneration()),
-      overlayPass_(std::make_unique<OverlayPass>()), white_(Texture::solid(0xffffffff)) {
+      overlayPass_(std::make_unique<OverlayPass>()), white_(Texture::solid(0xffffffff)),
+      baseInstance_(epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance")) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -256,12 +257,20 @@ void Renderer::drawGroup(std::size_t first, std::size_t count) {
     glBindVertexArray(gpu::mesh(mesh, generation_));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (unsigned column = 0; column < 4; ++column) {
-        const std::size_t offset = first * sizeof(glm::mat4) + column * sizeof(glm::vec4);
+        // With a base instance the attributes' offsets never change: the software rasteriser keys its
+        // compiled vertex fetch on them once they pass 2 KB, so a group further along the buffer would
+        // cost a compile in play.
+        const std::size_t offset = (baseInstance_ ? 0 : first * sizeof(glm::mat4)) + column * sizeof(glm::vec4);
         glVertexAttribPointer(gpu::kInstanceModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
                               reinterpret_cast<const void*>(offset));
     }
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(count));
+    const auto indices = static_cast<GLsizei>(mesh.indices.size());
+    if (baseInstance_) {
+        glDrawElementsInstancedBaseInstance(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr,
+                                            static_cast<GLsizei>(count), static_cast<GLuint>(first));
+    } else {
+        glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    }
     ++stats_.drawCalls;
     stats_.instances += static_cast<int>(count);
     stats_.triangles += mesh.triangleCount() * count;

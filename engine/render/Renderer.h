@@ -125,6 +125,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<ShaderProgram>> texturedPrograms_;
     std::unique_ptr<OverlayPass> overlayPass_;
     std::shared_ptr<Texture> white_;
+    bool baseInstance_; // instanced draws start at a base instance (GL 4.2 or its extension)
     unsigned instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::vector<DrawItem> items_;
