@@ -1,11 +1,12 @@
 // What a player sees of the generated track, drawn offscreen: a street between houses and shops at
 // the start, still one after 30 s of play, and from flight height with the air coins ahead; the far
-// street in its far look.
+// street in its far look; the ground behind the runner covered while segments come and go.
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "game/look/StreetPieces.h"
 #include "game/runner/Controller.h"
 #include "game/scenes/GeneratedTrack.h"
+#include "game/track/Generation.h"
 #include "game/track/LaneBot.h"
 #include "tests/game/scenes/RunView.h"
 
@@ -82,6 +83,37 @@ TEST(TrackLook, TheFarStreetIsDrawnWithFewerTrianglesAndLooksTheSame) {
     EXPECT_LT(static_cast<double>(withFarLooks), 0.8 * static_cast<double>(nearOnly));
     EXPECT_NEAR(buildingsWithFarLooks, view.share(0, 0.1f, 1, 0.45f, building), 0.03f);
     EXPECT_NEAR(skyWithFarLooks, view.share(0, 0.1f, 1, 0.45f, sky), 0.02f);
+}
+
+// Each obstacle segment lays an apron under the end of the one before; only the oldest live one shows
+// it (the one before it has gone), so no road is drawn twice, and the camera behind the runner still
+// looks at street, not the void, just after a segment has been replaced.
+TEST(TrackLook, OnlyTheOldestSegmentShowsItsApronAndTheGroundBehindStaysCovered) {
+    RunView view(buildGeneratedTrack);
+    view.frames(2);
+    view.world->createObject("Bot").addComponent<LaneBotPlayer>();
+    const Generation* track = view.world->findComponent<Generation>();
+    ASSERT_NE(track, nullptr);
+    const engine::Transform* oldest = track->obstracles.front();
+    int replaced = 0;
+    for (int frame = 0; frame < 20 * 60 && replaced < 3; ++frame) {
+        view.frames(1);
+        if (track->obstracles.front() == oldest) continue;
+        oldest = track->obstracles.front();
+        ++replaced;
+        int shown = 0;
+        for (const engine::Transform* segment : track->obstracles) {
+            const engine::SceneObject* apron = segment->object().findChild(Generation::kApron);
+            ASSERT_NE(apron, nullptr) << "every obstacle segment has an apron";
+            shown += apron->activeSelf() ? 1 : 0;
+            EXPECT_EQ(apron->activeSelf(), segment == oldest) << "only the oldest live segment shows its apron";
+        }
+        EXPECT_EQ(shown, 1);
+        EXPECT_GT(view.share(0.2f, 0.85f, 0.8f, 1, asphalt), 0.5f)
+            << "street below the camera after replacement " << replaced;
+    }
+    EXPECT_EQ(replaced, 3) << "the runner passes three segments";
+    ASSERT_FALSE(Controller::iDie) << "the bot plays on";
 }
 
 } // namespace
