@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <map>
@@ -23,9 +21,6 @@ using Blocker = SegmentTemplate::Blocker;
 using glm::vec3;
 using glm::vec4;
 
-// The pieces the street is built of, from content/models/street: the unit block, cut into every
-// choice of its faces (BlockSketch leaves out the faces the camera never sees), and the obstacles
-// fitted to blockers (StreetPieces.h).
 // The unit block's 64 cuts, made once for the library's block rather than for every segment's look.
 const engine::BlockSketch::Blocks& blocksOf(const ModelLibrary& models) {
     thread_local std::weak_ptr<engine::Mesh> madeFrom;
@@ -38,16 +33,18 @@ const engine::BlockSketch::Blocks& blocksOf(const ModelLibrary& models) {
     return made;
 }
 
+// The pieces the street is built of, from content/models/street: the unit block, cut into every
+// choice of its faces (BlockSketch leaves out the faces the camera never sees), and the obstacles
+// fitted to blockers (StreetPieces.h).
 struct Pieces {
-    engine::BlockSketch::Blocks blocks;
+    const engine::BlockSketch::Blocks& blocks;
     std::shared_ptr<engine::Mesh> hurdle, highBar, crates, lavaRim, lava, lavaHot, lavaCrust;
     struct Bus {
         std::shared_ptr<engine::Mesh> front, middle, rear;
     };
     std::array<Bus, kBusColours> buses;
 
-    explicit Pieces(const ModelLibrary& models) {
-        blocks = blocksOf(models);
+    explicit Pieces(const ModelLibrary& models) : blocks(blocksOf(models)) {
         auto mesh = [&models](const std::string& name) { return models.model("street/" + name).mesh(); };
         hurdle = mesh("hurdle"), highBar = mesh("high-bar"), crates = mesh("crates");
         lavaRim = mesh("lava-rim"), lava = mesh("lava"), lavaHot = mesh("lava-hot"), lavaCrust = mesh("lava-crust");
