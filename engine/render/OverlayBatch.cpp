@@ -44,7 +44,6 @@ void OverlayBatch::addQuad(const Texture* texture, const Material* material, con
     // A large plain quad of full alpha covers what is under it: drawn without blending, which would
     // read every pixel it writes for the same result. Small ones stay with their neighbours: a draw
     // call of their own would cost more than blending them.
-    constexpr float kOpaqueArea = 64 * 64;
     const glm::vec2 size = glm::abs(corners[2] - corners[0]);
     const bool opaque = !texture && !material && color.a >= 1.0f && size.x * size.y >= kOpaqueArea;
     OverlayRun& run = runFor(texture, material, clip, opaque);

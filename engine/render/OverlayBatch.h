@@ -33,8 +33,10 @@ public:
         vertices_.clear();
         runs_.clear();
     }
-    // Corners in the order bottom-left, bottom-right, top-right, top-left. A large plain quad (no
-    // texture, no material) of full alpha is drawn opaque.
+    // A plain quad (no texture, no material) of full alpha covering at least this many pixels is
+    // drawn opaque: smaller ones stay in their neighbours' blended run.
+    static constexpr float kOpaqueArea = 64 * 64;
+    // Corners in the order bottom-left, bottom-right, top-right, top-left.
     void addQuad(const Texture* texture, const Material* material, const glm::vec2 corners[4], const glm::vec2 uvs[4],
                  const glm::vec4& color, const glm::vec4& clip = glm::vec4(0, 0, -1, -1));
     void addTriangles(const Texture* texture, const Material* material, const OverlayVertex* vertices,

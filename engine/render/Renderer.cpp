@@ -18,6 +18,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -374,7 +375,11 @@ void Renderer::drawWarmUpOverlay(World& world, const std::vector<const Material*
             specks.addQuad(t, m, corners, uvs, glm::vec4(1, 1, 1, 0.5f));
         }
     }
-    specks.addQuad(nullptr, nullptr, corners, uvs, glm::vec4(1.0f)); // a plain quad drawn opaque
+    // A plain quad large enough to be drawn opaque (OverlayBatch::addQuad); cleared or covered by the
+    // still like the specks.
+    const float side = std::sqrt(OverlayBatch::kOpaqueArea);
+    const glm::vec2 large[4] = {{0, 0}, {side, 0}, {side, side}, {0, side}};
+    specks.addQuad(nullptr, nullptr, large, uvs, glm::vec4(1.0f));
     const bool held = still_ != nullptr;
     if (!held && stills_ && still) takeStill(size);
     if (still_) addStillUnder(specks, size);
