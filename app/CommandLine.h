@@ -31,7 +31,9 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> screenshot; // PNG of the last frame
     bool demo = false;                               // the renderer's test scene instead of the game
     bool uncapped = false;                           // no vertical sync or frame cap (for measuring)
-    bool resetConsent = false;                       // the startup flow asks again (its answers forgotten)
+    // "auto", "high", "medium" or "low": the 3D scene's quality for this run, whatever the setting.
+    std::optional<std::string> quality;
+    bool resetConsent = false; // the startup flow asks again (its answers forgotten)
 };
 
 struct ParseResult {

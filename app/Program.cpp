@@ -261,7 +261,8 @@ int runHeadless(const ProgramOptions& given) {
         clock = recorder->wrap(std::move(clock));
     }
 
-    ScriptPictures pictures(options.windowWidth, options.windowHeight); // outlives the world's renderer
+    ScriptPictures pictures(options.windowWidth, options.windowHeight,
+                            options.quality); // outlives the world's renderer
     StoreLog storeLog;
     std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
     DetachStoreLog detach{storeLog};

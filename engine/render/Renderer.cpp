@@ -2,13 +2,16 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/GpuGarbage.h"
 #include "engine/render/GpuUpload.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayPass.h"
+#include "engine/render/RenderScaleChooser.h"
 #include "engine/render/SceneStill.h"
+#include "engine/render/SceneTarget.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
 #include "engine/render/ViewVolume.h"
@@ -18,6 +21,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -36,6 +40,7 @@ Renderer::~Renderer() {
     programs_.clear();
     texturedPrograms_.clear();
     overlayPass_.reset();
+    sceneTarget_.reset();
     glDeleteBuffers(1, &instanceBuffer_);
     GpuGarbage::endGeneration();
 }
@@ -45,6 +50,40 @@ int Renderer::addOverlayPainter(OverlayPainter painter) { return painters_.add(s
 void Renderer::removeOverlayPainter(int id) { painters_.remove(id); }
 
 glm::ivec2 Renderer::screenSize() const { return window_.drawableSize(); }
+
+void Renderer::setRenderScale(float scale) {
+    chooser_.reset();
+    scale_ = std::clamp(scale, 0.1f, 1.0f);
+}
+
+float Renderer::renderScale() const { return chooser_ ? chooser_->scale() : scale_; }
+
+void Renderer::chooseRenderScale(std::vector<float> scales) {
+    chooser_ = std::make_unique<RenderScaleChooser>(std::move(scales));
+    measuring_ = false;
+}
+
+namespace {
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+void Renderer::setRenderScaleMeasuring(bool measuring) {
+    if (chooser_ && measuring && !measuring_) chooser_->restart(secondsNow());
+    measuring_ = measuring;
+}
+
+void Renderer::measureFrame(World& world) {
+    if (!chooser_ || !measuring_) return;
+    const double work = window_.lastFrameWork();
+    if (work <= 0) return;
+    const auto* display = world.system<Display>();
+    const int framesPerSecond = display && display->targetFrameRate() > 0 ? display->targetFrameRate() : 60;
+    chooser_->frame(work, 1.0 / framesPerSecond, secondsNow());
+}
 
 const ShaderProgram* Renderer::program(const std::string& name, bool textured, Log& log) {
     auto& programs = textured ? texturedPrograms_ : programs_;
@@ -73,6 +112,7 @@ void Renderer::onRender(World& world) {
         return;
     }
     gpu::collectGarbage();
+    measureFrame(world);
     const glm::ivec2 size = window_.drawableSize();
     glViewport(0, 0, size.x, size.y);
     // The overlay is filled first: a veil over the whole screen darkens the 3D picture as it is drawn
@@ -93,6 +133,20 @@ void Renderer::onRender(World& world) {
 }
 
 void Renderer::drawScene(World& world, const Camera* camera, glm::ivec2 size) {
+    const float scale = renderScale();
+    if (scale >= 1.0f || size.x <= 0 || size.y <= 0) {
+        sceneTarget_.reset();
+        drawSceneInto(world, camera, size);
+        return;
+    }
+    const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(glm::vec2(size) * scale)), glm::ivec2(1));
+    if (!sceneTarget_) sceneTarget_ = std::make_unique<SceneTarget>();
+    sceneTarget_->bind(scaled);
+    drawSceneInto(world, camera, scaled);
+    sceneTarget_->showIn(scaled, size);
+}
+
+void Renderer::drawSceneInto(World& world, const Camera* camera, glm::ivec2 size) {
     if (camera && !camera->isActiveAndEnabled()) {
         camera = nullptr;
         for (Camera* c : world.findComponents<Camera>()) {
@@ -313,6 +367,15 @@ void Renderer::drawWarmUp(World& world, glm::ivec2 size) {
     for (const auto& m : what.materials) materials.push_back(m.get());
     for (MeshRenderer* r : world.findComponents<MeshRenderer>(true)) materials.push_back(r->material.get());
     drawWarmUpScene(world, materials);
+    if (what.scaled) {
+        // Another target, another format: the same specks again there, and a stretch of its corner.
+        const glm::ivec2 corner(4);
+        SceneTarget target;
+        target.bind(corner);
+        drawWarmUpScene(world, materials);
+        target.showIn(corner / 2, corner - 1);
+        glViewport(0, 0, size.x, size.y);
+    }
     std::vector<const Texture*> textures{nullptr};
     for (const auto& t : what.overlayTextures) textures.push_back(t.get());
     for (const OverlayRun& run : overlay_.runs()) textures.push_back(run.texture);
