@@ -122,31 +122,39 @@ void Renderer::onRender(World& world) {
     const Camera* camera = world.findComponent<Camera>();
     // Under a still the 3D picture is the first of the overlay, dimmed by a veil like the rest of it.
     const bool still = keepStill(world, camera, size);
-    if (still) addStillUnder(overlay_, size);
+    if (still) addPictureUnder(overlay_, still_.get(), size);
+    // Below full size the 3D picture is the first of the overlay too.
+    const Texture* scaled = still ? nullptr : drawScaledScene(world, camera, size);
+    if (scaled) addPictureUnder(overlay_, scaled, size);
     const std::optional<OverlayBatch::Veil> veil = overlay_.findVeil(size);
     sceneDim_ = veil ? 1.0f - veil->alpha : 1.0f;
-    if (!still) drawScene(world, camera, size);
+    if (!still && !scaled) drawScene(world, camera, size, size);
     stats_.drawCalls += overlayPass_->draw(
         overlay_, size, [&](const std::string& name, bool textured) { return program(name, textured, world.log()); },
         [&](const Texture* texture) { return textureHandle(texture); }, veil);
     overlay_.clear();
 }
 
-void Renderer::drawScene(World& world, const Camera* camera, glm::ivec2 size) {
+// Into a target a share of the window's size, undimmed: shown under the overlay, whose veil dims it.
+// Null at full size.
+const Texture* Renderer::drawScaledScene(World& world, const Camera* camera, glm::ivec2 size) {
     const float scale = renderScale();
     if (scale >= 1.0f || size.x <= 0 || size.y <= 0) {
         sceneTarget_.reset();
-        drawSceneInto(world, camera, size);
-        return;
+        return nullptr;
     }
     const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(glm::vec2(size) * scale)), glm::ivec2(1));
     if (!sceneTarget_) sceneTarget_ = std::make_unique<SceneTarget>();
     sceneTarget_->bind(scaled);
-    drawSceneInto(world, camera, scaled);
-    sceneTarget_->showIn(scaled, size);
+    sceneDim_ = 1.0f;
+    drawScene(world, camera, scaled, size);
+    SceneTarget::unbind(size);
+    // Every pixel is covered; the clear spares the rasteriser reading last frame's back buffer.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return sceneTarget_->picture();
 }
 
-void Renderer::drawSceneInto(World& world, const Camera* camera, glm::ivec2 size) {
+void Renderer::drawScene(World& world, const Camera* camera, glm::ivec2 size, glm::ivec2 windowSize) {
     if (camera && !camera->isActiveAndEnabled()) {
         camera = nullptr;
         for (Camera* c : world.findComponents<Camera>()) {
@@ -161,7 +169,8 @@ void Renderer::drawSceneInto(World& world, const Camera* camera, glm::ivec2 size
     glClearColor(sky.r * sceneDim_, sky.g * sceneDim_, sky.b * sceneDim_, sky.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera || size.x <= 0 || size.y <= 0) return;
-    const glm::mat4 projection = camera->projection(static_cast<float>(size.x) / static_cast<float>(size.y));
+    const glm::mat4 projection =
+        camera->projection(static_cast<float>(windowSize.x) / static_cast<float>(windowSize.y));
     collect(world, *camera, projection);
     drawItems(*camera, projection);
 }
@@ -367,16 +376,16 @@ void Renderer::drawWarmUp(World& world, glm::ivec2 size) {
     for (const auto& m : what.materials) materials.push_back(m.get());
     for (MeshRenderer* r : world.findComponents<MeshRenderer>(true)) materials.push_back(r->material.get());
     drawWarmUpScene(world, materials);
+    // Another target, another format: the same specks again there, and its picture as the overlay
+    // shows it (a size of neither side a power of two, as in play).
+    SceneTarget target;
     if (what.scaled) {
-        // Another target, another format: the same specks again there, and a stretch of its corner.
-        const glm::ivec2 corner(4);
-        SceneTarget target;
-        target.bind(corner);
+        target.bind({3, 3});
         drawWarmUpScene(world, materials);
-        target.showIn(corner / 2, corner - 1);
-        glViewport(0, 0, size.x, size.y);
+        SceneTarget::unbind(size);
     }
     std::vector<const Texture*> textures{nullptr};
+    if (what.scaled) textures.push_back(target.picture());
     for (const auto& t : what.overlayTextures) textures.push_back(t.get());
     for (const OverlayRun& run : overlay_.runs()) textures.push_back(run.texture);
     std::vector<const Material*> overlayMaterials{nullptr};
@@ -445,7 +454,7 @@ void Renderer::drawWarmUpOverlay(World& world, const std::vector<const Material*
     specks.addQuad(nullptr, nullptr, large, uvs, glm::vec4(1.0f));
     const bool held = still_ != nullptr;
     if (!held && stills_ && still) takeStill(size);
-    if (still_) addStillUnder(specks, size);
+    if (still_) addPictureUnder(specks, still_.get(), size);
     overlayPass_->draw(
         specks, size, [&](const std::string& name, bool textured) { return program(name, textured, world.log()); },
         [&](const Texture* texture) { return textureHandle(texture); });
@@ -462,7 +471,17 @@ bool Renderer::keepStill(World& world, const Camera* camera, glm::ivec2 size) {
     if (!wanted) return false;
     if (!still_) {
         sceneDim_ = 1.0f;
-        drawScene(world, camera, size);
+        if (const Texture* scaled = drawScaledScene(world, camera, size)) {
+            // Stretched over the window once, then copied like a picture drawn at full size.
+            OverlayBatch picture;
+            addPictureUnder(picture, scaled, size);
+            overlayPass_->draw(
+                picture, size,
+                [&](const std::string& name, bool textured) { return program(name, textured, world.log()); },
+                [&](const Texture* texture) { return textureHandle(texture); });
+        } else {
+            drawScene(world, camera, size, size);
+        }
         takeStill(size);
     }
     return true;
@@ -485,12 +504,12 @@ void Renderer::takeStill(glm::ivec2 size) {
     still_->setGpuHandle(handle, still_->version());
 }
 
-void Renderer::addStillUnder(OverlayBatch& batch, glm::ivec2 size) const {
+void Renderer::addPictureUnder(OverlayBatch& batch, const Texture* picture, glm::ivec2 size) {
     const glm::vec2 s(size);
     const glm::vec2 corners[4] = {{0, 0}, {s.x, 0}, {s.x, s.y}, {0, s.y}};
     // The copy's first row is the bottom of the screen.
     const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    batch.addQuadUnder(still_.get(), corners, uvs, glm::vec4(1.0f));
+    batch.addQuadUnder(picture, corners, uvs, glm::vec4(1.0f));
 }
 
 } // namespace engine

@@ -119,8 +119,9 @@ private:
     const ShaderProgram* program(const std::string& name, bool textured, Log& log);
     unsigned textureHandle(const Texture* texture);
     void collect(World& world, const Camera& camera, const glm::mat4& projection);
-    void drawScene(World& world, const Camera* camera, glm::ivec2 size);
-    void drawSceneInto(World& world, const Camera* camera, glm::ivec2 size);
+    // Into the current target of `size` pixels, shaped for the window's.
+    void drawScene(World& world, const Camera* camera, glm::ivec2 size, glm::ivec2 windowSize);
+    const Texture* drawScaledScene(World& world, const Camera* camera, glm::ivec2 size);
     void measureFrame(World& world);
     void drawItems(const Camera& camera, const glm::mat4& projection);
     void bindFrameUniforms(const ShaderProgram& program, const Camera& camera, const glm::mat4& projection) const;
@@ -133,7 +134,7 @@ private:
                            const std::vector<const Texture*>& textures, bool still, glm::ivec2 size);
     bool keepStill(World& world, const Camera* camera, glm::ivec2 size);
     void takeStill(glm::ivec2 size);
-    void addStillUnder(OverlayBatch& batch, glm::ivec2 size) const;
+    static void addPictureUnder(OverlayBatch& batch, const Texture* picture, glm::ivec2 size);
 
     Window& window_;
     std::filesystem::path shaderFolder_;

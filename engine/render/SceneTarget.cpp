@@ -1,6 +1,11 @@
 #include "engine/render/SceneTarget.h"
 
+#include "engine/render/Texture.h"
+
 #include <epoxy/gl.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -8,21 +13,29 @@ SceneTarget::~SceneTarget() { release(); }
 
 void SceneTarget::release() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (color_) glDeleteRenderbuffers(1, &color_);
     if (depth_) glDeleteRenderbuffers(1, &depth_);
-    framebuffer_ = color_ = depth_ = 0;
+    framebuffer_ = depth_ = 0;
+    picture_.reset(); // its texture goes with it
     size_ = glm::ivec2(0);
 }
 
 void SceneTarget::bind(glm::ivec2 size) {
     if (size != size_) {
         release();
+        // Its pixels are never read on the CPU: the upload sees the texture current.
+        picture_ = Texture::drawnOnFirstUse(size.x, size.y, [] { return std::vector<std::uint8_t>(); });
+        unsigned color = 0;
+        glGenTextures(1, &color);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        picture_->setGpuHandle(color, picture_->version());
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glGenRenderbuffers(1, &color_);
-        glBindRenderbuffer(GL_RENDERBUFFER, color_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
         glGenRenderbuffers(1, &depth_);
         glBindRenderbuffer(GL_RENDERBUFFER, depth_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
@@ -34,12 +47,9 @@ void SceneTarget::bind(glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
 }
 
-void SceneTarget::showIn(glm::ivec2 from, glm::ivec2 to) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+void SceneTarget::unbind(glm::ivec2 windowSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, to.x, to.y);
+    glViewport(0, 0, windowSize.x, windowSize.y);
 }
 
 } // namespace engine
