@@ -21,6 +21,7 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> record; // the run's inputs are written there
     std::optional<std::filesystem::path> replay; // a recorded run played again; runs headless
     bool bot = false;                            // the bot plays (app/BotPlayer.h)
+    bool botIdle = false;                        // the bot only starts a run and stays on its game over
     std::optional<double> soak;                  // game minutes of a soak run (app/automation/Soak.h); headless
     // The ad network, "house" or "failing"; else the settings' one in a window, "failing" headless.
     std::optional<std::string> ads;

@@ -278,6 +278,10 @@ int runHeadless(const ProgramOptions& given) {
         recordDate(*recorder, game->world());
     }
     if (options.bot || options.soak) startBot(game->world(), recorder ? &*recorder : nullptr);
+    if (options.botIdle) {
+        ScriptRunner::bot(game->world()).setOn(true);
+        ScriptRunner::bot(game->world()).setSteers(false);
+    }
     stopOnSignals(game->world());
 
     int code = 0;
@@ -330,6 +334,10 @@ int runWindowed(const ProgramOptions& options) {
                 recordDate(*recorder, game->world());
             }
             if (options.bot) startBot(game->world(), recorder ? &*recorder : nullptr);
+            if (options.botIdle) {
+                ScriptRunner::bot(game->world()).setOn(true);
+                ScriptRunner::bot(game->world()).setSteers(false);
+            }
             return game;
         },
         [&](game::GameWorld& game) {

@@ -138,7 +138,7 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
             // Controllers after the first frame is shown: their drivers can take seconds to start.
             if (!options.headless) engine::Gamepads::start();
         }
-        frameLog.frameShown(loading);
+        frameLog.frameShown(loading, renderer.renderScale());
     }
     if (!frameLog.write()) throw std::runtime_error("cannot write the frame log");
     if (finished) finished(*game);
