@@ -46,6 +46,16 @@ TEST(RenderScaleChooser, SettlesOnTheHighestScaleUnderSeventyPercentOfTheBudget)
     }
 }
 
+TEST(RenderScaleChooser, StaysHighWhereDrawingSmallerAndStretchingCostsMore) {
+    RenderScaleChooser chooser({1.0f, 0.75f, 0.5f});
+    chooser.restart(0);
+    // 13 ms at full size, over the mark; the stretch adds 3 ms to anything smaller.
+    const auto cost = [](float scale) { return (scale < 1.0f ? 16.0 : 13.0) / 1000.0; };
+    const std::vector<double> changes = play(chooser, 0, 50, cost);
+    EXPECT_FLOAT_EQ(chooser.scale(), 1.0f);
+    EXPECT_EQ(changes.size(), 2u) << "one try below, and back";
+}
+
 TEST(RenderScaleChooser, ChangesNeverInTheFirstSecondAndAtMostOnceEveryFewSeconds) {
     RenderScaleChooser chooser({1.0f, 0.75f, 0.5f});
     chooser.restart(0);
