@@ -391,7 +391,7 @@ void Renderer::drawWarmUp(World& world, glm::ivec2 size) {
     std::vector<const Material*> overlayMaterials{nullptr};
     for (const auto& m : what.overlayMaterials) overlayMaterials.push_back(m.get());
     for (const OverlayRun& run : overlay_.runs()) overlayMaterials.push_back(run.material);
-    drawWarmUpOverlay(world, overlayMaterials, oneOfEachKind(textures), what.still, size);
+    drawWarmUpOverlay(world, overlayMaterials, oneOfEachKind(textures), what.still, target.picture(), size);
     stats_ = stats;
 }
 
@@ -435,7 +435,8 @@ void Renderer::drawWarmUpScene(World& world, const std::vector<const Material*>&
 // A pixel in the bottom-left corner for each overlay material with each kind of texture, and a
 // still taken and drawn if one may show, through the overlay pass.
 void Renderer::drawWarmUpOverlay(World& world, const std::vector<const Material*>& materials,
-                                 const std::vector<const Texture*>& textures, bool still, glm::ivec2 size) {
+                                 const std::vector<const Texture*>& textures, bool still, const Texture* scaled,
+                                 glm::ivec2 size) {
     OverlayBatch specks;
     const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -452,6 +453,8 @@ void Renderer::drawWarmUpOverlay(World& world, const std::vector<const Material*
     const float side = std::sqrt(OverlayBatch::kOpaqueArea);
     const glm::vec2 large[4] = {{0, 0}, {side, 0}, {side, side}, {0, side}};
     specks.addQuad(nullptr, nullptr, large, uvs, glm::vec4(1.0f));
+    // The scaled scene's picture is drawn opaque and filtered: a speck of it so.
+    if (scaled) specks.addQuadUnder(scaled, corners, uvs, glm::vec4(1.0f));
     const bool held = still_ != nullptr;
     if (!held && stills_ && still) takeStill(size);
     if (still_) addPictureUnder(specks, still_.get(), size);

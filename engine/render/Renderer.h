@@ -131,7 +131,8 @@ private:
     void drawWarmUp(World& world, glm::ivec2 size);
     void drawWarmUpScene(World& world, const std::vector<const Material*>& materials);
     void drawWarmUpOverlay(World& world, const std::vector<const Material*>& materials,
-                           const std::vector<const Texture*>& textures, bool still, glm::ivec2 size);
+                           const std::vector<const Texture*>& textures, bool still, const Texture* scaled,
+                           glm::ivec2 size);
     bool keepStill(World& world, const Camera* camera, glm::ivec2 size);
     void takeStill(glm::ivec2 size);
     static void addPictureUnder(OverlayBatch& batch, const Texture* picture, glm::ivec2 size);
