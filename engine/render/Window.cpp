@@ -123,6 +123,7 @@ void Window::present(const Display& display) {
     // software driver would keep every frame's queued work, and the buffers it reads, piling up.
     // Waiting here, as a real swap does, keeps memory flat.
     if (swapDoesNotWait_) glFinish();
+    if (offscreen_) return; // no pacing, and no frame cost anyone chooses by
     const auto swapped = std::chrono::steady_clock::now();
     // A swap that waits for the display's refresh hides what the frame cost: unknown then.
     const bool waited = pacing.vSyncCount > 0 && swapWatch_.swapWaits();
