@@ -16,11 +16,14 @@ set(LANERUNNER_SCREENSHOTS_URL "${LANERUNNER_HOMEPAGE}/screenshots"
 
 # The menu entry starts the program by its full path under the prefix it is installed to, which is
 # known only at install time (cpack installs to /usr, a player's `cmake --install` elsewhere).
+# The entry is written apart for each install destination, as installs may run side by side.
 install(CODE "
-  set(entry \"${LANERUNNER_PACKAGING_OUT}/menu-entry/\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lane-runner.desktop\")
+  string(MD5 destination \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  set(entry \"${LANERUNNER_PACKAGING_OUT}/menu-entry-\${destination}/lane-runner.desktop\")
   set(LANERUNNER_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/games/lanerunner\")
   configure_file(\"${LANERUNNER_PACKAGING_DIR}/lane-runner.desktop.in\" \"\${entry}\" @ONLY)
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE FILES \"\${entry}\")
+  file(REMOVE_RECURSE \"${LANERUNNER_PACKAGING_OUT}/menu-entry-\${destination}\")
 ")
 install(FILES ${LANERUNNER_PACKAGING_DIR}/icons/lane-runner.svg DESTINATION share/icons/hicolor/scalable/apps)
 foreach(size 16 32 48 64 128 256)
