@@ -20,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/net/AppLifetime.h"
+#include "engine/render/Window.h"
 #include "engine/services/LocalLeaderboard.h"
 #include "engine/storage/PreferencesService.h"
 #include "game/ContentNames.h"
@@ -355,6 +356,10 @@ int runProgram(int argc, char** argv) {
         return runWindowed(options);
     } catch (const StartFailed&) {
         return 1; // logged where it failed
+    } catch (const engine::NoDisplay& e) {
+        std::cerr << "lanerunner: " << e.what() << "\n"
+                  << "lanerunner: the game's window needs a display; --headless runs it without one\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "lanerunner: " << e.what() << "\n";
         return 1;
