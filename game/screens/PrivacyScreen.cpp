@@ -15,7 +15,8 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
+using namespace game::ui::anchors;
+using namespace game::ui::palette;
 // The review's dialog that forgets the answers when accepted.
 constexpr const char* kAskAgain = "AskAgain";
 
@@ -44,7 +45,7 @@ void buildPrivacyEntry(engine::World& world, engine::SceneObject& canvas, engine
             flows.forgetAnswers(
                 LR_PRESENT(world.system<engine::PreferencesService>(), "the world's PreferencesService").preferences());
     });
-    ui::button(world, "Privacy", menu, {{0, 0}, {24, 40}, {270, 100}}, ui::key("menu.privacy"), kGrey,
+    ui::button(world, "Privacy", menu, {kBottomLeft, {24, 40}, {270, 100}}, ui::key("menu.privacy"), kGrey,
                [&manager] { manager.StartDialogs(true); });
 }
 

@@ -21,16 +21,8 @@ namespace {
 
 using ui::Place;
 
-constexpr glm::vec4 kDim{0, 0, 0, 0.55f};
-constexpr glm::vec4 kPanel{0.12f, 0.14f, 0.2f, 0.92f};
-constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};
-constexpr glm::vec4 kBlue{0.25f, 0.5f, 0.9f, 1};
-constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
-constexpr glm::vec4 kGold{1, 0.82f, 0.15f, 1};
-constexpr glm::vec4 kStarSlot{0.3f, 0.33f, 0.43f, 1};
-constexpr glm::vec4 kLife{0.95f, 0.55f, 0.25f, 1};
-
-constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f};
+using namespace ui::anchors;
+using namespace ui::palette;
 
 void buildHud(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
     engine::SceneObject& hud = ui::fullPanel(world, "MainMenuPanel", canvas);
