@@ -6,15 +6,15 @@
 namespace game::ui::palette {
 
 // Faces: what a button's colour says it does.
-inline constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};   // go on: play, accept, buy
-inline constexpr glm::vec4 kBlue{0.2f, 0.5f, 0.9f, 1};       // open a window, a setting
-inline constexpr glm::vec4 kOrange{0.93f, 0.45f, 0.16f, 1};  // the characters, the ad band, the gift
-inline constexpr glm::vec4 kPurple{0.55f, 0.3f, 0.85f, 1};   // a video for gold
-inline constexpr glm::vec4 kRed{0.85f, 0.25f, 0.2f, 1};      // leave, deny
-inline constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};    // back, close, the small buttons
-inline constexpr glm::vec4 kGold{1.0f, 0.82f, 0.15f, 1};     // gold, stars, filled bars
-inline constexpr glm::vec4 kLife{0.95f, 0.55f, 0.25f, 1};    // the revive
-inline constexpr glm::vec4 kOwnRow{0.85f, 0.62f, 0.12f, 1};  // the player's own row of a list
+inline constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};  // go on: play, accept, buy
+inline constexpr glm::vec4 kBlue{0.2f, 0.5f, 0.9f, 1};      // open a window, a setting
+inline constexpr glm::vec4 kOrange{0.93f, 0.45f, 0.16f, 1}; // the characters, the ad band, the gift
+inline constexpr glm::vec4 kPurple{0.55f, 0.3f, 0.85f, 1};  // a video for gold
+inline constexpr glm::vec4 kRed{0.85f, 0.25f, 0.2f, 1};     // leave, deny
+inline constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};   // back, close, the small buttons
+inline constexpr glm::vec4 kGold{1.0f, 0.82f, 0.15f, 1};    // gold, stars, filled bars
+inline constexpr glm::vec4 kLife{0.95f, 0.55f, 0.25f, 1};   // the revive
+inline constexpr glm::vec4 kOwnRow{0.85f, 0.62f, 0.12f, 1}; // the player's own row of a list
 
 // Grounds.
 inline constexpr glm::vec4 kBackground{0.1f, 0.13f, 0.22f, 1}; // a full window

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/UiRect.h"
 #include "game/ContentNames.h"
 #include "game/look/ModelLibrary.h"
@@ -174,6 +175,19 @@ bool fillsParent(const engine::SceneObject& object) {
            rect->anchoredPosition == glm::vec2(0);
 }
 
+// A shown window over all of its parent: a full panel that takes presses, or a full holder of one
+// (the privacy review holds its dialogs).
+bool coversParent(const engine::SceneObject& object) {
+    if (!object.activeSelf() || !fillsParent(object)) return false;
+    for (const auto& component : object.components()) {
+        const auto* part = dynamic_cast<const engine::UiComponent*>(component.get());
+        if (part && part->enabled() && part->blocksPointer()) return true;
+    }
+    for (const engine::SceneObject* child : object.children())
+        if (coversParent(*child)) return true;
+    return false;
+}
+
 } // namespace
 
 bool shownOnTop(const engine::SceneObject& panel) {
@@ -187,7 +201,7 @@ bool shownOnTop(const engine::SceneObject& panel) {
                 later = true;
                 continue;
             }
-            if (later && sibling->activeSelf() && fillsParent(*sibling)) return false;
+            if (later && coversParent(*sibling)) return false;
         }
     }
     return true;

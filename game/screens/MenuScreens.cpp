@@ -118,7 +118,7 @@ void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& m
 
 void buildGiftPanel(engine::World& world, engine::SceneObject& canvas, DailyGift& gift) {
     engine::SceneObject& panel = ui::panel(world, "giftProgress", canvas, {kCentre, {0, 130}, {1040, 400}}, kOrange);
-    panel.getComponent<engine::Image>()->catchesPointer = false; // the menu stays usable under it
+    ui::takePresses(panel); // nothing under it is pressed through it
     ui::label(world, "GiftTitle", panel, {kTop, {0, -30}, {1000, 120}}, ui::key("gift.title"), 90);
     gift.giftText = &ui::label(world, "giftText", panel, {kCentre, {0, -40}, {1010, 200}}, "", 60);
     gift.giftProgress = &panel;
@@ -171,6 +171,7 @@ Menu& buildMenuScreens(engine::World& world, engine::SoundSource* music) {
     auto& gift = world.createObject("DailyGift").addComponent<DailyGift>();
     gift.UseOnlineTime = DailyGift::timeService.useOnlineTime;
     gift.OnlineTimeUrl = DailyGift::onlineTimeUrl(DailyGift::timeService.timeServiceHost);
+    gift.mainPanel = &main;
     buildGiftPanel(world, canvas, gift);
 
     engine::SceneObject& quit = ui::fullPanel(world, "quitPanel", canvas, kShade);

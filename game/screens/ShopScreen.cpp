@@ -97,7 +97,7 @@ void buildWindow(engine::World& world, engine::SceneObject& window, ShopMenu& sh
 
 void buildRewardWindow(engine::World& world, engine::SceneObject& canvas, ShopMenu& shop) {
     engine::SceneObject& popup = ui::panel(world, "rewardWindow", canvas, {kCentre, {0, 250}, {860, 420}}, kCard);
-    popup.getComponent<engine::Image>()->catchesPointer = false; // it closes by itself
+    ui::takePresses(popup); // it closes by itself; nothing under it is pressed through it
     ui::panel(world, "RewardBand", popup, {kTop, {0, 0}, {860, 130}}, kOrange);
     ui::label(world, "RewardTitle", popup, {kTop, {0, -15}, {820, 100}}, ui::key(text::kRewardTitle), 80);
     ui::coinIcon(world, "RewardIcon", popup, {kCentre, {0, -10}, {130, 130}});

@@ -117,11 +117,12 @@ TEST(Button, TintsItsTargetImageByState) {
     EXPECT_EQ(scene.back.state(), UiControl::State::Selected);
     EXPECT_EQ(image.tint, scene.back.selectedTint);
     scene.back.interactable = true;
+    const int clicks = scene.clicks["back"];
     scene.ui.pointerDown({100, 100});
     scene.ui.layout();
     EXPECT_EQ(image.tint, scene.back.selectedTint);
     scene.ui.pointerUp({100, 100});
-    EXPECT_EQ(scene.clicks["back"], 1);
+    EXPECT_EQ(scene.clicks["back"], clicks + 1);
 }
 
 TEST(Button, MouseAndTouchThroughTheInputSystemClickAlike) {
