@@ -9,6 +9,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "game/look/UiParts.h"
+#include "game/screens/MenuLayout.h"
 #include "game/startup/GameLanguage.h"
 #include "game/startup/LanguageController.h"
 
@@ -56,7 +57,7 @@ void buildLanguageScreen(engine::World& world, engine::SceneObject& canvas, engi
                });
     panel.setActive(false);
 
-    ui::button(world, "Language", mainPanel, {kBottomLeft, {24, 160}, {270, 100}}, ui::key("menu.language"), kBlue,
+    ui::button(world, "Language", mainPanel, menuLayout::kLanguage, ui::key("menu.language"), kGrey,
                [&panel, &mainPanel] {
                    mainPanel.setActive(false);
                    panel.setActive(true);

@@ -93,8 +93,7 @@ void Menu::onFrame() {
     setText(gold, goldText(storedGold()));
     if (storeWindow && storeWindow->activeInHierarchy())
         setText(lives, ui::key("store.lives_owned", {std::int64_t{ProtectedPrefs::GetInt(StorageKeys::Potatos, 0)}}));
-    if (bestScore)
-        bestScore->setText(GameControll::wholeNumber(ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0)) + "0");
+    if (bestScore) bestScore->setText(GameControll::scoreText(ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0)));
 }
 
 void Menu::PowerUpdate() {

@@ -10,6 +10,7 @@
 #include "game/screens/DailyGift.h"
 #include "game/screens/LanguageScreen.h"
 #include "game/screens/Menu.h"
+#include "game/screens/MenuLayout.h"
 #include "game/screens/MissionsScreen.h"
 
 #include <string>
@@ -26,16 +27,16 @@ void buildMainPanel(engine::World& world, engine::SceneObject& panel, Menu& menu
     menu.gold = &ui::label(world, "gold", panel, {kTopLeft, {170, -35}, {400, 120}}, "0", 88, -1);
     menu.gold->color = kGold;
     ui::label(world, "BestCaption", panel, {kTopRight, {-40, -20}, {420, 80}}, ui::key("menu.best"), 56, 1);
-    menu.bestScore = &ui::label(world, "bestScore", panel, {kTopRight, {-40, -95}, {420, 100}}, "00", 80, 1);
+    menu.bestScore = &ui::label(world, "bestScore", panel, {kTopRight, {-40, -95}, {420, 100}}, "0", 80, 1);
 
     ui::label(world, "Title", panel, {kCentre, {0, 470}, {1000, 220}}, ui::key("game.title"), 150);
 
     // The sound switch: one of the two is shown; each swaps for the other when pressed.
-    engine::Button& soundOn = ui::operationButton(world, "uMuteBtn", panel, {kTopRight, {-40, -230}, {380, 120}},
+    engine::Button& soundOn = ui::operationButton(world, "uMuteBtn", panel, menuLayout::kSound,
                                                   ui::key("menu.sound_on"), kBlue, "Mute", [&menu] { menu.Mute(); });
     engine::Button& soundOff =
-        ui::operationButton(world, "muteBtn", panel, {kTopRight, {-40, -230}, {380, 120}}, ui::key("menu.sound_off"),
-                            kGrey, "uMute", [&menu] { menu.uMute(); });
+        ui::operationButton(world, "muteBtn", panel, menuLayout::kSound, ui::key("menu.sound_off"), kGrey, "uMute",
+                            [&menu] { menu.uMute(); });
     menu.uMuteBtn = &soundOn.object();
     menu.muteBtn = &soundOff.object();
     soundOn.clicked.add([&menu] {
@@ -48,8 +49,8 @@ void buildMainPanel(engine::World& world, engine::SceneObject& panel, Menu& menu
     });
     menu.muteBtn->setActive(false); // as placed in the scene: sound on
 
-    menu.playButton = &ui::operationButton(world, "playButton", panel, {kCentre, {0, -420}, {600, 210}},
-                                           ui::key("menu.play"), kGreen, "Play", [&menu] { menu.Play(); })
+    menu.playButton = &ui::operationButton(world, "playButton", panel, menuLayout::kPlay, ui::key("menu.play"), kGreen,
+                                           "Play", [&menu] { menu.Play(); })
                            .object();
 }
 
@@ -158,11 +159,10 @@ Menu& buildMenuScreens(engine::World& world, engine::SoundSource* music) {
     buildStoreWindow(world, store, menu);
     store.setActive(false);
     // The shop opens the store window; the character shop's button sits beside it (ShopScreen).
-    ui::operationButton(world, "Shop", main, {kCentre, {-250, -640}, {460, 140}}, ui::key("menu.shop"), kBlue, "Shop",
-                        [&menu, &store] {
-                            store.setActive(true);
-                            menu.Shop();
-                        });
+    ui::operationButton(world, "Shop", main, menuLayout::kShop, ui::key("menu.shop"), kBlue, "Shop", [&menu, &store] {
+        store.setActive(true);
+        menu.Shop();
+    });
 
     buildMissionsScreen(world, canvas, main);
     buildLanguageScreen(world, canvas, main);

@@ -8,6 +8,7 @@
 #include "game/look/UiParts.h"
 #include "game/pickups/MissionTable.h"
 #include "game/pickups/MissionsList.h"
+#include "game/screens/MenuLayout.h"
 
 #include <string>
 
@@ -47,7 +48,7 @@ void buildMissionsScreen(engine::World& world, engine::SceneObject& canvas, engi
                [&panel] { panel.setActive(false); });
     panel.setActive(false);
 
-    ui::button(world, "Missions", menu, {kCentre, {0, -850}, {460, 140}}, ui::key("menu.missions"), kGreen,
+    ui::button(world, "Missions", menu, menuLayout::kMissions, ui::key("menu.missions"), kGreen,
                [&panel] { panel.setActive(true); });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiRect.h"
 #include "game/look/UiParts.h"
+#include "game/screens/MenuLayout.h"
 #include "game/startup/DialogTemplates.h"
 #include "game/startup/OVT_Manager.h"
 #include "game/startup/StartupFlows.h"
@@ -45,7 +46,7 @@ void buildPrivacyEntry(engine::World& world, engine::SceneObject& canvas, engine
             flows.forgetAnswers(
                 LR_PRESENT(world.system<engine::PreferencesService>(), "the world's PreferencesService").preferences());
     });
-    ui::button(world, "Privacy", menu, {kBottomLeft, {24, 40}, {270, 100}}, ui::key("menu.privacy"), kGrey,
+    ui::button(world, "Privacy", menu, menuLayout::kPrivacy, ui::key("menu.privacy"), kGrey,
                [&manager] { manager.StartDialogs(true); });
 }
 

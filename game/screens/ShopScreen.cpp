@@ -14,6 +14,7 @@
 #include "game/run/StorageKeys.h"
 #include "game/scenes/RunnerRig.h"
 #include "game/screens/CharRotate.h"
+#include "game/screens/MenuLayout.h"
 #include "game/screens/ShopMenu.h"
 #include "game/screens/VideoAdScreen.h"
 
@@ -149,8 +150,8 @@ ShopMenu& buildCharacterShop(engine::World& world, engine::SceneObject& canvas, 
     stage.previewSword = previewWardrobe->sword;
     preview.setActive(false);
 
-    ui::operationButton(world, "Characters", mainPanel, {kCentre, {250, -640}, {460, 140}}, ui::key(text::kOpen),
-                        kOrange, "isMenuOn", [&] {
+    ui::operationButton(world, "Characters", mainPanel, menuLayout::kCharacters, ui::key(text::kOpen), kOrange,
+                        "isMenuOn", [&] {
                             mainPanel.setActive(false);
                             window.setActive(true);
                             shop.isMenuOn();
