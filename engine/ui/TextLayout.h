@@ -1,6 +1,7 @@
 #pragma once
 // Breaks a text into lines for one font and pixel size: at explicit line feeds, and when wrapping,
-// at spaces or between CJK characters (which need no spaces), or inside a word too long for a line.
+// where the Unicode line-breaking rules allow (after spaces, between CJK characters, which need no
+// spaces, never before closing punctuation), or inside a word too long for a line.
 #include "engine/ui/Font.h"
 
 #include <string>

@@ -70,7 +70,7 @@ bool presentHouseAd(engine::World& world, const engine::HouseAd& ad, engine::Hou
         engine::SceneObject& screen = ui::fullPanel(world, "HouseAdScreen", canvas, kDim);
         engine::SceneObject& card = ui::panel(world, "HouseAdCard", screen, {kCentre, {0, 0}, {780, 1040}}, kCard);
         ui::panel(world, "HouseAdBand", card, {kTop, {0, 0}, {780, 250}}, kOrange);
-        ui::label(world, "HouseAdTag", card, {kTopLeft, {24, -18}, {120, 70}}, ui::key("ad.tag"), 46, -1);
+        ui::label(world, "HouseAdTag", card, {kTopLeft, {24, -18}, {260, 70}}, ui::key("ad.tag"), 46, -1);
         ui::label(world, "HouseAdHeadline", card, {kTop, {0, -95}, {740, 140}}, ad.headline, 90);
         ui::label(world, "HouseAdBody", card, {kCentre, {0, 100}, {720, 240}}, ad.body, 64).color = kInk;
         ui::label(world, "HouseAdFooter", card, {kCentre, {0, -70}, {720, 110}}, ad.footer, 58).color = kOrange;

@@ -12,6 +12,7 @@ namespace {
 
 using namespace ui::anchors;
 using namespace ui::palette;
+constexpr std::string_view kShippedPlayerName = "Player"; // leaderboard.playerName in settings.json
 constexpr float kRowHeight = 112, kRowGap = 14, kRowWidth = 960, kFirstRowTop = -330;
 
 } // namespace
@@ -38,7 +39,11 @@ void LeaderboardScreen::show(std::vector<engine::LeaderboardEntry> entries) {
         if (!filled) continue;
         const engine::LeaderboardEntry& entry = entries_[i];
         row.rank->setText(std::to_string(entry.rank));
-        row.name->setText(entry.playerName);
+        // The shipped name of the player is a word of the game: shown in the player's language.
+        if (entry.localPlayer && entry.playerName == kShippedPlayerName)
+            ui::localize(*row.name, ui::key("leaders.player"));
+        else
+            ui::showPlain(*row.name, entry.playerName);
         row.score->setText(std::to_string(entry.score));
         row.background->color = entry.localPlayer ? kOwnRow : kCell;
     }

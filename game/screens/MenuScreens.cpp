@@ -100,7 +100,8 @@ void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& m
     for (const StoreRow& row : rows) {
         engine::SceneObject& cell = storeCell(world, window, index++, row.operation);
         ui::icon(world, std::string(row.operation) + "Icon", cell, {kLeft, {20, 0}, {170, 170}}, row.iconKind);
-        ui::label(world, std::string(row.operation) + "Title", cell, {kLeft, {210, 50}, {460, 90}}, ui::key(row.title),
+        // Clear of the buy button: a long name ("Sprungschuhe") shrinks before it reaches it.
+        ui::label(world, std::string(row.operation) + "Title", cell, {kLeft, {210, 50}, {420, 90}}, ui::key(row.title),
                   64, -1);
         menu.*row.bar = &ui::fillBar(world, row.barName, cell, {kLeft, {210, -50}, {440, 56}}, kGold);
         buyButton(world, cell, row.operation, menu.*row.price, row.priceName, 1000,
@@ -108,8 +109,8 @@ void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& m
     }
     engine::SceneObject& cell = storeCell(world, window, index, "LifesBuy");
     ui::icon(world, "LifesBuyIcon", cell, {kLeft, {20, 0}, {170, 170}}, Tags::Potato);
-    ui::label(world, "LifesBuyTitle", cell, {kLeft, {210, 50}, {460, 90}}, ui::key("store.spare_life"), 64, -1);
-    menu.lives = &ui::label(world, "lives", cell, {kLeft, {210, -50}, {460, 80}}, "", 54, -1);
+    ui::label(world, "LifesBuyTitle", cell, {kLeft, {210, 50}, {420, 90}}, ui::key("store.spare_life"), 64, -1);
+    menu.lives = &ui::label(world, "lives", cell, {kLeft, {210, -50}, {420, 80}}, "", 54, -1);
     engine::TextLabel* lifePrice = nullptr;
     buyButton(world, cell, "LifesBuy", lifePrice, "LifePrice", 1500, [&menu] { menu.LifesBuy(); });
 
