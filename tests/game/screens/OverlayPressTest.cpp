@@ -20,8 +20,8 @@ using testing::RunTestWorld;
 struct OverlayWorld : RunTestWorld {
     // The menu on a day with a gift to announce.
     OverlayWorld() {
-        world.system<engine::DeviceCalendar>()->setToday(std::chrono::year_month_day{
-            std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{22}});
+        world.system<engine::DeviceCalendar>()->setToday(
+            std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{22}});
         world.loadScene("menu");
         frames(2);
     }
@@ -35,7 +35,8 @@ struct OverlayWorld : RunTestWorld {
         std::vector<std::string> reached;
         for (int i = 0; i <= 10; ++i)
             for (int j = 0; j <= 10; ++j) {
-                const glm::vec2 at = rect.min + (rect.max - rect.min) * glm::vec2(0.02f + 0.096f * i, 0.02f + 0.096f * j);
+                const glm::vec2 at =
+                    rect.min + (rect.max - rect.min) * glm::vec2(0.02f + 0.096f * i, 0.02f + 0.096f * j);
                 engine::UiControl* control = ui.controlAt(at);
                 if (control && &control->object() != overlay && !control->object().isDescendantOf(*overlay))
                     reached.push_back(control->object().name());
@@ -58,7 +59,9 @@ TEST(Overlays, TakeEveryPressOnThem) {
              t.world.findComponent<ShopMenu>(true)->rewardWindow->setActive(true);
          }},
         {"a house ad", "HouseAdScreen",
-         [](OverlayWorld& t) { presentHouseAd(t.world, {"id", "Headline", "Body", "Footer"}, {}); }},
+         [](OverlayWorld& t) {
+             presentHouseAd(t.world, {"id", "Headline", "Body", "Footer"}, {});
+         }},
         {"a dialog of the privacy review", "DialogBox",
          [](OverlayWorld& t) {
              t.click("Privacy");
