@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ContentNames.h"
-#include "game/look/ModelLibrary.h"
 #include "game/look/UiParts.h"
 #include "game/screens/DailyGift.h"
 #include "game/screens/LanguageScreen.h"

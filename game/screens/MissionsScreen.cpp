@@ -2,9 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/look/ModelLibrary.h"
 #include "game/look/UiParts.h"
 #include "game/pickups/MissionTable.h"
 #include "game/pickups/MissionsList.h"
@@ -29,9 +27,7 @@ void missionCell(engine::World& world, engine::SceneObject& panel, MissionsList&
                        -190 - static_cast<float>(line) * (kCellHeight + kCellGap)};
     const std::string name = row.name;
     engine::SceneObject& cell = ui::panel(world, name + "Cell", panel, {kTop, at, {kCellWidth, kCellHeight}}, kCell);
-    engine::Image& picture = ui::image(world, name + "Icon", cell, {kLeft, {10, 0}, {96, 96}}, kWhite);
-    const Mission& mission = *MissionTable::byId(row.achievementId);
-    picture.sprite = engine::UiSprite::fromTexture(models(world).icon(mission.itemTag));
+    ui::icon(world, name + "Icon", cell, {kLeft, {10, 0}, {96, 96}}, MissionTable::byId(row.achievementId)->itemTag);
     engine::TextLabel& label = ui::label(world, name, cell, {kLeft, {134, 0}, {350, 100}}, "", 54, -1);
     list.*row.label = &label;
 }

@@ -6,8 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "game/ContentNames.h"
-#include "game/look/ModelLibrary.h"
 #include "game/look/UiParts.h"
 
 #include <algorithm>
@@ -71,9 +69,7 @@ bool presentVideoAd(engine::World& world, engine::VideoAds::ShowDone done) {
         ui::panel(world, "VideoAdStreet", picture, {kBottom, {0, 0}, {kPictureWidth, 220}}, kStreet);
         ui::label(world, "VideoAdTitle", picture, {kTop, {0, -60}, {940, 140}}, "Lane Runner", 110);
         ui::label(world, "VideoAdSlogan", picture, {kTop, {0, -190}, {940, 90}}, "Run, dodge, collect gold!", 60);
-        engine::Image& coin = ui::image(world, "VideoAdCoin", picture, {kCentre, {0, -60}, {200, 200}}, kWhite);
-        coin.sprite = engine::UiSprite::fromTexture(models(world).icon(Tags::Coin));
-        coin.preserveAspect = true;
+        engine::Image& coin = ui::coinIcon(world, "VideoAdCoin", picture, {kCentre, {0, -60}, {200, 200}});
 
         ui::image(world, "VideoAdProgressBack", screen, {kCentre, {0, -210}, {kPictureWidth, 24}}, kCell);
         engine::Image& bar =
