@@ -77,7 +77,8 @@ std::vector<TextLine> breakIntoLines(const std::u32string& text, Font& font, int
                     break;
                 }
             }
-            if (cut == 0) cut = chars.size(); // one long word: break it here
+            const bool splitsWord = cut == 0;
+            if (splitsWord) cut = chars.size(); // one long word: break it here
             TextLine rest;
             std::vector<char32_t> restChars(chars.begin() + static_cast<long>(cut), chars.end());
             std::vector<size_t> restAt(at.begin() + static_cast<long>(cut), at.end());
@@ -91,6 +92,7 @@ std::vector<TextLine> breakIntoLines(const std::u32string& text, Font& font, int
             chars.resize(cut);
             at.resize(cut);
             const float restPen = pen - shift;
+            line.splitsWord = splitsWord;
             finish();
             line = std::move(rest);
             chars = std::move(restChars);

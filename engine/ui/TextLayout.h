@@ -16,7 +16,8 @@ struct TextLine {
         char32_t character;
     };
     std::vector<Placed> glyphs;
-    float width = 0; // without trailing spaces
+    float width = 0;         // without trailing spaces
+    bool splitsWord = false; // it ends inside a word too long for a line
 };
 
 // maxWidth <= 0: no wrapping.

@@ -135,6 +135,25 @@ TEST(TextLayout, ClosingPunctuationNeverStartsALineAtAnyWidth) {
     }
 }
 
+// A caption two lines tall shrinks a word too long for its width instead of cutting it in two,
+// and wraps where there are words to wrap.
+TEST(TextLabel, ShrinkingKeepsAWordWhole) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {{"Персонажи", {"Персонажи"}},
+                 {"Confidentialité", {"Confidentialité"}},
+                 {"Lire la politique", {"Lire la", "politique"}}};
+    for (const auto& c : cases) {
+        LabelScene scene;
+        scene.label.object().getComponent<UiRect>()->size = {160, 2.2f * scene.lineHeight()};
+        scene.label.setShrinkToFit(true);
+        scene.label.setText(c.text);
+        scene.ui.layout();
+        EXPECT_EQ(scene.label.shownLines(), c.lines) << c.text;
+    }
+}
+
 TEST(TextLabel, ForceRebuildLaysOutAtOnce) {
     LabelScene scene;
     scene.ui.layout();
