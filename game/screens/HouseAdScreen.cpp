@@ -67,7 +67,7 @@ bool presentHouseAd(engine::World& world, const engine::HouseAd& ad, engine::Hou
     world.batch([&] {
         engine::SceneObject& canvas = ui::canvas(world, "HouseAd");
         canvas.getComponent<engine::Canvas>()->sortOrder = kOverEverything;
-        engine::SceneObject& screen = ui::fullPanel(world, "HouseAdScreen", canvas, kDim);
+        engine::SceneObject& screen = ui::overlay(world, "HouseAdScreen", canvas, kDim);
         engine::SceneObject& card = ui::panel(world, "HouseAdCard", screen, {kCentre, {0, 0}, {780, 1040}}, kCard);
         ui::panel(world, "HouseAdBand", card, {kTop, {0, 0}, {780, 250}}, kOrange);
         ui::label(world, "HouseAdTag", card, {kTopLeft, {24, -18}, {260, 70}}, ui::key("ad.tag"), 46, -1);

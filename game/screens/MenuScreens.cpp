@@ -174,7 +174,7 @@ Menu& buildMenuScreens(engine::World& world, engine::SoundSource* music) {
     gift.mainPanel = &main;
     buildGiftPanel(world, canvas, gift);
 
-    engine::SceneObject& quit = ui::fullPanel(world, "quitPanel", canvas, kShade);
+    engine::SceneObject& quit = ui::overlay(world, "quitPanel", canvas, kShade);
     menu.quitPanel = &quit;
     buildQuitPanel(world, quit, menu);
     quit.setActive(false);

@@ -43,7 +43,7 @@ engine::Button& buildPauseButton(engine::World& world, engine::SceneObject& canv
 }
 
 engine::SceneObject& buildPausePanel(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
-    engine::SceneObject& pause = ui::fullPanel(world, "PausePanel", canvas, kDim);
+    engine::SceneObject& pause = ui::overlay(world, "PausePanel", canvas, kDim);
     engine::SceneObject& box = ui::panel(world, "PauseBox", pause, {kCentre, {0, 0}, {760, 900}}, kPanel);
     ui::label(world, "PauseTitle", box, {kTop, {0, -60}, {700, 120}}, ui::key("run.paused"), 96);
     ui::button(world, "isContinue", box, {kCentre, {0, 130}, {560, 150}}, ui::key("run.continue"), kGreen,
@@ -61,7 +61,7 @@ engine::SceneObject& buildPausePanel(engine::World& world, engine::SceneObject& 
 }
 
 void buildReviveOffer(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
-    engine::SceneObject& offer = ui::fullPanel(world, "SaveLifePanel", canvas, kDim);
+    engine::SceneObject& offer = ui::overlay(world, "SaveLifePanel", canvas, kDim);
     run.SaveLifePanel = &offer;
     ui::label(world, "ReviveTitle", offer, {kCentre, {0, 330}, {900, 140}}, ui::key("run.revive"), 110);
     engine::Button& revive =
@@ -76,7 +76,7 @@ void buildReviveOffer(engine::World& world, engine::SceneObject& canvas, GameCon
 }
 
 void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
-    engine::SceneObject& over = ui::fullPanel(world, "GameOverPanel", canvas, kDim);
+    engine::SceneObject& over = ui::overlay(world, "GameOverPanel", canvas, kDim);
     run.GameOverPanel = &over;
     // The box hides most of the scene, which has stopped behind it: a still of it is drawn instead,
     // and the box is opaque, so nothing is blended over the two thirds of the screen it covers.

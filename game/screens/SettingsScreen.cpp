@@ -131,7 +131,7 @@ void SettingsScreen::refresh() {
 }
 
 SettingsScreen& buildSettingsScreen(engine::World& world, engine::SceneObject& canvas) {
-    engine::SceneObject& shade = ui::fullPanel(world, "SettingsPanel", canvas, kDim);
+    engine::SceneObject& shade = ui::overlay(world, "SettingsPanel", canvas, kDim);
     engine::SceneObject& box = ui::panel(world, "SettingsBox", shade, {kCentre, {0, 0}, {940, 1640}}, kPanel);
     auto& screen = world.createObject("SettingsScreen", &canvas).addComponent<SettingsScreen>();
     screen.panel = &shade;

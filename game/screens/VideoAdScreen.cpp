@@ -62,7 +62,7 @@ bool presentVideoAd(engine::World& world, engine::VideoAds::ShowDone done) {
     world.batch([&] {
         engine::SceneObject& canvas = ui::canvas(world, "VideoAd");
         canvas.getComponent<engine::Canvas>()->sortOrder = kOverEverything;
-        engine::SceneObject& screen = ui::fullPanel(world, "VideoAdScreen", canvas, kScreen);
+        engine::SceneObject& screen = ui::overlay(world, "VideoAdScreen", canvas, kScreen);
         ui::label(world, "VideoAdTag", screen, {kTopLeft, {40, -40}, {400, 80}}, "Video", 56, -1).color = kGrey;
         engine::SceneObject& picture =
             ui::panel(world, "VideoAdPicture", screen, {kCentre, {0, 180}, {kPictureWidth, 700}}, kSky);

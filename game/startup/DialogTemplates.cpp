@@ -35,7 +35,8 @@ using namespace game::ui::anchors;
 using namespace game::ui::palette; // the template's own look, which a style replaces
 constexpr float kBoxWidth = 960, kBoxHeight = 1400;
 
-// The dimmed screen and the dialog's box on it, with the keyboard; returns the box.
+// The dimmed screen, which takes every press on it as the kit's overlays do, and the dialog's box on
+// it, with the keyboard; returns the box.
 engine::SceneObject& dialogBox(engine::World& world, engine::SceneObject& root, OVT_DialogRoot& view) {
     root.addComponent<engine::UiRect>().stretchToParent();
     root.addComponent<engine::Image>().color = kDim;
