@@ -11,7 +11,7 @@
 // pressed without a pointer.
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
-#include "game/runner/SwipeDirection.h"
+#include "game/SwipeDirection.h"
 
 #include <array>
 #include <string>

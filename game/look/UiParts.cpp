@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "game/startup/LanguageController.h"
+#include "game/language/LanguageController.h"
 
 namespace game::ui {
 

@@ -5,7 +5,7 @@
 // In the game's world the keys are the action map's (the key map, the arrows, a controller's d-pad
 // and stick); a world without one falls back to the arrows and W/A/S/D.
 #include "engine/core/Component.h"
-#include "game/runner/SwipeDirection.h"
+#include "game/SwipeDirection.h"
 
 #include <string_view>
 

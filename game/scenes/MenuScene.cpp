@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/ContentNames.h"
+#include "game/language/LanguageFonts.h"
 #include "game/look/UiParts.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
@@ -21,7 +22,6 @@
 #include "game/services/AppInitManager.h"
 #include "game/services/AudiosManager.h"
 #include "game/services/GPSManager.h"
-#include "game/startup/LanguageFonts.h"
 
 namespace game {
 
