@@ -68,7 +68,8 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     std::future<ModelLibrary> models;
     if (!platform.models) {
         models = std::async(std::launch::async, [&content] {
-            return ModelLibrary::load(content.folder / "models", content.segments.buildings());
+            return ModelLibrary::load(content.folder / "models", content.segments.buildings(),
+                                      content.characters.skinPictures());
         });
     }
     world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));

@@ -28,7 +28,7 @@ struct LanguageWithFont {
 
 using LanguageChangedEvent = engine::Event<const LanguageWithFont&>;
 
-class LanguageController : public Singleton<LanguageController> {
+class LanguageController : public engine::Singleton<LanguageController> {
 public:
     static constexpr const char* kTypeName = "LanguageController";
 

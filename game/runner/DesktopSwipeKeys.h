@@ -18,6 +18,9 @@ public:
     // The direction a key gives, or Null for any other key.
     static SwipeDirection directionOfKey(std::string_view key);
 
+    // Whether the runner takes the directions now: not while it is dead or the game is paused.
+    static bool steers();
+
     void onCreate() override;
     void onFrame() override;
 

@@ -12,6 +12,7 @@
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
 #include "game/scenes/MenuStreet.h"
+#include "game/scenes/RunnerRig.h"
 #include "game/scenes/SceneSound.h"
 #include "game/screens/LeaderboardScreen.h"
 #include "game/screens/Menu.h"
@@ -37,7 +38,10 @@ void buildMenuScene(engine::World& world) {
     engine::SceneObject& main = *menu.mainPanel;
     engine::SceneObject& canvas = *main.parent();
     buildPrivacyEntry(world, canvas, main);
-    buildCharacterShop(world, canvas, main, menuCharacter);
+    buildCharacterShop(world, canvas, main, menuCharacter, [&world](engine::SceneObject& preview) {
+        buildRunnerModel(world, preview, {0, 0, 0});
+        addRunnerAnimation(preview, true);
+    });
     menu.characterStore = world.findByName("characterStore", true);
 
     // The leaderboard: the button reports the best score, then the view opens.
