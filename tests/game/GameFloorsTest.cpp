@@ -2,6 +2,8 @@
 // floors below it, never of one above, but for the includes named as allowed. The floors, bottom
 // first, and the allowed includes are written once, in docs/ARCHITECTURE.md: the table whose first
 // column is "floor", and the list under the heading "Includes that run up".
+#include "tests/support/FileText.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -102,11 +104,6 @@ std::vector<std::string> floorFaults(const Floors& floors, const std::map<std::s
     return faults;
 }
 
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 const fs::path kSourceRoot = LANERUNNER_SOURCE_DIR;
 
 TEST(GameFloors, NoGameFileIncludesAFloorAboveItsOwnButThoseNamedAsAllowed) {
@@ -121,7 +118,7 @@ TEST(GameFloors, NoGameFileIncludesAFloorAboveItsOwnButThoseNamedAsAllowed) {
     for (const auto& entry : fs::recursive_directory_iterator(game)) {
         const fs::path& file = entry.path();
         if (file.extension() == ".h" || file.extension() == ".cpp")
-            files[fs::relative(file, game).generic_string()] = readFile(file);
+            files[fs::relative(file, game).generic_string()] = testing_support::fileText(file);
     }
     ASSERT_GT(files.size(), 100u);
     std::ostringstream faults;
@@ -145,7 +142,8 @@ TEST(GameFloors, TheRuleRefusesAnIncludeUpAFileOutsideTheFloorsAndAStaleAllowanc
     ASSERT_EQ(floors.members.size(), 3u);
     const std::map<std::string, std::string> files = {
         {"Kinds.cpp", "#include \"game/Names.h\"\n"},
-        {"low/Down.cpp", "#include \"game/Kinds.h\"\n#include \"game/low/Other.h\"\n#include \"engine/core/World.h\"\n"},
+        {"low/Down.cpp",
+         "#include \"game/Kinds.h\"\n#include \"game/low/Other.h\"\n#include \"engine/core/World.h\"\n"},
         {"low/Up.cpp", "// a comment\n#include \"game/high/Owner.h\"\n"},
         {"low/Top.h", "#  include \"game/World.h\"\n"},
         {"low/Polled.cpp", "#include \"game/high/Owner.h\"\n"},
