@@ -160,6 +160,33 @@ TEST(FlowRecords, AFolderLoadsAsOneSetOfNames) {
     EXPECT_EQ(FlowRecords::load(folder).size(), 0u);
 }
 
+// Ten thousand flows, each holding the next and a shared dialog: walked once each, not once per
+// flow above it, and with no call per level of the chain.
+TEST(FlowRecords, ALongChainOfNestedFlowsLoadsAndACircleAtItsEndIsFound) {
+    constexpr int kLength = 10000;
+    auto chain = [&](const std::string& last) {
+        std::string text = R"({"records": [{"kind": "Dialog_Language", "name": "D", "isCritical": true})";
+        for (int i = 0; i < kLength; ++i) {
+            const std::string next = i + 1 < kLength ? "\"F" + std::to_string(i + 1) + "\"" : last;
+            text += R"(, {"kind": "Flow", "name": "F)" + std::to_string(i) + R"(", "dialogsAndSubFlows": ["D")" +
+                    (next.empty() ? "" : ", " + next) + "]}";
+        }
+        return text + "]}";
+    };
+    const FlowRecords records = FlowRecords::parse(chain(""), "chain.json");
+    EXPECT_EQ(records.size(), kLength + 1u);
+    const auto top = records.flow("F0");
+    EXPECT_EQ(top->GetFlowItems().size(), 2u * kLength - 1) << "the dialog of every flow, and every flow below";
+    EXPECT_EQ(top->GetCriticalFlowItems().size(), static_cast<std::size_t>(kLength));
+    EXPECT_EQ(top->GetFlowItem("F9999"), records.item("F9999"));
+    try {
+        FlowRecords::parse(chain(R"("F5000")"), "chain.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const FlowRecordError& e) {
+        EXPECT_EQ(std::string(e.what()), "chain.json: record 'F0': flow 'F5000' contains itself");
+    }
+}
+
 TEST(FlowRecords, TheGamesOwnFlowLoads) {
     const FlowRecords records = FlowRecords::load(std::filesystem::path(LANERUNNER_CONTENT_DIR) / "flows");
     const auto startup = records.flow("StartupFlow");
