@@ -78,9 +78,6 @@ public:
         if (const json* v = find(key)) out = number(key, *v);
     }
     float number(const char* key, const json& v) const { return typed<float>(key, v, v.is_number(), "a number"); }
-    int integer(const char* key, const json& v) const {
-        return typed<int>(key, v, v.is_number_integer(), "a whole number");
-    }
 
     void read(const char* key, LocalizedText& out) {
         const json* v = find(key);
@@ -299,10 +296,15 @@ private:
         if (!choice.is_object() || choice.size() != 2 || !choice.contains("dialogIndex") ||
             !choice.contains("comparison"))
             f.fail("each 'dialogChoice' entry is {\"dialogIndex\": N, \"comparison\": NAME}");
-        const int index = f.integer("dialogIndex", choice["dialogIndex"]);
-        if (index < 0 || index >= static_cast<int>(flow.dialogsAndSubFlows.size()))
-            f.fail("'dialogIndex' " + std::to_string(index) + " is out of range (the flow has " +
-                   std::to_string(flow.dialogsAndSubFlows.size()) + " items)");
+        // Compared as written: a number past an int must not wrap into range, nor be named as what it
+        // wraps to.
+        const json& given = choice["dialogIndex"];
+        if (!given.is_number_integer()) f.fail("field 'dialogIndex' must be a whole number");
+        const std::size_t items = flow.dialogsAndSubFlows.size();
+        if (!given.is_number_unsigned() || given.get<std::uint64_t>() >= items)
+            f.fail("'dialogIndex' " + given.dump() + " is out of range (the flow has " + std::to_string(items) +
+                   " items)");
+        const int index = static_cast<int>(given.get<std::uint64_t>());
         const json& name = choice["comparison"];
         auto it = name.is_string() ? records_.choices_.find(name.get<std::string>()) : records_.choices_.end();
         if (it == records_.choices_.end()) f.fail("'comparison' names no choice record " + name.dump());
