@@ -14,6 +14,7 @@ struct GameSettings {
     PushSettings push;
     LeaderboardSettings leaderboard;
     TimeServiceSettings dailyGift;
+    WebSettings web;
 };
 
 } // namespace game

@@ -125,7 +125,9 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     world_.addSystem<engine::PushService>(
         platform.push ? std::move(platform.push) : std::make_unique<engine::LocalPushNotifications>(world_.log()));
     // Input step: web answers, delivered on the main thread before the frame steps.
-    world_.addSystem<engine::WebRequests>(platform.web);
+    engine::WebRequests::Options web = platform.web;
+    web.answerLimit = settings.web.maxAnswerBytes;
+    world_.addSystem<engine::WebRequests>(std::move(web));
     // Render step: voices follow their sources' final positions of the frame.
     audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound, content.folder);
     // No steps: the startup flow's records, for the scenes that show a flow.

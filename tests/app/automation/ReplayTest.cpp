@@ -196,6 +196,26 @@ TEST(Replay, AReplayWithoutADataFolderLeavesThePlayersSavesAlone) {
     for (const auto& path : {home, temporary, script, recordingFile}) std::filesystem::remove_all(path);
 }
 
+// Without --data-dir the replay's folder is made in the temporary folder; one that cannot hold it
+// is said so in the game's words, not the library's.
+TEST(Replay, ATemporaryFolderThatIsNoneIsNamedWithWhatToDo) {
+    const auto recordingFile = writeFile("any.rec", "not looked at\n");
+    const auto notAFolder = writeFile("plain-file", "");
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/lanerunner-tmp", "does not exist"},
+        {notAFolder.string(), "is not a folder"},
+    };
+    for (const auto& [temporary, problem] : cases) {
+        const auto replayed =
+            testing_support::runProgramAsGiven("--replay " + recordingFile.string(), "TMPDIR=" + temporary);
+        EXPECT_EQ(replayed.status, 1) << temporary;
+        EXPECT_EQ(replayed.output, "lanerunner: cannot make a data folder for the replay: the temporary folder " +
+                                       temporary + " (named by TMPDIR) " + problem +
+                                       "; set TMPDIR to a folder, or name the data folder with --data-dir\n");
+    }
+    for (const auto& path : {recordingFile, notAFolder}) std::filesystem::remove(path);
+}
+
 TEST(Replay, RecordingsComeBackExactlyAndBadOnesAreRefused) {
     lanerunner::Recording recording;
     recording.seed = 99;
