@@ -1,0 +1,210 @@
+// Killing the program at any write of a payment leaves the player's books whole: a purchase with its
+// price, the daily gift with its day, a mission's reward with its paid flag, a video's reward. Each
+// case runs the program headless on a script from the same stored state, killed (SIGKILL, through
+// strace's fault injection) at the Nth write to the disk, for every N the uninterrupted run makes;
+// the store read back afterwards must hold the books from before the payment or from after it.
+#include "engine/core/Log.h"
+#include "engine/l10n/LongDate.h"
+#include "game/run/ProtectedPrefs.h"
+#include "game/run/ProtectedStore.h"
+#include "game/screens/ShopMenu.h"
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TestContent.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+constexpr const char* kDevice = "payment-kill-device";
+constexpr year_month_day kDay{year{2027}, January, day{4}};
+constexpr std::int32_t kGold = 1'000'000;
+
+// The entries a case's books are made of, as their stored text.
+using Books = std::map<std::string, std::string>;
+
+struct Case {
+    const char* name;
+    std::map<std::string, std::int32_t> before; // stored before the run, beside the gold and the gift
+    std::string script;                         // the player's actions
+    std::vector<Books> after;                   // each a book the payment may leave (a video's reward is drawn)
+    bool giftDay = false;                       // the run happens on the gift's next day
+};
+
+std::string dateText(year_month_day date) {
+    return std::to_string(static_cast<int>(date.year())) + "-" +
+           (static_cast<unsigned>(date.month()) < 10 ? "0" : "") + std::to_string(static_cast<unsigned>(date.month())) +
+           "-" + (static_cast<unsigned>(date.day()) < 10 ? "0" : "") + std::to_string(static_cast<unsigned>(date.day()));
+}
+
+year_month_day dayBefore(year_month_day date) { return year_month_day{sys_days(date) - days{1}}; }
+
+// Runs `command` with stdout and stderr on /dev/null; the raw wait status.
+int run(const std::vector<std::string>& command) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        std::vector<char*> argv;
+        for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+std::vector<std::string> program(const fs::path& data, const fs::path& script) {
+    // The house ads: their videos play to the end (headless runs fail every ad otherwise).
+    return {LANERUNNER_PROGRAM, "--data-dir", data.string(), "--device-id", kDevice, "--seed", "7",
+            "--ads",           "house",      "--script",    script.string()};
+}
+
+// strace runs the program; `kill` > 0 kills it at that write, 0 counts the writes into `trace`.
+std::vector<std::string> traced(const fs::path& data, const fs::path& script, int kill, const fs::path& trace) {
+    std::vector<std::string> command = {"strace", "-f", "-qq", "-e", "trace=pwrite64", "-o",
+                                        kill > 0 ? "/dev/null" : trace.string()};
+    if (kill > 0) {
+        command.push_back("-e");
+        command.push_back("inject=pwrite64:signal=SIGKILL:when=" + std::to_string(kill));
+    }
+    for (std::string& word : program(data, script)) command.push_back(std::move(word));
+    return command;
+}
+
+int linesOf(const fs::path& file) {
+    std::ifstream in(file);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    return lines;
+}
+
+bool stracePresent() { return run({"strace", "-f", "-qq", "-o", "/dev/null", "true"}) == 0; }
+
+class PaymentKillTest : public ::testing::Test {
+protected:
+    PaymentKillTest() { log.setStderr(false); }
+
+    fs::path pristine() const { return folder.path() / "pristine"; }
+    fs::path data() const { return folder.path() / "data"; }
+    fs::path script() const { return folder.path() / "script.txt"; }
+
+    void writeScript(const std::string& text) { std::ofstream(script()) << text; }
+
+    // The store as the run finds it: the case's keys, the gold, a gift paid the day before the
+    // run's day, and every first-start entry of the menu.
+    void prepare(const Case& c) {
+        fs::remove_all(pristine());
+        fs::create_directories(pristine());
+        {
+            game::ProtectedStore store({pristine(), std::string(kDevice)},
+                                       testing_support::gameSettings().protectedStore, log);
+            game::ProtectedPrefs::SetInt("Coins", kGold);
+            game::ProtectedPrefs::SetInt("DaysCount", 1);
+            game::ProtectedPrefs::SetString("LastGiftDateTime", engine::formatLongDate(dayBefore(kDay)));
+            for (const auto& [key, value] : c.before) game::ProtectedPrefs::SetInt(key, value);
+        }
+        writeScript("date " + dateText(dayBefore(kDay)) + "\nscene menu\nframes 3\n");
+        ASSERT_EQ(run(program(pristine(), script())), 0) << c.name << ": the first visit of the menu";
+        writeScript("date " + dateText(c.giftDay ? kDay : dayBefore(kDay)) + "\nscene menu\nframes 3\n" + c.script +
+                    "frames 3\n");
+    }
+
+    void restorePristine() {
+        fs::remove_all(data());
+        fs::copy(pristine(), data(), fs::copy_options::recursive);
+    }
+
+    Books read(const Books& keys) {
+        game::ProtectedStore store({data(), std::string(kDevice)}, testing_support::gameSettings().protectedStore,
+                                   log);
+        Books books;
+        for (const auto& [key, unused] : keys) books[key] = game::ProtectedPrefs::GetString(key, "(missing)");
+        return books;
+    }
+
+    bool anythingDamaged() const {
+        for (const auto& entry : fs::directory_iterator(data())) {
+            if (entry.path().filename().string().find("damaged") != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    testing_support::TempFolder folder;
+    engine::Log log;
+};
+
+std::string gold(std::int32_t change) { return std::to_string(kGold + change); }
+
+TEST_F(PaymentKillTest, AKillAtAnyWriteLeavesThePaymentWholeOrNotAtAll) {
+    if (!stracePresent()) GTEST_SKIP() << "strace cannot trace a program here";
+    const int secondCharacter = testing_support::gameContent().characters.character(2).price;
+    std::vector<Books> videoAfter;
+    for (const auto& reward : game::ShopMenu::rewards()) videoAfter.push_back({{"Coins", gold(reward.gold)}});
+    const Case cases[] = {
+        {"an upgrade", {{"m_LvL", 0}}, "tap Shop\ntap MagnetUp\n", {{{"m_LvL", "1"}, {"Coins", gold(-1000)}}}},
+        {"a life", {{"Potatos", 2}}, "tap Shop\ntap LifesBuy\n", {{{"Potatos", "3"}, {"Coins", gold(-1500)}}}},
+        {"a character",
+         {{"Character2", 0}},
+         "tap Characters\ntap rRow\ntap BuyButton\n",
+         {{{"Character2", "1"}, {"Coins", gold(-secondCharacter)}}}},
+        {"the daily gift",
+         {},
+         "",
+         {{{"DaysCount", "2"}, {"LastGiftDateTime", engine::formatLongDate(kDay)}, {"Coins", gold(900)}}},
+         true},
+        {"a mission's reward", {{"Eggs", 40}, {"eg", 0}}, "tap Missions\n", {{{"eg", "1"}, {"Coins", gold(10000)}}}},
+        {"a video's reward", {}, "tap Characters\ntap RewardVideo\nwait 11\n", videoAfter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepare(c);
+        const Books& keys = c.after.front();
+        restorePristine();
+        const Books before = read(keys);
+        ASSERT_EQ(before.at("Coins"), gold(0));
+
+        restorePristine();
+        const fs::path trace = folder.path() / "trace.txt";
+        ASSERT_EQ(run(traced(data(), script(), 0, trace)), 0);
+        const int writes = linesOf(trace);
+        const Books paid = read(keys);
+        ASSERT_NE(std::find(c.after.begin(), c.after.end(), paid), c.after.end())
+            << "the run without a kill leaves " << ::testing::PrintToString(paid);
+
+        int whole = 0, broken = 0;
+        for (int kill = 1; kill <= writes; ++kill) {
+            restorePristine();
+            const int status = run(traced(data(), script(), kill, trace));
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "write " << kill << " of " << writes;
+            const Books found = read(keys);
+            const bool kept = found == before || std::find(c.after.begin(), c.after.end(), found) != c.after.end();
+            EXPECT_TRUE(kept) << "killed at write " << kill << " of " << writes << ": "
+                              << ::testing::PrintToString(found);
+            EXPECT_FALSE(anythingDamaged()) << "killed at write " << kill;
+            ++(kept ? whole : broken);
+        }
+        std::cout << "[ books    ] " << c.name << ": " << writes << " kill points, " << whole << " kept whole, "
+                  << broken << " broken\n";
+    }
+}
+
+} // namespace
