@@ -47,9 +47,9 @@ struct Case {
 };
 
 std::string dateText(year_month_day date) {
-    return std::to_string(static_cast<int>(date.year())) + "-" +
-           (static_cast<unsigned>(date.month()) < 10 ? "0" : "") + std::to_string(static_cast<unsigned>(date.month())) +
-           "-" + (static_cast<unsigned>(date.day()) < 10 ? "0" : "") + std::to_string(static_cast<unsigned>(date.day()));
+    return std::to_string(static_cast<int>(date.year())) + "-" + (static_cast<unsigned>(date.month()) < 10 ? "0" : "") +
+           std::to_string(static_cast<unsigned>(date.month())) + "-" +
+           (static_cast<unsigned>(date.day()) < 10 ? "0" : "") + std::to_string(static_cast<unsigned>(date.day()));
 }
 
 year_month_day dayBefore(year_month_day date) { return year_month_day{sys_days(date) - days{1}}; }
@@ -74,14 +74,14 @@ int run(const std::vector<std::string>& command) {
 
 std::vector<std::string> program(const fs::path& data, const fs::path& script) {
     // The house ads: their videos play to the end (headless runs fail every ad otherwise).
-    return {LANERUNNER_PROGRAM, "--data-dir", data.string(), "--device-id", kDevice, "--seed", "7",
-            "--ads",           "house",      "--script",    script.string()};
+    return {LANERUNNER_PROGRAM, "--data-dir",   data.string(), "--device-id", kDevice, "--seed", "7", "--ads", "house",
+            "--script",         script.string()};
 }
 
 // strace runs the program; `kill` > 0 kills it at that write, 0 counts the writes into `trace`.
 std::vector<std::string> traced(const fs::path& data, const fs::path& script, int kill, const fs::path& trace) {
-    std::vector<std::string> command = {"strace", "-f", "-qq", "-e", "trace=pwrite64", "-o",
-                                        kill > 0 ? "/dev/null" : trace.string()};
+    std::vector<std::string> command = {
+        "strace", "-f", "-qq", "-e", "trace=pwrite64", "-o", kill > 0 ? "/dev/null" : trace.string()};
     if (kill > 0) {
         command.push_back("-e");
         command.push_back("inject=pwrite64:signal=SIGKILL:when=" + std::to_string(kill));
@@ -134,8 +134,7 @@ protected:
     }
 
     Books read(const Books& keys) {
-        game::ProtectedStore store({data(), std::string(kDevice)}, testing_support::gameSettings().protectedStore,
-                                   log);
+        game::ProtectedStore store({data(), std::string(kDevice)}, testing_support::gameSettings().protectedStore, log);
         Books books;
         for (const auto& [key, unused] : keys) books[key] = game::ProtectedPrefs::GetString(key, "(missing)");
         return books;

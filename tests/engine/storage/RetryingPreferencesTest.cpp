@@ -1,6 +1,7 @@
 // Changes the database could not take are kept, read back, tried again and reported once.
 #include "engine/storage/RetryingPreferences.h"
 #include "engine/core/Log.h"
+#include "engine/storage/MemoryPreferences.h"
 #include "engine/storage/SqlitePreferences.h"
 #include "tests/engine/storage/FileSizeLimit.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -80,6 +81,51 @@ TEST_F(RetryingPreferencesTest, KeptChangesAreWrittenAtExitOrReportedLost) {
             EXPECT_NE(capture.errors[1].find(databaseFile()), std::string::npos) << capture.errors[1];
         }
     }
+}
+
+// An in-memory store that refuses every change while `refusing`, and notes the batches it takes.
+class RefusingStore final : public engine::Preferences {
+public:
+    std::optional<engine::PreferenceValue> find(std::string_view name) const override { return memory.find(name); }
+    void set(std::string_view name, const engine::PreferenceValue& value) override {
+        commit({{std::string(name), value}});
+    }
+    bool hasKey(std::string_view name) const override { return memory.hasKey(name); }
+    void deleteKey(std::string_view name) override { commit({{std::string(name), std::nullopt}}); }
+    void deleteAll() override { memory.deleteAll(); }
+    void commit(const std::vector<engine::PreferenceChange>& changes) override {
+        if (refusing) throw engine::PreferencesWriteError("cannot write: refused");
+        batches.push_back(changes.size());
+        memory.commit(changes);
+    }
+    void save() override {}
+    std::vector<engine::PreferenceEntry> entries() const override { return memory.entries(); }
+
+    bool refusing = false;
+    engine::MemoryPreferences memory;
+    std::vector<std::size_t> batches;
+};
+
+// A refused purchase must not land half: its changes wait together and go in one batch.
+TEST_F(RetryingPreferencesTest, ARefusedBatchIsKeptWholeAndWrittenInOneBatch) {
+    RefusingStore database;
+    database.setInt("Coins", 1000);
+    database.refusing = true;
+    engine::RetryingPreferences store(database, log);
+    store.commit({{"m_LvL", 1}, {"Coins", 0}});
+    store.setInt("Mute", 1);
+    EXPECT_EQ(store.getInt("m_LvL"), 1);
+    EXPECT_EQ(store.getInt("Coins"), 0);
+    EXPECT_EQ(database.memory.getInt("Coins"), 1000);
+    EXPECT_FALSE(database.memory.hasKey("m_LvL"));
+
+    database.refusing = false;
+    store.deleteKey("Potatos");
+    EXPECT_EQ(database.batches, (std::vector<std::size_t>{1, 4}));
+    EXPECT_EQ(database.memory.getInt("m_LvL"), 1);
+    EXPECT_EQ(database.memory.getInt("Coins"), 0);
+    EXPECT_EQ(database.memory.getInt("Mute"), 1);
+    EXPECT_FALSE(store.hasKeptChanges());
 }
 
 } // namespace
