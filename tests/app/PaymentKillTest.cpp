@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,9 @@ year_month_day dayBefore(year_month_day date) { return year_month_day{sys_days(d
 int run(const std::vector<std::string>& command) {
     const pid_t pid = ::fork();
     if (pid == 0) {
+        // The leak checker cannot stop a traced process's threads at its end.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
