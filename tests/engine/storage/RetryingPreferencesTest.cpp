@@ -1,9 +1,9 @@
 // Changes the database could not take are kept, read back, tried again and reported once.
 #include "engine/storage/RetryingPreferences.h"
 #include "engine/core/Log.h"
-#include "engine/storage/MemoryPreferences.h"
 #include "engine/storage/SqlitePreferences.h"
 #include "tests/engine/storage/FileSizeLimit.h"
+#include "tests/engine/storage/RecordingPreferences.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -83,32 +83,9 @@ TEST_F(RetryingPreferencesTest, KeptChangesAreWrittenAtExitOrReportedLost) {
     }
 }
 
-// An in-memory store that refuses every change while `refusing`, and notes the batches it takes.
-class RefusingStore final : public engine::Preferences {
-public:
-    std::optional<engine::PreferenceValue> find(std::string_view name) const override { return memory.find(name); }
-    void set(std::string_view name, const engine::PreferenceValue& value) override {
-        commit({{std::string(name), value}});
-    }
-    bool hasKey(std::string_view name) const override { return memory.hasKey(name); }
-    void deleteKey(std::string_view name) override { commit({{std::string(name), std::nullopt}}); }
-    void deleteAll() override { memory.deleteAll(); }
-    void commit(const std::vector<engine::PreferenceChange>& changes) override {
-        if (refusing) throw engine::PreferencesWriteError("cannot write: refused");
-        batches.push_back(changes.size());
-        memory.commit(changes);
-    }
-    void save() override {}
-    std::vector<engine::PreferenceEntry> entries() const override { return memory.entries(); }
-
-    bool refusing = false;
-    engine::MemoryPreferences memory;
-    std::vector<std::size_t> batches;
-};
-
 // A refused purchase must not land half: its changes wait together and go in one batch.
 TEST_F(RetryingPreferencesTest, ARefusedBatchIsKeptWholeAndWrittenInOneBatch) {
-    RefusingStore database;
+    testing_support::RecordingPreferences database;
     database.setInt("Coins", 1000);
     database.refusing = true;
     engine::RetryingPreferences store(database, log);
@@ -121,7 +98,7 @@ TEST_F(RetryingPreferencesTest, ARefusedBatchIsKeptWholeAndWrittenInOneBatch) {
 
     database.refusing = false;
     store.deleteKey("Potatos");
-    EXPECT_EQ(database.batches, (std::vector<std::size_t>{1, 4}));
+    EXPECT_EQ(database.batches, std::vector<std::size_t>{4});
     EXPECT_EQ(database.memory.getInt("m_LvL"), 1);
     EXPECT_EQ(database.memory.getInt("Coins"), 0);
     EXPECT_EQ(database.memory.getInt("Mute"), 1);

@@ -1,8 +1,8 @@
 // A transaction of the protected store: its writes are read back while it is open, reach the store
 // in one commit, and are gone when it ends without committing.
 #include "game/run/ProtectedTransaction.h"
-#include "engine/storage/MemoryPreferences.h"
 #include "game/run/ProtectedPrefs.h"
+#include "tests/engine/storage/RecordingPreferences.h"
 #include "tests/support/TestContent.h"
 
 #include <gtest/gtest.h>
@@ -11,32 +11,6 @@ namespace {
 
 using game::ProtectedPrefs;
 using game::ProtectedTransaction;
-
-// An in-memory store that counts how the changes arrive.
-class CountingStore final : public engine::Preferences {
-public:
-    std::optional<engine::PreferenceValue> find(std::string_view name) const override { return memory.find(name); }
-    void set(std::string_view name, const engine::PreferenceValue& value) override {
-        ++singleChanges;
-        memory.set(name, value);
-    }
-    bool hasKey(std::string_view name) const override { return memory.hasKey(name); }
-    void deleteKey(std::string_view name) override {
-        ++singleChanges;
-        memory.deleteKey(name);
-    }
-    void deleteAll() override { memory.deleteAll(); }
-    void commit(const std::vector<engine::PreferenceChange>& changes) override {
-        batches.push_back(changes.size());
-        memory.commit(changes);
-    }
-    void save() override {}
-    std::vector<engine::PreferenceEntry> entries() const override { return memory.entries(); }
-
-    engine::MemoryPreferences memory;
-    int singleChanges = 0;
-    std::vector<std::size_t> batches;
-};
 
 class ProtectedTransactionTest : public ::testing::Test {
 protected:
@@ -48,7 +22,7 @@ protected:
     }
     ~ProtectedTransactionTest() override { ProtectedPrefs::unconfigure(); }
 
-    CountingStore store;
+    testing_support::RecordingPreferences store;
 };
 
 TEST_F(ProtectedTransactionTest, ItsWritesAreReadBackAndReachTheStoreInOneCommit) {
