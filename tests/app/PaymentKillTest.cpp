@@ -55,8 +55,8 @@ std::string dateText(year_month_day date) {
 
 year_month_day dayBefore(year_month_day date) { return year_month_day{sys_days(date) - days{1}}; }
 
-// Runs `command` with stdout and stderr on /dev/null; the raw wait status.
-int run(const std::vector<std::string>& command) {
+// Starts `command` with stdout and stderr on /dev/null.
+pid_t start(const std::vector<std::string>& command) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         // The leak checker cannot stop a traced process's threads at its end.
@@ -71,10 +71,17 @@ int run(const std::vector<std::string>& command) {
         ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
+    return pid;
+}
+
+// The raw wait status.
+int finish(pid_t pid) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     return status;
 }
+
+int run(const std::vector<std::string>& command) { return finish(start(command)); }
 
 std::vector<std::string> program(const fs::path& data, const fs::path& script) {
     // The house ads: their videos play to the end (headless runs fail every ad otherwise).
@@ -108,14 +115,16 @@ protected:
     PaymentKillTest() { log.setStderr(false); }
 
     fs::path pristine() const { return folder.path() / "pristine"; }
-    fs::path data() const { return folder.path() / "data"; }
+    // The data folder of the run killed at `kill`, 0 for the runs not killed.
+    fs::path data(int kill = 0) const { return folder.path() / ("data-" + std::to_string(kill)); }
     fs::path script() const { return folder.path() / "script.txt"; }
 
     void writeScript(const std::string& text) { std::ofstream(script()) << text; }
 
     // The store as the run finds it: the case's keys, the gold, a gift paid the day before the
-    // run's day, and every first-start entry of the menu.
-    void prepare(const Case& c) {
+    // run's day and, after a first visit of the menu, its first-start entries (else the run
+    // writes them too, before the payment).
+    void prepare(const Case& c, bool menuVisited) {
         fs::remove_all(pristine());
         fs::create_directories(pristine());
         {
@@ -126,26 +135,28 @@ protected:
             game::ProtectedPrefs::SetString("LastGiftDateTime", engine::formatLongDate(dayBefore(kDay)));
             for (const auto& [key, value] : c.before) game::ProtectedPrefs::SetInt(key, value);
         }
-        writeScript("date " + dateText(dayBefore(kDay)) + "\nscene menu\nframes 3\n");
-        ASSERT_EQ(run(program(pristine(), script())), 0) << c.name << ": the first visit of the menu";
+        if (menuVisited) {
+            writeScript("date " + dateText(dayBefore(kDay)) + "\nscene menu\nframes 3\n");
+            ASSERT_EQ(run(program(pristine(), script())), 0) << c.name << ": the first visit of the menu";
+        }
         writeScript("date " + dateText(c.giftDay ? kDay : dayBefore(kDay)) + "\nscene menu\nframes 3\n" + c.script +
                     "frames 3\n");
     }
 
-    void restorePristine() {
-        fs::remove_all(data());
-        fs::copy(pristine(), data(), fs::copy_options::recursive);
+    void restorePristine(const fs::path& data) {
+        fs::remove_all(data);
+        fs::copy(pristine(), data, fs::copy_options::recursive);
     }
 
-    Books read(const Books& keys) {
-        game::ProtectedStore store({data(), std::string(kDevice)}, testing_support::gameSettings().protectedStore, log);
+    Books read(const Books& keys, const fs::path& data) {
+        game::ProtectedStore store({data, std::string(kDevice)}, testing_support::gameSettings().protectedStore, log);
         Books books;
         for (const auto& [key, unused] : keys) books[key] = game::ProtectedPrefs::GetString(key, "(missing)");
         return books;
     }
 
-    bool anythingDamaged() const {
-        for (const auto& entry : fs::directory_iterator(data())) {
+    static bool anythingDamaged(const fs::path& data) {
+        for (const auto& entry : fs::directory_iterator(data)) {
             if (entry.path().filename().string().find("damaged") != std::string::npos) return true;
         }
         return false;
@@ -154,6 +165,17 @@ protected:
     testing_support::TempFolder folder;
     engine::Log log;
 };
+
+// Every case twice: on a store the menu has seen, and on one it has not.
+template <std::size_t N>
+std::vector<std::pair<const Case&, bool>> combinations(const Case (&cases)[N]) {
+    std::vector<std::pair<const Case&, bool>> all;
+    for (const Case& c : cases) {
+        all.emplace_back(c, true);
+        all.emplace_back(c, false);
+    }
+    return all;
+}
 
 std::string gold(std::int32_t change) { return std::to_string(kGold + change); }
 
@@ -177,36 +199,47 @@ TEST_F(PaymentKillTest, AKillAtAnyWriteLeavesThePaymentWholeOrNotAtAll) {
         {"a mission's reward", {{"Eggs", 40}, {"eg", 0}}, "tap Missions\n", {{{"eg", "1"}, {"Coins", gold(10000)}}}},
         {"a video's reward", {}, "tap Characters\ntap RewardVideo\nwait 11\n", videoAfter},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        prepare(c);
+    for (const auto& [c, menuVisited] : combinations(cases)) {
+        const std::string name = std::string(c.name) + (menuVisited ? "" : ", from a first start");
+        SCOPED_TRACE(name);
+        prepare(c, menuVisited);
         const Books& keys = c.after.front();
-        restorePristine();
-        const Books before = read(keys);
+        restorePristine(data());
+        const Books before = read(keys, data());
         ASSERT_EQ(before.at("Coins"), gold(0));
 
-        restorePristine();
+        restorePristine(data());
         const fs::path trace = folder.path() / "trace.txt";
         ASSERT_EQ(run(traced(data(), script(), 0, trace)), 0);
         const int writes = linesOf(trace);
-        const Books paid = read(keys);
+        const Books paid = read(keys, data());
         ASSERT_NE(std::find(c.after.begin(), c.after.end(), paid), c.after.end())
             << "the run without a kill leaves " << ::testing::PrintToString(paid);
 
+        // A few runs side by side, each on a copy of its own.
+        constexpr int kAtOnce = 4;
         int whole = 0, broken = 0;
-        for (int kill = 1; kill <= writes; ++kill) {
-            restorePristine();
-            const int status = run(traced(data(), script(), kill, trace));
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "write " << kill << " of " << writes;
-            const Books found = read(keys);
-            const bool kept = found == before || std::find(c.after.begin(), c.after.end(), found) != c.after.end();
-            EXPECT_TRUE(kept) << "killed at write " << kill << " of " << writes << ": "
-                              << ::testing::PrintToString(found);
-            EXPECT_FALSE(anythingDamaged()) << "killed at write " << kill;
-            ++(kept ? whole : broken);
+        for (int first = 1; first <= writes; first += kAtOnce) {
+            const int last = std::min(writes, first + kAtOnce - 1);
+            std::vector<pid_t> runs;
+            for (int kill = first; kill <= last; ++kill) {
+                restorePristine(data(kill));
+                runs.push_back(start(traced(data(kill), script(), kill, trace)));
+            }
+            for (int kill = first; kill <= last; ++kill) {
+                const int status = finish(runs[static_cast<std::size_t>(kill - first)]);
+                ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "write " << kill << " of " << writes;
+                const Books found = read(keys, data(kill));
+                const bool kept = found == before || std::find(c.after.begin(), c.after.end(), found) != c.after.end();
+                EXPECT_TRUE(kept) << "killed at write " << kill << " of " << writes << ": "
+                                  << ::testing::PrintToString(found);
+                EXPECT_FALSE(anythingDamaged(data(kill))) << "killed at write " << kill;
+                ++(kept ? whole : broken);
+                fs::remove_all(data(kill));
+            }
         }
-        std::cout << "[ books    ] " << c.name << ": " << writes << " kill points, " << whole << " kept whole, "
-                  << broken << " broken\n";
+        std::cout << "[ books    ] " << name << ": " << writes << " kill points, " << whole << " kept whole, " << broken
+                  << " broken\n";
     }
 }
 
