@@ -162,29 +162,20 @@ protected:
         return false;
     }
 
+    void killAtEveryWrite(bool menuVisited);
+
     testing_support::TempFolder folder;
     engine::Log log;
 };
 
-// Every case twice: on a store the menu has seen, and on one it has not.
-template <std::size_t N>
-std::vector<std::pair<const Case&, bool>> combinations(const Case (&cases)[N]) {
-    std::vector<std::pair<const Case&, bool>> all;
-    for (const Case& c : cases) {
-        all.emplace_back(c, true);
-        all.emplace_back(c, false);
-    }
-    return all;
-}
-
 std::string gold(std::int32_t change) { return std::to_string(kGold + change); }
 
-TEST_F(PaymentKillTest, AKillAtAnyWriteLeavesThePaymentWholeOrNotAtAll) {
-    if (!stracePresent()) GTEST_SKIP() << "strace cannot trace a program here";
+// The player's payments: a purchase of each kind, the daily gift, a mission's reward, a video's reward.
+std::vector<Case> payments() {
     const int secondCharacter = testing_support::gameContent().characters.character(2).price;
     std::vector<Books> videoAfter;
     for (const auto& reward : game::ShopMenu::rewards()) videoAfter.push_back({{"Coins", gold(reward.gold)}});
-    const Case cases[] = {
+    return {
         {"an upgrade", {{"m_LvL", 0}}, "tap Shop\ntap MagnetUp\n", {{{"m_LvL", "1"}, {"Coins", gold(-1000)}}}},
         {"a life", {{"Potatos", 2}}, "tap Shop\ntap LifesBuy\n", {{{"Potatos", "3"}, {"Coins", gold(-1500)}}}},
         {"a character",
@@ -199,7 +190,12 @@ TEST_F(PaymentKillTest, AKillAtAnyWriteLeavesThePaymentWholeOrNotAtAll) {
         {"a mission's reward", {{"Eggs", 40}, {"eg", 0}}, "tap Missions\n", {{{"eg", "1"}, {"Coins", gold(10000)}}}},
         {"a video's reward", {}, "tap Characters\ntap RewardVideo\nwait 11\n", videoAfter},
     };
-    for (const auto& [c, menuVisited] : combinations(cases)) {
+}
+
+// Each payment, killed at every write its run makes: after each kill the books are those from
+// before the payment or those from after it.
+void PaymentKillTest::killAtEveryWrite(bool menuVisited) {
+    for (const Case& c : payments()) {
         const std::string name = std::string(c.name) + (menuVisited ? "" : ", from a first start");
         SCOPED_TRACE(name);
         prepare(c, menuVisited);
@@ -241,6 +237,17 @@ TEST_F(PaymentKillTest, AKillAtAnyWriteLeavesThePaymentWholeOrNotAtAll) {
         std::cout << "[ books    ] " << name << ": " << writes << " kill points, " << whole << " kept whole, " << broken
                   << " broken\n";
     }
+}
+
+TEST_F(PaymentKillTest, AKillAtAnyWriteLeavesThePaymentWholeOrNotAtAll) {
+    if (!stracePresent()) GTEST_SKIP() << "strace cannot trace a program here";
+    killAtEveryWrite(true);
+}
+
+// The first start's own entries are written in the same run, before the payment.
+TEST_F(PaymentKillTest, FromAFirstStartTooAKillLeavesThePaymentWholeOrNotAtAll) {
+    if (!stracePresent()) GTEST_SKIP() << "strace cannot trace a program here";
+    killAtEveryWrite(false);
 }
 
 } // namespace
