@@ -15,6 +15,8 @@
 
 namespace {
 
+using testing_support::lastJsonLine;
+
 using testing_support::runProgram;
 
 std::filesystem::path tempFile(const std::string& name) {
@@ -25,15 +27,6 @@ std::filesystem::path writeFile(const std::string& name, const std::string& text
     const auto path = tempFile(name);
     std::ofstream(path) << text;
     return path;
-}
-
-nlohmann::json lastJsonLine(const std::string& output) {
-    std::istringstream lines(output);
-    nlohmann::json last;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.front() == '{') last = nlohmann::json::parse(line);
-    }
-    return last;
 }
 
 // Lane changes, a jump and a roll, with time for the track to go by.
