@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "game/language/LanguageFonts.h"
 #include "game/run/GameControll.h"
 #include "game/runner/Controller.h"
 #include "game/scenes/CameraRig.h"
@@ -15,7 +16,6 @@
 #include "game/scenes/ZombieObject.h"
 #include "game/screens/RunScreens.h"
 #include "game/screens/ShopScreen.h"
-#include "game/startup/LanguageFonts.h"
 
 #include <memory>
 
