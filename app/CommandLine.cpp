@@ -80,6 +80,9 @@ void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_flag("--reset-consent", o.resetConsent,
                  "Forget the answers of the startup dialogs (age, terms, ads, language): they are asked again");
     app.add_flag("--bot", o.bot, "The bot plays: runs, and Play and Restart on the menu and after a game over");
+    app.add_flag("--bot-idle", o.botIdle,
+                 "The bot answers the startup questions and presses Play, then neither steers nor restarts: "
+                 "the run stays on its game-over screen (for measuring)");
     app.add_option("--soak", o.soak,
                    "Soak run: the bot plays headless for this many game minutes; fails on error lines, "
                    "memory growth or slow frames")
@@ -100,6 +103,9 @@ std::optional<std::string> conflictOf(const ProgramOptions& o) {
     if (o.headless && o.fullscreen) return "--fullscreen does not go with --headless";
     if (o.soak && (o.script || o.replay || o.frames || o.screenshot || o.fixedDt || o.ads)) {
         return "--soak goes only with --data-dir, --device-id, --seed, --window and --record";
+    }
+    if (o.botIdle && (o.bot || o.record || o.replay || o.soak || o.script)) {
+        return "--bot-idle goes without --bot, --record, --replay, --soak and --script";
     }
     if (o.replay) {
         if (o.record) return "--record does not go with --replay";

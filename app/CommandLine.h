@@ -21,6 +21,7 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> record; // the run's inputs are written there
     std::optional<std::filesystem::path> replay; // a recorded run played again; runs headless
     bool bot = false;                            // the bot plays (app/BotPlayer.h)
+    bool botIdle = false;                        // the bot only starts a run and stays on its game over
     std::optional<double> soak;                  // game minutes of a soak run (app/automation/Soak.h); headless
     // The ad network, "house" or "failing"; else the settings' one in a window, "failing" headless.
     std::optional<std::string> ads;
@@ -31,7 +32,9 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> screenshot; // PNG of the last frame
     bool demo = false;                               // the renderer's test scene instead of the game
     bool uncapped = false;                           // no vertical sync or frame cap (for measuring)
-    bool resetConsent = false;                       // the startup flow asks again (its answers forgotten)
+    // "auto", "high", "medium" or "low": the 3D scene's quality for this run, whatever the setting.
+    std::optional<std::string> quality;
+    bool resetConsent = false; // the startup flow asks again (its answers forgotten)
 };
 
 struct ParseResult {

@@ -262,7 +262,8 @@ int runHeadless(const ProgramOptions& given) {
         clock = recorder->wrap(std::move(clock));
     }
 
-    ScriptPictures pictures(options.windowWidth, options.windowHeight); // outlives the world's renderer
+    ScriptPictures pictures(options.windowWidth, options.windowHeight,
+                            options.quality); // outlives the world's renderer
     StoreLog storeLog;
     std::optional<game::ProtectedStore> store; // outlives the world: destroy steps may still write
     DetachStoreLog detach{storeLog};
@@ -278,6 +279,10 @@ int runHeadless(const ProgramOptions& given) {
         recordDate(*recorder, game->world());
     }
     if (options.bot || options.soak) startBot(game->world(), recorder ? &*recorder : nullptr);
+    if (options.botIdle) {
+        ScriptRunner::bot(game->world()).setOn(true);
+        ScriptRunner::bot(game->world()).setSteers(false);
+    }
     stopOnSignals(game->world());
 
     int code = 0;
@@ -331,6 +336,10 @@ int runWindowed(const ProgramOptions& options) {
                 recordDate(*recorder, game->world());
             }
             if (options.bot) startBot(game->world(), recorder ? &*recorder : nullptr);
+            if (options.botIdle) {
+                ScriptRunner::bot(game->world()).setOn(true);
+                ScriptRunner::bot(game->world()).setSteers(false);
+            }
             return game;
         },
         [&](game::GameWorld& game) {

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "game/GameWorld.h"
+#include "game/PlayerSettings.h"
 
 #include <CLI/CLI.hpp>
 
@@ -75,6 +76,10 @@ void addWindowOptions(CLI::App& app, ProgramOptions& o) {
                    "drawn offscreen; in a window: needs --frames)");
     app.add_flag("--demo", o.demo, "Show the renderer's test scene instead of the game");
     app.add_flag("--uncapped", o.uncapped, "Draw as fast as possible: no vertical sync, no frame rate cap");
+    app.add_option("--quality", o.quality,
+                   "The 3D scene's quality for this run: auto (chosen in play), high (full size), "
+                   "medium (75%) or low (50%); default: the player's setting")
+        ->check(CLI::IsMember({"auto", "high", "medium", "low"}));
 }
 
 int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
@@ -100,8 +105,10 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
     engine::World& world = game->world();
     engine::Display& display = game->display();
     engine::Renderer& renderer = *game->renderer();
-    // The flag fills the screen for this run, whatever the player's setting says.
+    // The flags fill the screen and set the quality for this run, whatever the player's settings say.
     if (options.fullscreen) display.setFullscreen(true);
+    if (options.quality)
+        game::PlayerSettings::applyQuality(*game::PlayerSettings::qualityNamed(*options.quality), world);
 
     const std::optional<int> limit =
         options.headless ? std::optional<int>(options.frames.value_or(600)) : options.frames;
@@ -131,7 +138,7 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
             // Controllers after the first frame is shown: their drivers can take seconds to start.
             if (!options.headless) engine::Gamepads::start();
         }
-        frameLog.frameShown(loading);
+        frameLog.frameShown(loading, renderer.renderScale());
     }
     if (!frameLog.write()) throw std::runtime_error("cannot write the frame log");
     if (finished) finished(*game);

@@ -3,14 +3,19 @@
 
 Each figure comes from several runs of every program, the programs taking turns, and is printed as
 the median with the range [lowest - highest] of the runs:
-  - start-up: time to the first frame and to the first scene frame, and peak memory, of the game
+  - start-up: time to the first frame and to the first scene frame (a first start's startup
+    questions; a later start's complete menu), and peak memory at start and in play, of the game
     against the bare window with and without one shaded triangle;
-  - frames per second with the bot playing (--bot --uncapped) at 540x960 and 1280x720 against the
-    bare loop drawing one full-window triangle a frame, with the frame-time percentiles;
-  - CPU milliseconds a frame at the 60 FPS cap against the bare loop paced the same way;
+  - frames per second with the bot playing (--bot --uncapped) at 540x960 and 1280x720 at each
+    quality (--quality high, medium, low) against the bare loop drawing one full-window triangle a
+    frame, with the frame-time percentiles;
+  - the battery figure: CPU seconds a second at the 60 FPS cap in a window on the startup questions,
+    the menu, the run (the bot playing) and the game-over screen (--bot-idle), against the bare loop
+    paced the same way;
   - hitches: a five-minute bot run at the 60 FPS cap from a first start, counting the frames of play
     that took over twice the median after the first second, and (with build/bench/libjitwatch.so)
-    the shader variants the driver compiled in frames of play;
+    the shader variants the driver compiled in frames of play; the render scale the automatic
+    quality settles on and the peak memory after the five minutes;
   - the instruction count of a seeded 10,000-frame headless run under callgrind (one run: it is
     stable to a fraction of a percent, where wall time is not).
 Then the ratios against the goals.
@@ -34,13 +39,20 @@ import time
 
 GOALS = [
     # (label, figure key, comparison, goal)
-    ("in-game FPS 540x960 / bare loop", "fps 540x960", ">=", 0.8),
-    ("in-game FPS 1280x720 / bare loop", "fps 1280x720", ">=", 0.9),
-    ("CPU a frame at the 60 cap / bare loop", "cpu at cap", "<=", 1.3),
+    ("FPS 540x960 high / bare loop", "fps 540x960 high", ">=", 0.45),
+    ("FPS 1280x720 high / bare loop", "fps 1280x720 high", ">=", 0.5),
+    ("FPS 540x960 medium / bare loop", "fps 540x960 medium", ">=", 0.6),
+    ("FPS 1280x720 medium / bare loop", "fps 1280x720 medium", ">=", 0.6),
+    ("FPS 540x960 low / bare loop", "fps 540x960 low", ">=", 0.8),
+    ("FPS 1280x720 low / bare loop", "fps 1280x720 low", ">=", 0.8),
+    ("CPU/s at the cap, run / bare loop", "cpu run", "<=", 2.0),
+    ("CPU/s at the cap, menu / bare loop", "cpu menu", "<=", 1.5),
+    ("CPU/s at the cap, startup / bare loop", "cpu startup", "<=", 1.5),
     ("first scene frame / bare window", "first scene frame", "<=", 1.2),
-    ("peak memory / bare window + triangle", "peak memory", "<=", 1.15),
+    ("peak memory after 5 min / bare + triangle", "peak memory 5 min", "<=", 1.2),
 ]
 SECTIONS = ("start", "fps", "cap", "hitches", "callgrind")
+QUALITIES = ("high", "medium", "low")
 
 
 def start_virtual_display():
@@ -79,6 +91,12 @@ class Runner:
     def game(self, *arguments):
         return [self.program, "--data-dir", self.data, *arguments]
 
+    def later_start(self):
+        """A data folder whose startup questions are answered, so that the program starts on the menu."""
+        folder = tempfile.mkdtemp(prefix="lanerunner-later-", dir=self.data)
+        self.run([self.program, "--data-dir", folder, "--headless", "--bot", "--frames", "400"])
+        return folder
+
     def bare_window(self, width, height, *arguments):
         return [self.bare, str(width), str(height), *arguments]
 
@@ -88,6 +106,7 @@ class Runner:
         if frame_log:
             env["LANERUNNER_FRAME_LOG"] = self.log
         start = time.time()
+        self.started = time.monotonic()  # the frame log's clock
         process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         stderr = process.stderr.read()
         _, status, usage = os.wait4(process.pid, 0)
@@ -150,19 +169,33 @@ def take_turns(subjects, runs, measure):
     return results
 
 
+def first_play_frame(runner, frames):
+    """Milliseconds from the start to the first presented frame that is not loading."""
+    for frame in frames:
+        if not loading(frame):
+            return (frame[0] - runner.started) * 1000.0
+    return float("nan")
+
+
 def start_up(runner, runs, ratios):
+    later = runner.later_start()
     subjects = {
         "bare window": runner.bare_window(540, 960),
         "bare window + triangle": runner.bare_window(540, 960, "--triangle"),
         "lanerunner": runner.game("--frames", "1"),
+        "lanerunner, later start": [runner.program, "--data-dir", later, "--frames", "30"],
+        "lanerunner, in play": runner.game("--bot", "--frames", "600"),
     }
     for command in subjects.values():
         runner.run(command)  # the file cache warmed once
 
     def measure(command):
-        reported, _, memory = runner.run(command)
+        reported, frames, memory = runner.run(command, frame_log=True)
         first = reported["first frame"]
-        return first * 1000.0, reported.get("first scene frame", first) * 1000.0, memory
+        scene = reported.get("first scene frame", first) * 1000.0
+        if "--data-dir" in command and later in command:
+            scene = first_play_frame(runner, frames)  # the menu complete, past the scene switch
+        return first * 1000.0, scene, memory
 
     results = take_turns(subjects, runs, measure)
     print(f"\nStart-up and peak memory, 540x960, {runs} runs each: median [range]")
@@ -175,11 +208,16 @@ def start_up(runner, runs, ratios):
     memory_triangle = statistics.median(s[2] for s in results["bare window + triangle"])
     game = results["lanerunner"]
     scene = statistics.median(s[1] for s in game)
+    menu = statistics.median(s[1] for s in results["lanerunner, later start"])
+    play = statistics.median(s[2] for s in results["lanerunner, in play"])
     print(f"first frame / bare window: {statistics.median(s[0] for s in game) / bare:.2f}x; "
           f"first scene frame / bare window: {scene / bare:.2f}x, / bare window + triangle: {scene / bare_triangle:.2f}x; "
-          f"peak memory / bare window + triangle: {statistics.median(s[2] for s in game) / memory_triangle:.2f}x")
+          f"later start's complete menu / bare window: {menu / bare:.2f}x; "
+          f"peak memory / bare window + triangle: {statistics.median(s[2] for s in game) / memory_triangle:.2f}x "
+          f"at start, {play / memory_triangle:.2f}x in play")
     ratios["first scene frame"] = scene / bare
     ratios["peak memory"] = statistics.median(s[2] for s in game) / memory_triangle
+    ratios["memory triangle"] = memory_triangle
 
 
 def frame_rates(runner, runs, frames, ratios):
@@ -191,39 +229,71 @@ def frame_rates(runner, runs, frames, ratios):
         print("(this build has no --bot: the game stays on its menu)")
     print(f"{'':34} {'FPS':>18} {'p50 ms':>16} {'p99 ms':>16} {'p99.9 ms':>16} {'CPU ms/frame':>18}")
     for width, height in ((540, 960), (1280, 720)):
-        subjects = {
-            f"bare loop + triangle {width}x{height}": runner.bare_window(width, height, "--triangle", "--frames",
-                                                                           str(frames)),
-            f"lanerunner {' '.join(play)} {width}x{height}": runner.game(*play, "--uncapped", "--window",
-                                                                         f"{width}x{height}", "--frames", str(frames)),
-        }
+        bare_name = f"bare loop + triangle {width}x{height}"
+        subjects = {bare_name: runner.bare_window(width, height, "--triangle", "--frames", str(frames))}
+        for quality in QUALITIES:
+            subjects[f"lanerunner {quality} {width}x{height}"] = runner.game(
+                *play, "--uncapped", "--quality", quality, "--window", f"{width}x{height}", "--frames", str(frames))
         results = take_turns(subjects, runs, lambda c: frame_figures(runner.run(c, frame_log=True)[1], warm_up))
         for name, samples in results.items():
             print(f"{name:34} {summary([s['fps'] for s in samples], '', 0):>18} "
                   f"{summary([s['p50'] for s in samples], '', 2):>16} {summary([s['p99'] for s in samples], '', 2):>16} "
                   f"{summary([s['p99.9'] for s in samples], '', 2):>16} {summary([s['cpu ms'] for s in samples], '', 2):>18}")
-        bare, game = (statistics.median(s["fps"] for s in samples) for samples in results.values())
-        ratios[f"fps {width}x{height}"] = game / bare
-        print(f"{'':34} in-game FPS / bare loop: {game / bare:.2f}x")
+        bare = statistics.median(s["fps"] for s in results[bare_name])
+        shares = []
+        for quality in QUALITIES:
+            game = statistics.median(s["fps"] for s in results[f"lanerunner {quality} {width}x{height}"])
+            ratios[f"fps {width}x{height} {quality}"] = game / bare
+            shares.append(f"{quality} {game / bare:.2f}x")
+        print(f"{'':34} in-game FPS / bare loop: {', '.join(shares)}")
 
 
-def cpu_at_cap(runner, runs, frames, ratios):
+def cpu_per_second(frames, skip, keep=None):
+    """CPU seconds per wall second over the frames of play after `skip` frames (the last `keep`)."""
+    steady = play_gaps(frames[skip:])
+    if keep:
+        steady = steady[-keep:]
+    if len(steady) < 2:
+        sys.exit("whole_program: too few frames logged")
+    return sum(gap[1] for gap in steady) / sum(gap[0] for gap in steady), len(steady) * 1000.0 / sum(
+        gap[0] for gap in steady)
+
+
+def battery(runner, runs, frames, ratios):
+    """CPU a second at the 60 cap in a window, scene by scene, against the bare loop at 60."""
     warm_up = max(60, frames // 10)
-    play = ["--bot"] if runner.has_bot else []
+    later = runner.later_start()
+    idle_frames = frames * 3  # the startup questions, the run to its first obstacle, then game over
     subjects = {
-        "bare loop + triangle at 60": runner.bare_window(540, 960, "--triangle", "--fps", "60", "--frames", str(frames)),
-        f"lanerunner {' '.join(play)} (its cap)": runner.game(*play, "--frames", str(frames)),
+        "bare loop + triangle at 60": (runner.bare_window(540, 960, "--triangle", "--fps", "60", "--frames",
+                                                          str(frames)), None),
+        "startup questions": (None, None),
+        "menu": ([runner.program, "--data-dir", later, "--frames", str(frames)], None),
+        "run (bot)": ([runner.program, "--data-dir", later, "--bot", "--frames", str(frames * 2)], frames),
+        "game over (--bot-idle)": ([runner.program, "--data-dir", later, "--bot-idle", "--frames",
+                                    str(idle_frames)], frames // 2),
     }
-    results = take_turns(subjects, runs, lambda c: frame_figures(runner.run(c, frame_log=True)[1], warm_up))
-    print(f"\nCPU a frame at the 60 FPS cap, 540x960, {frames} frames a run (the first {warm_up} left out), "
-          f"{runs} runs each: median [range]")
-    print(f"{'':34} {'CPU ms/frame':>18} {'FPS':>18} {'p99 ms':>16}")
+
+    def measure(entry):
+        command, keep = entry
+        if command is None:  # a first start each time
+            fresh = tempfile.mkdtemp(prefix="lanerunner-first-", dir=runner.data)
+            command = [runner.program, "--data-dir", fresh, "--frames", str(frames)]
+        return cpu_per_second(runner.run(command, frame_log=True)[1], warm_up, keep)
+
+    results = take_turns(subjects, runs, measure)
+    print(f"\nThe battery figure: CPU seconds a second at the 60 FPS cap in a window, 540x960, {runs} runs each "
+          "(the bot's run and the game over: their last frames): median [range]")
+    print(f"{'':34} {'CPU s/s':>18} {'FPS':>18} {'/ bare loop':>12}")
+    bare = statistics.median(s[0] for s in results["bare loop + triangle at 60"])
+    keys = {"startup questions": "cpu startup", "menu": "cpu menu", "run (bot)": "cpu run",
+            "game over (--bot-idle)": "cpu game over"}
     for name, samples in results.items():
-        print(f"{name:34} {summary([s['cpu ms'] for s in samples], '', 2):>18} "
-              f"{summary([s['fps'] for s in samples], '', 1):>18} {summary([s['p99'] for s in samples], '', 2):>16}")
-    bare, game = (statistics.median(s["cpu ms"] for s in samples) for samples in results.values())
-    ratios["cpu at cap"] = game / bare
-    print(f"{'':34} CPU a frame / bare loop: {game / bare:.2f}x")
+        cpu = statistics.median(s[0] for s in samples)
+        print(f"{name:34} {summary([s[0] for s in samples], '', 3):>18} {summary([s[1] for s in samples], '', 1):>18} "
+              f"{cpu / bare:11.2f}x")
+        if name in keys:
+            ratios[keys[name]] = cpu / bare
 
 
 def compiles_in_play(compiled, logged):
@@ -247,8 +317,8 @@ def hitches(runner, frames, ratios):
     if watch:
         extra.update(LD_PRELOAD=runner.jit_watch, LANERUNNER_JIT_LOG=jit_log)
     fresh = tempfile.mkdtemp(prefix="lanerunner-hitches-")
-    _, logged, _ = runner.run([runner.program, "--data-dir", fresh, *play, "--frames", str(frames)], frame_log=True,
-                              extra_env=extra)
+    _, logged, memory = runner.run([runner.program, "--data-dir", fresh, *play, "--frames", str(frames)],
+                                   frame_log=True, extra_env=extra)
     shutil.rmtree(fresh, ignore_errors=True)
     start = logged[0][0]
     steady = [gap for gap in play_gaps(logged) if gap[2] - start > 1.0]
@@ -261,6 +331,16 @@ def hitches(runner, frames, ratios):
           + (" (the worst: " + ", ".join(f"{gap[0]:.1f} ms at {gap[2] - start:.1f} s" for gap in slow[:5]) + ")"
              if slow else ""))
     ratios["hitches"] = len(slow)
+    scales = [frame[3] for frame in logged if len(frame) > 3 and not loading(frame)]
+    if scales:
+        shares = {scale: scales.count(scale) / len(scales) for scale in sorted(set(scales), reverse=True)}
+        print(f"automatic quality: settled on a render scale of {scales[-1]:.2f}; frames of play at each scale: "
+              + ", ".join(f"{scale:.2f} {share:.0%}" for scale, share in shares.items()))
+    triangle = ratios.get("memory triangle")
+    print(f"peak memory after the run: {memory:.1f} MB" + (f", {memory / triangle:.2f}x the bare window + triangle"
+                                                           if triangle else " (run the start section for the ratio)"))
+    if triangle:
+        ratios["peak memory 5 min"] = memory / triangle
     if not watch:
         print(f"(no {runner.jit_watch}: build the target jitwatch to count the shader compiles)")
         return
@@ -342,7 +422,7 @@ def main():
         if "fps" in sections:
             frame_rates(runner, runs, uncapped_frames, ratios)
         if "cap" in sections:
-            cpu_at_cap(runner, runs, capped_frames, ratios)
+            battery(runner, runs, capped_frames, ratios)
         if "hitches" in sections:
             hitches(runner, hitch_frames, ratios)
         if "callgrind" in sections:

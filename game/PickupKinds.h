@@ -20,6 +20,11 @@ namespace game {
 // templates and the segments that place them agree on it).
 inline constexpr float kPickupMiddleHeight = 0.6f;
 
+// A pickup model may hold a far look beside its main mesh, in a node of this name: fewer triangles,
+// drawn instead from kPickupFarFrom metres on, where a street shows dozens of coins a few pixels wide.
+inline constexpr std::string_view kPickupFarNode = "Far";
+inline constexpr float kPickupFarFrom = 30;
+
 enum class PickupRole {
     Coin,
     Item,    // one of the 23 collectible items, counted by its mission

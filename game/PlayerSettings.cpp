@@ -5,6 +5,7 @@
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/PreferencesService.h"
 
@@ -20,6 +21,7 @@ constexpr std::string_view kEffectsVolume = "settings.effectsVolume";
 constexpr std::string_view kFullscreen = "settings.fullscreen";
 constexpr std::string_view kVsync = "settings.vsync";
 constexpr std::string_view kReducedMotion = "settings.reducedMotion";
+constexpr std::string_view kQuality = "settings.quality";
 constexpr std::string_view kKeyLeft = "settings.keyLeft";
 constexpr std::string_view kKeyRight = "settings.keyRight";
 constexpr std::string_view kKeyUp = "settings.keyUp";
@@ -35,7 +37,49 @@ bool switchOr(const engine::Preferences& preferences, std::string_view name, boo
     return value == 0 || value == 1 ? value == 1 : fallback;
 }
 
+constexpr Quality kQualities[] = {Quality::Auto, Quality::High, Quality::Medium, Quality::Low};
+
+Quality qualityOr(const engine::Preferences& preferences, Quality fallback) {
+    const int value = preferences.getInt(kQuality, static_cast<int>(fallback));
+    return value >= 0 && value <= static_cast<int>(Quality::Low) ? static_cast<Quality>(value) : fallback;
+}
+
 } // namespace
+
+float PlayerSettings::renderScaleOf(Quality quality) {
+    switch (quality) {
+    case Quality::Medium: return 0.75f;
+    case Quality::Low: return 0.5f;
+    default: return 1.0f;
+    }
+}
+
+const char* PlayerSettings::nameOf(Quality quality) {
+    switch (quality) {
+    case Quality::High: return "high";
+    case Quality::Medium: return "medium";
+    case Quality::Low: return "low";
+    default: return "auto";
+    }
+}
+
+std::optional<Quality> PlayerSettings::qualityNamed(std::string_view name) {
+    for (Quality q : kQualities) {
+        if (name == nameOf(q)) return q;
+    }
+    return std::nullopt;
+}
+
+void PlayerSettings::applyQuality(Quality quality, engine::World& world) {
+    auto* renderer = world.system<engine::Renderer>();
+    if (!renderer) return;
+    if (quality != Quality::Auto) {
+        renderer->setRenderScale(renderScaleOf(quality));
+    } else if (!renderer->choosingRenderScale()) {
+        renderer->chooseRenderScale(
+            {renderScaleOf(Quality::High), renderScaleOf(Quality::Medium), renderScaleOf(Quality::Low)});
+    }
+}
 
 bool PlayerSettings::usableKeyMap(const KeyMap& keys) {
     std::set<std::string_view> seen;
@@ -55,6 +99,7 @@ PlayerSettings PlayerSettings::load(const engine::Preferences& preferences) {
     settings.fullscreen = switchOr(preferences, kFullscreen, settings.fullscreen);
     settings.vsync = switchOr(preferences, kVsync, settings.vsync);
     settings.reducedMotion = switchOr(preferences, kReducedMotion, settings.reducedMotion);
+    settings.quality = qualityOr(preferences, settings.quality);
     const KeyMap stored{
         preferences.getString(kKeyLeft, settings.keys.left), preferences.getString(kKeyRight, settings.keys.right),
         preferences.getString(kKeyUp, settings.keys.up), preferences.getString(kKeyDown, settings.keys.down)};
@@ -74,6 +119,7 @@ void PlayerSettings::save(engine::Preferences& preferences) const {
     preferences.setInt(kFullscreen, fullscreen ? 1 : 0);
     preferences.setInt(kVsync, vsync ? 1 : 0);
     preferences.setInt(kReducedMotion, reducedMotion ? 1 : 0);
+    preferences.setInt(kQuality, static_cast<int>(quality));
     preferences.setString(kKeyLeft, keys.left);
     preferences.setString(kKeyRight, keys.right);
     preferences.setString(kKeyUp, keys.up);
@@ -90,6 +136,7 @@ void PlayerSettings::apply(engine::World& world) const {
         display->setFullscreen(fullscreen);
         display->setPlayerVSync(vsync);
     }
+    applyQuality(quality, world);
     if (auto* actions = world.system<ActionMap>()) actions->setKeyMap(keys);
 }
 

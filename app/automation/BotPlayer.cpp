@@ -20,6 +20,7 @@
 #include <chrono>
 
 #include <array>
+#include <string_view>
 
 namespace lanerunner {
 
@@ -41,7 +42,7 @@ void BotPlayer::onRender(engine::World& world) {
     }
     auto* controller = world.findComponent<game::Controller>();
     if (controller && !game::Controller::iDie) {
-        play(world);
+        if (steers_) play(world);
     } else if (!answerFlow(world)) {
         pressButtons(world);
     }
@@ -96,6 +97,8 @@ void BotPlayer::pressButtons(engine::World& world) {
         bool onward = false;
         const auto* button = object.getComponent<engine::Button>();
         for (const char* name : kOnwardButtons) {
+            const bool restart = std::string_view(name) == "isRestart";
+            if (restart && !steers_) continue;
             onward = onward || object.name() == name || (button && button->operation == name);
         }
         if (onward && press(world, object)) return;

@@ -20,6 +20,9 @@ namespace lanerunner {
 class BotPlayer : public engine::System {
 public:
     void setOn(bool on) { on_ = on; }
+    // Off: it answers the startup flow and presses Play but neither steers nor restarts, so a run
+    // ends at its first obstacle and stays on the game-over screen (to measure that screen).
+    void setSteers(bool steers) { steers_ = steers; }
     bool on() const { return on_; }
     int swipesMade() const { return swipes_; }
     int buttonsPressed() const { return presses_; }
@@ -34,6 +37,7 @@ private:
     bool press(engine::World& world, engine::SceneObject& object);
 
     bool on_ = false;
+    bool steers_ = true;
     int swipes_ = 0;
     int presses_ = 0;
     std::optional<glm::vec2> held_; // a press made last frame, released this frame

@@ -6,12 +6,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
+#include "game/PlayerSettings.h"
 
 #include <stdexcept>
 
 namespace lanerunner {
 
-ScriptPictures::ScriptPictures(int width, int height) : width_(width), height_(height) {}
+ScriptPictures::ScriptPictures(int width, int height, std::optional<std::string> quality)
+    : width_(width), height_(height), quality_(std::move(quality)) {}
 
 ScriptPictures::~ScriptPictures() = default;
 
@@ -26,6 +28,8 @@ std::optional<std::string> ScriptPictures::take(engine::World& world, const std:
             const auto* content = world.system<engine::ContentFolder>();
             if (!content) throw std::runtime_error("pictures need the world's content folder, for the shaders");
             renderer_ = &world.addSystem<engine::Renderer>(*window_, *content / "shaders");
+            const auto named = quality_ ? game::PlayerSettings::qualityNamed(*quality_) : std::nullopt;
+            game::PlayerSettings::applyQuality(named.value_or(game::PlayerSettings::of(world).quality), world);
         }
         // The UI hands its drawing to the renderer once it has seen it, which the next frame would do.
         if (auto* ui = world.system<engine::UiSystem>()) ui->onRender(world);

@@ -17,7 +17,8 @@ namespace lanerunner {
 
 class ScriptPictures {
 public:
-    ScriptPictures(int width, int height);
+    // `quality`: the 3D scene's ("auto", "high", ...); none: the player's setting.
+    ScriptPictures(int width, int height, std::optional<std::string> quality = std::nullopt);
     ~ScriptPictures();
     ScriptPictures(const ScriptPictures&) = delete;
     ScriptPictures& operator=(const ScriptPictures&) = delete;
@@ -29,6 +30,7 @@ public:
 private:
     int width_;
     int height_;
+    std::optional<std::string> quality_;
     std::unique_ptr<engine::Window> window_;
     engine::Renderer* renderer_ = nullptr;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // For the whole-program figures: the wall-clock and process CPU time of every presented frame, kept in
-// memory while the program runs and written as one "wall cpu loading" line per frame at the end (seconds,
-// and 1 for a frame that belonged to a scene's loading, 0 for the others).
+// memory while the program runs and written as one "wall cpu loading scale" line per frame at the end
+// (seconds; 1 for a frame that belonged to a scene's loading, 0 for the others; the share of the
+// window's size the 3D scene was drawn at).
 // Off unless LANERUNNER_FRAME_LOG names the file. Header-only and free of our other code, so the bare
 // reference window uses it too and both programs pay the same for it.
 #include <cstdio>
@@ -21,9 +22,9 @@ public:
 
     bool enabled() const { return path_ != nullptr; }
 
-    void frameShown(bool loading = false) {
+    void frameShown(bool loading = false, float scale = 1.0f) {
         if (!path_) return;
-        times_.push_back({seconds(CLOCK_MONOTONIC), seconds(CLOCK_PROCESS_CPUTIME_ID), loading});
+        times_.push_back({seconds(CLOCK_MONOTONIC), seconds(CLOCK_PROCESS_CPUTIME_ID), loading, scale});
     }
 
     // Returns false when the file cannot be written.
@@ -31,7 +32,9 @@ public:
         if (!path_) return true;
         std::FILE* file = std::fopen(path_, "w");
         if (!file) return false;
-        for (const Times& t : times_) std::fprintf(file, "%.6f %.6f %d\n", t.wall, t.cpu, t.loading ? 1 : 0);
+        for (const Times& t : times_) {
+            std::fprintf(file, "%.6f %.6f %d %.2f\n", t.wall, t.cpu, t.loading ? 1 : 0, static_cast<double>(t.scale));
+        }
         return std::fclose(file) == 0;
     }
 
@@ -40,6 +43,7 @@ private:
         double wall;
         double cpu;
         bool loading;
+        float scale;
     };
     static double seconds(clockid_t clock) {
         timespec now{};

@@ -2,13 +2,16 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/GpuGarbage.h"
 #include "engine/render/GpuUpload.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayPass.h"
+#include "engine/render/RenderScaleChooser.h"
 #include "engine/render/SceneStill.h"
+#include "engine/render/SceneTarget.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
 #include "engine/render/ViewVolume.h"
@@ -18,6 +21,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -36,6 +40,7 @@ Renderer::~Renderer() {
     programs_.clear();
     texturedPrograms_.clear();
     overlayPass_.reset();
+    sceneTarget_.reset();
     glDeleteBuffers(1, &instanceBuffer_);
     GpuGarbage::endGeneration();
 }
@@ -45,6 +50,40 @@ int Renderer::addOverlayPainter(OverlayPainter painter) { return painters_.add(s
 void Renderer::removeOverlayPainter(int id) { painters_.remove(id); }
 
 glm::ivec2 Renderer::screenSize() const { return window_.drawableSize(); }
+
+void Renderer::setRenderScale(float scale) {
+    chooser_.reset();
+    scale_ = std::clamp(scale, 0.1f, 1.0f);
+}
+
+float Renderer::renderScale() const { return chooser_ ? chooser_->scale() : scale_; }
+
+void Renderer::chooseRenderScale(std::vector<float> scales) {
+    chooser_ = std::make_unique<RenderScaleChooser>(std::move(scales));
+    measuring_ = false;
+}
+
+namespace {
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+void Renderer::setRenderScaleMeasuring(bool measuring) {
+    if (chooser_ && measuring && !measuring_) chooser_->restart(secondsNow());
+    measuring_ = measuring;
+}
+
+void Renderer::measureFrame(World& world) {
+    if (!chooser_ || !measuring_) return;
+    const double work = window_.lastFrameWork();
+    if (work <= 0) return;
+    const auto* display = world.system<Display>();
+    const int framesPerSecond = display && display->targetFrameRate() > 0 ? display->targetFrameRate() : 60;
+    chooser_->frame(work, 1.0 / framesPerSecond, secondsNow());
+}
 
 const ShaderProgram* Renderer::program(const std::string& name, bool textured, Log& log) {
     auto& programs = textured ? texturedPrograms_ : programs_;
@@ -73,6 +112,7 @@ void Renderer::onRender(World& world) {
         return;
     }
     gpu::collectGarbage();
+    measureFrame(world);
     const glm::ivec2 size = window_.drawableSize();
     glViewport(0, 0, size.x, size.y);
     // The overlay is filled first: a veil over the whole screen darkens the 3D picture as it is drawn
@@ -82,17 +122,39 @@ void Renderer::onRender(World& world) {
     const Camera* camera = world.findComponent<Camera>();
     // Under a still the 3D picture is the first of the overlay, dimmed by a veil like the rest of it.
     const bool still = keepStill(world, camera, size);
-    if (still) addStillUnder(overlay_, size);
+    if (still) addPictureUnder(overlay_, still_.get(), size);
+    // Below full size the 3D picture is the first of the overlay too.
+    const Texture* scaled = still ? nullptr : drawScaledScene(world, camera, size);
+    if (scaled) addPictureUnder(overlay_, scaled, size);
     const std::optional<OverlayBatch::Veil> veil = overlay_.findVeil(size);
     sceneDim_ = veil ? 1.0f - veil->alpha : 1.0f;
-    if (!still) drawScene(world, camera, size);
+    if (!still && !scaled) drawScene(world, camera, size, size);
     stats_.drawCalls += overlayPass_->draw(
         overlay_, size, [&](const std::string& name, bool textured) { return program(name, textured, world.log()); },
         [&](const Texture* texture) { return textureHandle(texture); }, veil);
     overlay_.clear();
 }
 
-void Renderer::drawScene(World& world, const Camera* camera, glm::ivec2 size) {
+// Into a target a share of the window's size, undimmed: shown under the overlay, whose veil dims it.
+// Null at full size.
+const Texture* Renderer::drawScaledScene(World& world, const Camera* camera, glm::ivec2 size) {
+    const float scale = renderScale();
+    if (scale >= 1.0f || size.x <= 0 || size.y <= 0) {
+        sceneTarget_.reset();
+        return nullptr;
+    }
+    const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(glm::vec2(size) * scale)), glm::ivec2(1));
+    if (!sceneTarget_) sceneTarget_ = std::make_unique<SceneTarget>();
+    sceneTarget_->bind(scaled);
+    sceneDim_ = 1.0f;
+    drawScene(world, camera, scaled, size);
+    SceneTarget::unbind(size);
+    // Every pixel is covered; the clear spares the rasteriser reading last frame's back buffer.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return sceneTarget_->picture();
+}
+
+void Renderer::drawScene(World& world, const Camera* camera, glm::ivec2 size, glm::ivec2 windowSize) {
     if (camera && !camera->isActiveAndEnabled()) {
         camera = nullptr;
         for (Camera* c : world.findComponents<Camera>()) {
@@ -107,7 +169,8 @@ void Renderer::drawScene(World& world, const Camera* camera, glm::ivec2 size) {
     glClearColor(sky.r * sceneDim_, sky.g * sceneDim_, sky.b * sceneDim_, sky.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera || size.x <= 0 || size.y <= 0) return;
-    const glm::mat4 projection = camera->projection(static_cast<float>(size.x) / static_cast<float>(size.y));
+    const glm::mat4 projection =
+        camera->projection(static_cast<float>(windowSize.x) / static_cast<float>(windowSize.y));
     collect(world, *camera, projection);
     drawItems(*camera, projection);
 }
@@ -313,13 +376,22 @@ void Renderer::drawWarmUp(World& world, glm::ivec2 size) {
     for (const auto& m : what.materials) materials.push_back(m.get());
     for (MeshRenderer* r : world.findComponents<MeshRenderer>(true)) materials.push_back(r->material.get());
     drawWarmUpScene(world, materials);
+    // Another target, another format: the same specks again there, and its picture as the overlay
+    // shows it (a size of neither side a power of two, as in play).
+    SceneTarget target;
+    if (what.scaled) {
+        target.bind({3, 3});
+        drawWarmUpScene(world, materials);
+        SceneTarget::unbind(size);
+    }
     std::vector<const Texture*> textures{nullptr};
+    if (what.scaled) textures.push_back(target.picture());
     for (const auto& t : what.overlayTextures) textures.push_back(t.get());
     for (const OverlayRun& run : overlay_.runs()) textures.push_back(run.texture);
     std::vector<const Material*> overlayMaterials{nullptr};
     for (const auto& m : what.overlayMaterials) overlayMaterials.push_back(m.get());
     for (const OverlayRun& run : overlay_.runs()) overlayMaterials.push_back(run.material);
-    drawWarmUpOverlay(world, overlayMaterials, oneOfEachKind(textures), what.still, size);
+    drawWarmUpOverlay(world, overlayMaterials, oneOfEachKind(textures), what.still, target.picture(), size);
     stats_ = stats;
 }
 
@@ -363,7 +435,8 @@ void Renderer::drawWarmUpScene(World& world, const std::vector<const Material*>&
 // A pixel in the bottom-left corner for each overlay material with each kind of texture, and a
 // still taken and drawn if one may show, through the overlay pass.
 void Renderer::drawWarmUpOverlay(World& world, const std::vector<const Material*>& materials,
-                                 const std::vector<const Texture*>& textures, bool still, glm::ivec2 size) {
+                                 const std::vector<const Texture*>& textures, bool still, const Texture* scaled,
+                                 glm::ivec2 size) {
     OverlayBatch specks;
     const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -380,9 +453,11 @@ void Renderer::drawWarmUpOverlay(World& world, const std::vector<const Material*
     const float side = std::sqrt(OverlayBatch::kOpaqueArea);
     const glm::vec2 large[4] = {{0, 0}, {side, 0}, {side, side}, {0, side}};
     specks.addQuad(nullptr, nullptr, large, uvs, glm::vec4(1.0f));
+    // The scaled scene's picture is drawn opaque and filtered: a speck of it so.
+    if (scaled) specks.addQuadUnder(scaled, corners, uvs, glm::vec4(1.0f));
     const bool held = still_ != nullptr;
     if (!held && stills_ && still) takeStill(size);
-    if (still_) addStillUnder(specks, size);
+    if (still_) addPictureUnder(specks, still_.get(), size);
     overlayPass_->draw(
         specks, size, [&](const std::string& name, bool textured) { return program(name, textured, world.log()); },
         [&](const Texture* texture) { return textureHandle(texture); });
@@ -399,7 +474,17 @@ bool Renderer::keepStill(World& world, const Camera* camera, glm::ivec2 size) {
     if (!wanted) return false;
     if (!still_) {
         sceneDim_ = 1.0f;
-        drawScene(world, camera, size);
+        if (const Texture* scaled = drawScaledScene(world, camera, size)) {
+            // Stretched over the window once, then copied like a picture drawn at full size.
+            OverlayBatch picture;
+            addPictureUnder(picture, scaled, size);
+            overlayPass_->draw(
+                picture, size,
+                [&](const std::string& name, bool textured) { return program(name, textured, world.log()); },
+                [&](const Texture* texture) { return textureHandle(texture); });
+        } else {
+            drawScene(world, camera, size, size);
+        }
         takeStill(size);
     }
     return true;
@@ -422,12 +507,12 @@ void Renderer::takeStill(glm::ivec2 size) {
     still_->setGpuHandle(handle, still_->version());
 }
 
-void Renderer::addStillUnder(OverlayBatch& batch, glm::ivec2 size) const {
+void Renderer::addPictureUnder(OverlayBatch& batch, const Texture* picture, glm::ivec2 size) {
     const glm::vec2 s(size);
     const glm::vec2 corners[4] = {{0, 0}, {s.x, 0}, {s.x, s.y}, {0, s.y}};
     // The copy's first row is the bottom of the screen.
     const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    batch.addQuadUnder(still_.get(), corners, uvs, glm::vec4(1.0f));
+    batch.addQuadUnder(picture, corners, uvs, glm::vec4(1.0f));
 }
 
 } // namespace engine

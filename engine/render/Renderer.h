@@ -28,6 +28,8 @@ class Log;
 class Material;
 class Mesh;
 class OverlayPass;
+class RenderScaleChooser;
+class SceneTarget;
 class ShaderProgram;
 class Texture;
 class Window;
@@ -38,6 +40,7 @@ struct RenderWarmUp {
     std::vector<std::shared_ptr<const Texture>> overlayTextures;   // by the overlay (UI pictures, glyph pages)
     std::vector<std::shared_ptr<const Material>> overlayMaterials; // besides the overlay's own
     bool still = false;                                            // a SceneStill may show
+    bool scaled = false; // the 3D scene may be drawn at a render scale below 1 (into another target)
 };
 
 struct RenderStats {
@@ -86,6 +89,19 @@ public:
     void setStills(bool stills) { stills_ = stills; }
     bool holdsStill() const { return still_ != nullptr; }
 
+    // The share of the window's width and height the 3D scene is drawn at, then stretched over the
+    // window with filtering; the overlay is always drawn at full size. 1 (the default) draws into the
+    // window itself. Setting a scale ends choosing one.
+    void setRenderScale(float scale);
+    float renderScale() const;
+    // Chooses the scale from `scales` (highest first) by what drawn frames cost against the
+    // Display's frame budget (RenderScaleChooser), while measuring is on.
+    void chooseRenderScale(std::vector<float> scales);
+    bool choosingRenderScale() const { return chooser_ != nullptr; }
+    // Play goes on (on) or stops (off); each start of measuring begins a new look, its first second
+    // left out.
+    void setRenderScaleMeasuring(bool measuring);
+
     // One directional light for the lit shaders, in world space.
     glm::vec3 lightDirection = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.55f)); // where the light goes
     glm::vec3 lightColor{0.75f};
@@ -103,7 +119,10 @@ private:
     const ShaderProgram* program(const std::string& name, bool textured, Log& log);
     unsigned textureHandle(const Texture* texture);
     void collect(World& world, const Camera& camera, const glm::mat4& projection);
-    void drawScene(World& world, const Camera* camera, glm::ivec2 size);
+    // Into the current target of `size` pixels, shaped for the window's.
+    void drawScene(World& world, const Camera* camera, glm::ivec2 size, glm::ivec2 windowSize);
+    const Texture* drawScaledScene(World& world, const Camera* camera, glm::ivec2 size);
+    void measureFrame(World& world);
     void drawItems(const Camera& camera, const glm::mat4& projection);
     void bindFrameUniforms(const ShaderProgram& program, const Camera& camera, const glm::mat4& projection) const;
     void beginScenePass();
@@ -112,10 +131,11 @@ private:
     void drawWarmUp(World& world, glm::ivec2 size);
     void drawWarmUpScene(World& world, const std::vector<const Material*>& materials);
     void drawWarmUpOverlay(World& world, const std::vector<const Material*>& materials,
-                           const std::vector<const Texture*>& textures, bool still, glm::ivec2 size);
+                           const std::vector<const Texture*>& textures, bool still, const Texture* scaled,
+                           glm::ivec2 size);
     bool keepStill(World& world, const Camera* camera, glm::ivec2 size);
     void takeStill(glm::ivec2 size);
-    void addStillUnder(OverlayBatch& batch, glm::ivec2 size) const;
+    static void addPictureUnder(OverlayBatch& batch, const Texture* picture, glm::ivec2 size);
 
     Window& window_;
     std::filesystem::path shaderFolder_;
@@ -140,6 +160,10 @@ private:
     bool stills_ = true;
     std::shared_ptr<Texture> still_; // the 3D picture under a shown SceneStill, undimmed
     RenderStats stats_;
+    float scale_ = 1.0f;
+    std::unique_ptr<SceneTarget> sceneTarget_; // the 3D scene below full size
+    std::unique_ptr<RenderScaleChooser> chooser_;
+    bool measuring_ = false;
 };
 
 } // namespace engine

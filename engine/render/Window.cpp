@@ -140,7 +140,34 @@ void Window::present(const Display& display) {
     // software driver would keep every frame's queued work, and the buffers it reads, piling up.
     // Waiting here, as a real swap does, keeps memory flat.
     if (swapDoesNotWait_) glFinish();
+    if (offscreen_) return; // no pacing, and no frame cost anyone chooses by
+    const auto swapped = std::chrono::steady_clock::now();
+    // A swap that waits for the display's refresh hides what the frame cost: unknown then.
+    const bool waited = pacing.vSyncCount > 0 && swapWatch_.swapWaits();
+    if (frameBegan_ != std::chrono::steady_clock::time_point{}) {
+        lastFrameWork_ = waited ? 0.0 : std::chrono::duration<double>(swapped - frameBegan_).count();
+    }
     if (pacing.vSyncCount == 0) paceTo(pacing.targetFrameRate);
+    if (pacing.vSyncCount > 0) watchSync(pacing.vSyncCount);
+    frameBegan_ = std::chrono::steady_clock::now();
+}
+
+void Window::watchSync(int vSyncCount) {
+    using clock = std::chrono::steady_clock;
+    const int framesPerSecond = std::max(refreshRate() / vSyncCount, 1);
+    const auto now = clock::now();
+    swapWatch_.presented(std::chrono::duration<double>(now - lastPresent_).count(), 1.0 / framesPerSecond);
+    if (!swapWatch_.swapWaits()) paceTo(framesPerSecond);
+    lastPresent_ = clock::now();
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        return mode.refresh_rate;
+    }
+    return 60; // unknown, as on a virtual X server
 }
 
 FramePacing Window::pacingFor(const Display& display) const {
@@ -158,6 +185,7 @@ void Window::showBlank() {
 void Window::applySwapInterval(int vSyncCount) {
     if (vSyncCount == appliedVSync_) return;
     appliedVSync_ = vSyncCount;
+    swapWatch_.reset();
     SDL_GL_SetSwapInterval(vSyncCount);
 }
 

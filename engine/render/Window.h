@@ -3,6 +3,8 @@
 // headless screenshot path: there it opens on SDL's offscreen driver, so Mesa draws in software
 // and nothing shows. Events are pumped here and handed to the input system when it exists. The first
 // window of the process picks the video driver (offscreen or not) for every later one.
+#include "engine/render/SwapWatch.h"
+
 #include <glm/glm.hpp>
 
 #include <chrono>
@@ -59,10 +61,15 @@ public:
     void requestQuit() { quitRequested_ = true; }
 
     // Shows the drawn frame, then waits as the Display's vertical sync / target frame rate ask
-    // (no waiting offscreen or uncapped, where runs go as fast as they can).
+    // (no waiting offscreen or uncapped, where runs go as fast as they can). Where the swap turns
+    // out not to wait for a sync it was asked for, the loop paces itself to the display's refresh.
     void present(const Display& display);
     // What present() applies for these Display settings: none offscreen or uncapped.
     FramePacing pacingFor(const Display& display) const;
+
+    // The wall seconds the last presented frame took before any waiting for the pace: from the end
+    // of the present before it to the end of its swap (0 before the second frame).
+    double lastFrameWork() const { return lastFrameWork_; }
 
     // Presents a frame of plain black, for the moment before the first real frame is ready.
     void showBlank();
@@ -76,6 +83,8 @@ private:
     void handle(const SDL_Event& event, World& world);
     void applySwapInterval(int vSyncCount);
     void paceTo(int framesPerSecond);
+    void watchSync(int vSyncCount);
+    int refreshRate() const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -86,6 +95,10 @@ private:
     bool quitRequested_ = false;
     int appliedVSync_ = -1;
     std::chrono::steady_clock::time_point nextFrameDue_{};
+    std::chrono::steady_clock::time_point lastPresent_{};
+    SwapWatch swapWatch_;
+    std::chrono::steady_clock::time_point frameBegan_{};
+    double lastFrameWork_ = 0;
 };
 
 } // namespace engine

@@ -146,6 +146,9 @@ ModelLibrary ModelLibrary::load(const fs::path& folder, const std::vector<std::s
                                                     : blocks::material(glm::vec4(1.0f));
                 break;
             }
+            for (const engine::ModelNode& node : model.file.nodes) {
+                if (node.name == kPickupFarNode && !node.parts.empty()) model.farMesh_ = node.parts.front().mesh;
+            }
             loaded->models.emplace(name, std::move(model));
         } else if (read[i].picture) {
             // The pictures models name are read with them; these are the game's own.
@@ -229,7 +232,12 @@ engine::SceneObject& ModelLibrary::place(engine::World& world, std::string_view 
 
 engine::MeshRenderer& ModelLibrary::draw(engine::SceneObject& object, std::string_view name) const {
     const Model& m = model(name);
-    return object.addComponent<engine::MeshRenderer>(m.mesh(), m.material());
+    auto& drawn = object.addComponent<engine::MeshRenderer>(m.mesh(), m.material());
+    if (m.farMesh()) {
+        drawn.farMesh = m.farMesh();
+        drawn.farFrom = kPickupFarFrom;
+    }
+    return drawn;
 }
 
 const ModelLibrary& models(const engine::World& world) {

@@ -44,11 +44,14 @@ public:
         // The first mesh of the model, for models of one mesh; with the material it is drawn with.
         const std::shared_ptr<engine::Mesh>& mesh() const { return mainMesh_; }
         const std::shared_ptr<engine::Material>& material() const { return mainMaterial_; }
+        // Its far look (a node named kPickupFarNode), drawn instead from kPickupFarFrom on; may be null.
+        const std::shared_ptr<engine::Mesh>& farMesh() const { return farMesh_; }
 
     private:
         friend class ModelLibrary;
         std::shared_ptr<engine::Mesh> mainMesh_;
         std::shared_ptr<engine::Material> mainMaterial_;
+        std::shared_ptr<engine::Mesh> farMesh_;
     };
 
     // Reads every model and picture below `folder`; throws engine::ModelFileError with one line

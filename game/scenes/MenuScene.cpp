@@ -6,6 +6,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/ContentNames.h"
 #include "game/language/LanguageFonts.h"
 #include "game/look/UiParts.h"
@@ -69,6 +70,7 @@ void buildMenuScene(engine::World& world) {
         services.addComponent<AppInitManager>();
         world.keepAcrossLoads(services);
     }
+    if (auto* renderer = world.system<engine::Renderer>()) renderer->setRenderScaleMeasuring(false); // not play
     warmUpRenderer(world, SceneLooks::World); // the first scene after the startup questions: its first frame is loading
 }
 

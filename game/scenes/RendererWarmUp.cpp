@@ -39,6 +39,8 @@ void warmUpRenderer(engine::World& world, SceneLooks looks) {
     engine::RenderWarmUp what;
     const ModelLibrary& library = models(world);
     what.still = looks == SceneLooks::Run;
+    what.scaled =
+        looks != SceneLooks::OverlayOnly && (renderer->choosingRenderScale() || renderer->renderScale() < 1.0f);
     if (looks != SceneLooks::OverlayOnly) addWorldMaterials(world, library, what);
     for (const auto& t : library.allPictures()) what.overlayTextures.push_back(t);
     for (engine::Image* image : world.findComponents<engine::Image>(true)) {

@@ -1,6 +1,7 @@
 #include "game/scenes/RunScene.h"
 
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
 #include "game/language/LanguageFonts.h"
 #include "game/run/GameControll.h"
 #include "game/runner/Controller.h"
@@ -87,7 +88,11 @@ std::vector<engine::World::SceneBuilder> runSceneSteps(TrackBuilder track) {
         // 8.
         [](engine::World& world) { buildWorldBending(world); },
         // 9.
-        [](engine::World& world) { warmUpRenderer(world, SceneLooks::Run); },
+        [](engine::World& world) {
+            warmUpRenderer(world, SceneLooks::Run);
+            // An automatic quality looks at the run's frames, from its second second on.
+            if (auto* renderer = world.system<engine::Renderer>()) renderer->setRenderScaleMeasuring(true);
+        },
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiRect.h"
 #include "game/language/LanguageFonts.h"
 #include "game/look/UiParts.h"
@@ -42,6 +43,7 @@ void buildStartupScene(engine::World& world, std::shared_ptr<const Overture::OVT
     Overture::useGameDialogs(world, viewer);
 
     ovt.addComponent<Overture::OVT_Scene>().ovtManager = &manager;
+    if (auto* renderer = world.system<engine::Renderer>()) renderer->setRenderScaleMeasuring(false); // not play
     warmUpRenderer(world, SceneLooks::OverlayOnly); // the first scene: its first frame is a loading pause already
 }
 

@@ -100,6 +100,12 @@ void SettingsScreen::SwitchMotion() {
     store();
 }
 
+void SettingsScreen::NextQuality() {
+    const int next = (static_cast<int>(settings().quality) + 1) % (static_cast<int>(Quality::Low) + 1);
+    settings().quality = static_cast<Quality>(next);
+    store();
+}
+
 void SettingsScreen::NextKeys() {
     const auto maps = keyMaps();
     const auto at = std::find(maps.begin(), maps.end(), settings().keys);
@@ -127,12 +133,13 @@ void SettingsScreen::refresh() {
     set(windowCaption, ui::key(s.fullscreen ? "settings.display_fullscreen" : "settings.display_window"));
     set(vsyncCaption, ui::key(s.vsync ? "settings.vsync_on" : "settings.vsync_off"));
     set(motionCaption, ui::key(s.reducedMotion ? "settings.motion_on" : "settings.motion_off"));
+    set(qualityCaption, ui::key(std::string("settings.quality_") + PlayerSettings::nameOf(s.quality)));
     set(keysCaption, ui::key("settings.keys", {s.keys.up, s.keys.left, s.keys.down, s.keys.right}));
 }
 
 SettingsScreen& buildSettingsScreen(engine::World& world, engine::SceneObject& canvas) {
     engine::SceneObject& shade = ui::overlay(world, "SettingsPanel", canvas, kDim);
-    engine::SceneObject& box = ui::panel(world, "SettingsBox", shade, {kCentre, {0, 0}, {940, 1640}}, kPanel);
+    engine::SceneObject& box = ui::panel(world, "SettingsBox", shade, {kCentre, {0, 0}, {940, 1805}}, kPanel);
     auto& screen = world.createObject("SettingsScreen", &canvas).addComponent<SettingsScreen>();
     screen.panel = &shade;
     ui::label(world, "SettingsTitle", box, {kTop, {0, -50}, {860, 130}}, ui::key("settings.title"), 96);
@@ -164,6 +171,7 @@ SettingsScreen& buildSettingsScreen(engine::World& world, engine::SceneObject& c
     screen.windowCaption = row("SwitchWindow", &SettingsScreen::SwitchWindow, kBlue);
     screen.vsyncCaption = row("SwitchVsync", &SettingsScreen::SwitchVsync, kBlue);
     screen.motionCaption = row("SwitchMotion", &SettingsScreen::SwitchMotion, kBlue);
+    screen.qualityCaption = row("NextQuality", &SettingsScreen::NextQuality, kBlue);
     ui::label(world, "KeysTitle", box, {kTop, {0, y + 10}, {760, 70}}, ui::key("settings.keys_title"), 50);
     y -= 70;
     screen.keysCaption = row("NextKeys", &SettingsScreen::NextKeys, kGrey);

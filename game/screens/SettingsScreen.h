@@ -1,8 +1,8 @@
 #pragma once
 // The player's settings, over the menu or the pause panel: the sound switch (the protected "Mute",
 // so the sound rules of the menu and the run hold), the music and effects volumes, fullscreen or
-// window, vertical sync, reduced motion and the keys that steer. Every change is saved to the plain
-// preferences at once and applied to the running game.
+// window, vertical sync, reduced motion, the picture's quality and the keys that steer. Every change is saved to the
+// plain preferences at once and applied to the running game.
 #include "engine/core/Component.h"
 #include "game/PlayerSettings.h"
 #include "game/look/UiParts.h"
@@ -35,6 +35,7 @@ public:
     engine::TextLabel* windowCaption = nullptr;
     engine::TextLabel* vsyncCaption = nullptr;
     engine::TextLabel* motionCaption = nullptr;
+    engine::TextLabel* qualityCaption = nullptr;
     engine::TextLabel* keysCaption = nullptr;
     std::function<void()> soundChanged; // the menu's own sound buttons follow the switch
 
@@ -53,6 +54,7 @@ public:
     void SwitchWindow();
     void SwitchVsync();
     void SwitchMotion();
+    void NextQuality(); // Auto, High, Medium, Low, Auto, ...
     void NextKeys();
 
     static std::string keysText(const KeyMap& keys);

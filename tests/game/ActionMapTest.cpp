@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/storage/MemoryPreferences.h"
 
+#include "tests/engine/render/OffscreenView.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -93,6 +95,7 @@ TEST(PlayerSettings, RoundTripThroughThePlainStore) {
     changed.fullscreen = true;
     changed.vsync = true;
     changed.reducedMotion = true;
+    changed.quality = Quality::Low;
     changed.keys = {"J", "L", "I", "K"};
     changed.save(store);
     EXPECT_EQ(PlayerSettings::load(store), changed);
@@ -114,6 +117,9 @@ TEST(PlayerSettings, UnusableEntriesReadAsTheirDefaults) {
         {"settings.fullscreen", 2},
         {"settings.vsync", -1},
         {"settings.reducedMotion", std::string("yes")},
+        {"settings.quality", 4},
+        {"settings.quality", -1},
+        {"settings.quality", std::string("high")},
         {"settings.keyLeft", std::string("Nope")},
         {"settings.keyLeft", std::string("D")},     // the same key twice
         {"settings.keyUp", std::string("Up")},      // the arrows already steer
@@ -129,6 +135,26 @@ TEST(PlayerSettings, UnusableEntriesReadAsTheirDefaults) {
     engine::MemoryPreferences store;
     store.setFloat("settings.musicVolume", nan);
     EXPECT_EQ(PlayerSettings::load(store).musicVolume, 1.0f);
+}
+
+TEST(PlayerSettings, TheQualityReachesTheRendererAndTheAutomaticOneKeepsItsChoice) {
+    engine::testing::OffscreenView view(32, 32);
+    engine::World& world = *view.world;
+    struct Case {
+        Quality quality;
+        float scale;
+        bool choosing;
+    } cases[] = {{Quality::Medium, 0.75f, false},
+                 {Quality::Low, 0.5f, false},
+                 {Quality::Auto, 1.0f, true},
+                 {Quality::High, 1.0f, false}};
+    for (const Case& c : cases) {
+        PlayerSettings::applyQuality(c.quality, world);
+        EXPECT_FLOAT_EQ(view.renderer->renderScale(), c.scale) << PlayerSettings::nameOf(c.quality);
+        EXPECT_EQ(view.renderer->choosingRenderScale(), c.choosing) << PlayerSettings::nameOf(c.quality);
+        EXPECT_EQ(PlayerSettings::qualityNamed(PlayerSettings::nameOf(c.quality)), c.quality);
+    }
+    EXPECT_EQ(PlayerSettings::qualityNamed("ultra"), std::nullopt);
 }
 
 } // namespace

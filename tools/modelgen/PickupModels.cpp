@@ -185,6 +185,11 @@ std::shared_ptr<engine::Mesh> coin() {
         .done();
 }
 
+// Far off: the two discs with fewer sides and no stamp, the same size and colours.
+std::shared_ptr<engine::Mesh> farCoin() {
+    return Parts().disc({0, 0.6f, 0}, 0.7f, 0.1f, kGold, 8).disc({0, 0.6f, 0}, 0.5f, 0.13f, kDarkGold, 8).done();
+}
+
 std::shared_ptr<engine::Mesh> sword() {
     const vec3 tilt{0, 0, -35};
     Parts p;
@@ -562,6 +567,8 @@ const std::map<std::string, Maker, std::less<>>& makers() {
 }
 
 } // namespace
+
+std::shared_ptr<engine::Mesh> pickupFarMesh(std::string_view kind) { return kind == "Coin" ? farCoin() : nullptr; }
 
 std::shared_ptr<engine::Mesh> pickupMesh(std::string_view kind) {
     const auto maker = makers().find(kind);

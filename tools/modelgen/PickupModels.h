@@ -11,5 +11,7 @@ namespace modelgen {
 
 // The mesh of a kind; nullptr for any other tag.
 std::shared_ptr<engine::Mesh> pickupMesh(std::string_view kind);
+// Its far look (game/PickupKinds.h: kPickupFarNode); nullptr for a kind without one.
+std::shared_ptr<engine::Mesh> pickupFarMesh(std::string_view kind);
 
 } // namespace modelgen

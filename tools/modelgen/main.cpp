@@ -36,7 +36,12 @@ int main(int argc, char** argv) {
         };
         for (const game::PickupKind& kind : game::PickupKinds::kAll) {
             const auto mesh = modelgen::pickupMesh(kind.tag);
-            model(std::string(kind.model), modelgen::OutModel::single(std::string(kind.tag), mesh));
+            modelgen::OutModel out = modelgen::OutModel::single(std::string(kind.tag), mesh);
+            if (auto far = modelgen::pickupFarMesh(kind.tag)) {
+                out.nodes.push_back({std::string(game::kPickupFarNode), -1, glm::vec3(0), glm::quat(1, 0, 0, 0),
+                                     glm::vec3(1), std::move(far), 0});
+            }
+            model(std::string(kind.model), out);
             picture(std::string(kind.icon), modelgen::kIconSize, modelgen::kIconSize, modelgen::paintIcon(*mesh));
         }
         // The power-ups' timer bars, by the power-up they time.

@@ -372,3 +372,55 @@ TEST(Renderer, FramesNotDrawnCostNothingAndPaintersRunOnDrawnFrames) {
 }
 
 } // namespace
+
+namespace scaled {
+
+// Pixels along row `y` from `from` that are neither the box's red nor the sky: the 3D edge's blur.
+int blendedAlong(const Picture& p, int y) {
+    int n = 0;
+    for (int x = 0; x < p.width; ++x) {
+        const glm::vec3 c = rgb(p.at(x, y));
+        if (glm::distance(c, glm::vec3(1, 0, 0)) > 0.05f && glm::distance(c, glm::vec3(kSky)) > 0.05f) ++n;
+    }
+    return n;
+}
+
+} // namespace scaled
+
+TEST(Renderer, AtARenderScaleTheSceneIsStretchedOverTheWindowAndTheOverlayStaysSharp) {
+    struct Case {
+        float scale;
+        bool softEdge; // the box's edges show the stretch's filtering
+    } cases[] = {{1.0f, false}, {0.75f, true}, {0.5f, true}};
+    std::optional<glm::vec2> fullCentre;
+    for (const Case& c : cases) {
+        OffscreenView view(120, 120);
+        auto& world = *view.world;
+        addCamera(world);
+        view.renderer->lightColor = glm::vec3(0); // only the ambient light: every face plain red
+        view.renderer->ambientColor = glm::vec3(1);
+        addBox(world, coloured(engine::primitives::box({2.0f, 2.0f, 0.1f}), {1, 0, 0, 1}),
+               std::make_shared<Material>("lit"), kFarAway + glm::vec3(1.0f, 0.0f, 8.0f));
+        view.renderer->setRenderScale(c.scale);
+        const glm::vec2 corners[4] = {{60, 0}, {61, 0}, {61, 120}, {60, 120}};
+        const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        view.renderer->overlay().addQuad(nullptr, nullptr, corners, uvs, glm::vec4(1));
+        const Picture p = view.frame();
+        const std::string at = "at scale " + std::to_string(c.scale);
+
+        EXPECT_FLOAT_EQ(view.renderer->renderScale(), c.scale);
+        for (glm::ivec2 corner : {glm::ivec2(1, 1), glm::ivec2(118, 1), glm::ivec2(1, 118), glm::ivec2(118, 118)}) {
+            EXPECT_LT(glm::distance(rgb(p.at(corner.x, corner.y)), glm::vec3(kSky)), 0.02f)
+                << at << ": the sky reaches every corner, " << corner.x << "," << corner.y;
+        }
+        const glm::vec2 centre = centreOf(p, reddish);
+        if (!fullCentre) fullCentre = centre;
+        EXPECT_LT(glm::distance(centre, *fullCentre), 1.5f) << at << ": the box stays where it is at full size";
+        EXPECT_EQ(scaled::blendedAlong(p, static_cast<int>(centre.y)) > 1, c.softEdge) << at;
+        for (int y : {10, 60, 110}) {
+            EXPECT_EQ(p.at(60, y), glm::ivec4(255, 255, 255, 255)) << at << ": the overlay's line, row " << y;
+            EXPECT_NE(p.at(59, y), glm::ivec4(255, 255, 255, 255)) << at << ": and only it";
+            EXPECT_NE(p.at(61, y), glm::ivec4(255, 255, 255, 255)) << at << ": and only it";
+        }
+    }
+}

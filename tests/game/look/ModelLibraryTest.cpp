@@ -84,6 +84,30 @@ TEST(ModelLibrary, EveryPickupHasAModelAndAPictureOfItsOwn) {
     keepSheet(icons);
 }
 
+TEST(ModelLibrary, ACoinFarOffIsDrawnWithFewerTrianglesOfTheSameSizeAndColours) {
+    const ModelLibrary::Model& coin = library().model("pickups/Coin");
+    ASSERT_TRUE(coin.farMesh());
+    EXPECT_LT(coin.farMesh()->triangleCount(), coin.mesh()->triangleCount() * 2 / 3);
+    EXPECT_LT(glm::distance(coin.farMesh()->bounds().center, coin.mesh()->bounds().center), 0.01f);
+    EXPECT_NEAR(coin.farMesh()->bounds().radius, coin.mesh()->bounds().radius, 0.05f);
+    auto colours = [](const engine::Mesh& mesh) {
+        std::vector<glm::vec4> seen;
+        for (const auto& v : mesh.vertices) {
+            if (std::find(seen.begin(), seen.end(), v.color) == seen.end()) seen.push_back(v.color);
+        }
+        return seen;
+    };
+    const auto near = colours(*coin.mesh());
+    for (const glm::vec4& c : colours(*coin.farMesh())) EXPECT_NE(std::find(near.begin(), near.end(), c), near.end());
+
+    engine::World world;
+    engine::SceneObject& object = world.createObject("Coin");
+    const engine::MeshRenderer& drawn = library().draw(object, "pickups/Coin");
+    EXPECT_EQ(drawn.farMesh, coin.farMesh());
+    EXPECT_FLOAT_EQ(drawn.farFrom, kPickupFarFrom);
+    EXPECT_FALSE(library().model("pickups/Egg").farMesh()) << "only the coin has one";
+}
+
 // The clips move the runner's parts by name; the skin paints them through texture coordinates.
 TEST(ModelLibrary, TheRunnerIsATreeOfNamedPartsPaintedByItsSkin) {
     engine::World world;

@@ -3,6 +3,8 @@
 // street in its far look; the ground behind the runner covered while segments come and go.
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "game/ContentNames.h"
+#include "game/PickupKinds.h"
 #include "game/look/StreetPieces.h"
 #include "game/runner/Controller.h"
 #include "game/scenes/GeneratedTrack.h"
@@ -64,9 +66,10 @@ TEST(TrackLook, TheFarStreetIsDrawnWithFewerTrianglesAndLooksTheSame) {
     int chunks = 0;
     for (engine::MeshRenderer* r : view.world->findComponents<engine::MeshRenderer>()) {
         if (!r->farMesh) continue;
-        EXPECT_EQ(r->farFrom, segment_look::kFarFrom);
+        const bool coin = r->object().parent() && r->object().parent()->tag() == Tags::Coin;
+        EXPECT_EQ(r->farFrom, coin ? kPickupFarFrom : segment_look::kFarFrom);
         r->farFrom = std::numeric_limits<float>::infinity();
-        ++chunks;
+        if (!coin) ++chunks;
     }
     // Five building segments and four obstacle segments of four chunks each, and the aprons shown.
     EXPECT_GT(chunks, 36) << "every chunk of street and buildings has a far look";

@@ -183,6 +183,9 @@ TEST(GamepadPlay, TheSettingsScreenChangesWhatItSays) {
     pressOn("MusicDown");
     pressOn("EffectsDown");
     pressOn("SwitchMotion");
+    EXPECT_EQ(t.text("NextQualityCaption"), "Quality: auto");
+    pressOn("NextQuality");
+    EXPECT_EQ(t.text("NextQualityCaption"), "Quality: high");
     pressOn("NextKeys");
     EXPECT_EQ(t.text("MusicValue"), "80%");
     EXPECT_EQ(t.text("EffectsValue"), "90%");
@@ -193,6 +196,7 @@ TEST(GamepadPlay, TheSettingsScreenChangesWhatItSays) {
     const PlayerSettings stored = PlayerSettings::load(t.store);
     EXPECT_FLOAT_EQ(stored.musicVolume, 0.8f);
     EXPECT_TRUE(stored.reducedMotion);
+    EXPECT_EQ(stored.quality, Quality::High);
     EXPECT_EQ(stored.keys, (KeyMap{"J", "L", "I", "K"}));
     // B closes the screen and goes no further: the menu's quit question stays away, also while B
     // is still held after the screen closed.
