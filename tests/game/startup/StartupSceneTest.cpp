@@ -1,5 +1,6 @@
 // The startup scene: a first start asks and stores every answer; a later start restores them in flow
 // order and goes straight to the menu; the scene reads the answers it knows.
+#include "engine/ui/TextLabel.h"
 #include "tests/game/startup/FlowWorld.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,25 @@ TEST(StartupScene, ForcedShowingAsksAgainThoughTheAnswersAreStored) {
     EXPECT_EQ(game.shown(), Names{"D"});
 }
 
+const Names kShipped{"English", "Deutsch", "Español", "Français", "日本語", "Русский", "简体中文"};
+
+// The names on the language buttons shown, in their order.
+Names shownLanguages(const game::testing::RunTestWorld& game) {
+    Names names;
+    for (const auto& object : game.world.objects())
+        if (object->activeInHierarchy() && object->getComponent<OVT_LangButton>())
+            names.push_back(object->getComponentInChildren<engine::TextLabel>()->text());
+    return names;
+}
+
+// A start whose questions were answered, on the menu.
+void answeredBefore(game::testing::RunTestWorld& game) {
+    for (const char* key : {"OVTHasShown", "AgeGate", "TermsAndConditionsFlow"}) game.store.setInt(key, 1);
+    game.store.setString("Language", "en");
+    game.world.loadScene("menu");
+    game.frames(2);
+}
+
 TEST(StartupScene, TheGamesOwnFlowWalksToTheMenuAndIsNotAskedAgain) {
     ScopedDevice scoped(onChristmas2026());
     game::testing::RunTestWorld game;
@@ -105,6 +125,7 @@ TEST(StartupScene, TheGamesOwnFlowWalksToTheMenuAndIsNotAskedAgain) {
     game.frames(1);
     game.click("menuAccept");
     game.frames(1);
+    EXPECT_EQ(shownLanguages(game), kShipped);
     game.click("lang_en");
     game.frames(2);
     EXPECT_EQ(game.world.sceneName(), "menu");
@@ -119,12 +140,28 @@ TEST(StartupScene, TheGamesOwnFlowWalksToTheMenuAndIsNotAskedAgain) {
     EXPECT_EQ(game.world.sceneName(), "menu");
 }
 
+TEST(StartupScene, TheReviewsLanguageQuestionListsEveryLanguageAndTheGameFollowsTheChoiceAtOnce) {
+    game::testing::RunTestWorld game;
+    answeredBefore(game);
+    game.click("Language"); // the menu's own panel first
+    game.frames(1);
+    game.click("lang_de");
+    game.frames(1);
+    ASSERT_EQ(game.text("playButtonCaption"), "Spielen");
+    game.click("Privacy");
+    game.frames(1);
+    game.click("menu_Language");
+    game.frames(1);
+    EXPECT_EQ(shownLanguages(game), kShipped);
+    game.click("lang_en");
+    game.frames(1);
+    EXPECT_EQ(game.text("playButtonCaption"), "Play") << "the menu under the review follows at once";
+    EXPECT_EQ(game.store.getString("Language"), "en");
+}
+
 TEST(StartupScene, TheMenusReviewCanAskEveryQuestionAgainAtTheNextStart) {
     game::testing::RunTestWorld game;
-    for (const char* key : {"OVTHasShown", "AgeGate", "TermsAndConditionsFlow"}) game.store.setInt(key, 1);
-    game.store.setString("Language", "en");
-    game.world.loadScene("menu");
-    game.frames(2);
+    answeredBefore(game);
     game.click("Privacy");
     game.frames(1);
     game.click("menu_AskAgain");
