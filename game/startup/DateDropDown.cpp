@@ -1,6 +1,7 @@
 #include "game/startup/DateDropDown.h"
 
 #include "engine/core/Fault.h"
+#include "engine/l10n/Localization.h"
 #include "engine/ui/Dropdown.h"
 #include "game/startup/OVT_Utils.h"
 #include "game/startup/RunningDevice.h"
@@ -33,6 +34,31 @@ void DateDropDown::onStart() {
     FillBoxes(static_cast<int>(currDate.year()), static_cast<unsigned>(currDate.month()));
     for (engine::Dropdown* list : {ddDay, ddMonth, ddYear})
         LR_WIRED(list).valueChanged.add([this](int index) { BoxChanged(index); });
+    localization_ = engine::Localization::current();
+    if (localization_)
+        listener_ = localization_->selectedLocaleChanged.add([this](const std::string&) { LanguageChanged(); });
+}
+
+DateDropDown::~DateDropDown() { unsubscribe(); }
+
+void DateDropDown::unsubscribe() {
+    if (localization_ && engine::Localization::current() == localization_)
+        localization_->selectedLocaleChanged.remove(listener_);
+    localization_ = nullptr;
+}
+
+// The same lists and choices in the new language's words.
+void DateDropDown::LanguageChanged() {
+    RefreshYearOptions();
+    RefreshMonthOptions();
+    LR_WIRED(ddDay).setOptions(dayOptions(static_cast<unsigned>(ddDay->options().size()) - 1));
+    if (dateOK_) DisplayTextChanged.raise(CalcAge(currDate));
+}
+
+std::vector<std::string> DateDropDown::dayOptions(unsigned days) const {
+    std::vector<std::string> options{resolve(dayString)};
+    for (unsigned d = 1; d <= days; ++d) options.push_back(std::to_string(d));
+    return options;
 }
 
 void DateDropDown::FillBoxes(int year, unsigned month) {
@@ -57,10 +83,8 @@ void DateDropDown::RefreshMonthOptions() {
 }
 
 void DateDropDown::RefreshDayOptions(unsigned month, int year) {
-    std::vector<std::string> options{resolve(dayString)};
-    const unsigned n = daysIn(year, month);
-    for (unsigned d = 1; d <= n; ++d) options.push_back(std::to_string(d));
-    LR_WIRED(ddDay).setOptions(options); // the selection stays; CheckBoxDatesValid moves it into the month
+    LR_WIRED(ddDay).setOptions(
+        dayOptions(daysIn(year, month))); // the selection stays; CheckBoxDatesValid moves it into the month
 }
 
 void DateDropDown::GetBoxValues(int& year, int& month, int& day) const {

@@ -1,6 +1,7 @@
 // The dialogs' faces: the standard dialog's pages, body download, switch and styling, the age gate's
 // date picker, the menu, the language buttons and the keyboard, on the startup scene with a test's
 // own records.
+#include "engine/l10n/Localization.h"
 #include "engine/net/WebRequests.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/startup/DateDropDown.h"
 #include "game/startup/DialogKeys.h"
+#include "game/startup/GameLanguage.h"
 #include "game/startup/OVT_Switch.h"
 #include "game/startup/TextPaging.h"
 #include "tests/game/startup/FlowWorld.h"
@@ -293,6 +295,39 @@ TEST(LanguageSelect, OneButtonPerLanguageInItsOwnName) {
     button->getComponent<engine::Button>()->click();
     game.frames(1);
     EXPECT_EQ(game.store.getString("L", ""), "en");
+}
+
+// Every text of an open dialog is in the language chosen while it shows, not only its buttons.
+TEST(DialogLanguage, AnOpenDialogFollowsALanguageChange) {
+    const auto tableText = [](const char* key, const char* locale) {
+        return engine::Localization::current()->text(key, locale);
+    };
+    const auto label = [](FlowWorld& game, const char* name) {
+        return game.world.findByName(name)->getComponent<engine::TextLabel>()->text();
+    };
+    {
+        AgeGateWorld w;
+        w.pick(1995, 3, 1);
+        ASSERT_TRUE(chooseLanguage(w.game.world, "ja"));
+        EXPECT_EQ(w.picker().ddYear->options().front().text, tableText("date.year", "ja"));
+        EXPECT_EQ(w.picker().ddMonth->options()[3].text, tableText("date.month.3", "ja"));
+        EXPECT_EQ(label(w.game, "ddMonthCaption"), tableText("date.month.3", "ja"));
+        EXPECT_EQ(w.picker().ddDay->options().size(), 32u) << "March's days still";
+        EXPECT_EQ(label(w.game, "Display"), "年齢：30");
+    }
+    FlowWorld game(R"({"kind": "Dialog_Standard", "name": "Ads", "tag": "tracking", "dialogType": "ToggleAndClose",
+                       "title": {"key": "flow.ads.title", "text": "Ads"},
+                       "localText": {"key": "flow.ads.text", "text": "May the ads be chosen for you?"},
+                       "toggleText": {"key": "flow.ads.toggle", "text": "Personalised ads"}},
+                      {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Ads"]})",
+                   "Root");
+    game.start();
+    ASSERT_TRUE(chooseLanguage(game.world, "ru"));
+    for (const auto& [name, key] : {std::pair{"titleText", "flow.ads.title"},
+                                    {"bodyText", "flow.ads.text"},
+                                    {"label", "flow.ads.toggle"},
+                                    {"closeButtonCaption", "dialog.close"}})
+        EXPECT_EQ(label(game, name), tableText(key, "ru")) << name;
 }
 
 TEST(DialogKeys, TabMovesTheFocusEnterPressesEscapeDenies) {

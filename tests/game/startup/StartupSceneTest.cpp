@@ -156,6 +156,7 @@ TEST(StartupScene, TheReviewsLanguageQuestionListsEveryLanguageAndTheGameFollows
     game.click("lang_en");
     game.frames(1);
     EXPECT_EQ(game.text("playButtonCaption"), "Play") << "the menu under the review follows at once";
+    EXPECT_EQ(game.text("menu_AskAgainCaption"), "Ask me again") << "and so does the review";
     EXPECT_EQ(game.store.getString("Language"), "en");
 }
 
