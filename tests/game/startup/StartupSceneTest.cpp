@@ -160,6 +160,24 @@ TEST(StartupScene, TheReviewsLanguageQuestionListsEveryLanguageAndTheGameFollows
     EXPECT_EQ(game.store.getString("Language"), "en");
 }
 
+TEST(StartupScene, TheReviewShowsTheStoredAdsAnswerAndClosingItChangesNothing) {
+    for (const int stored : {1, 0}) {
+        game::testing::RunTestWorld game;
+        game.store.setInt("AdPersonalisation", stored);
+        answeredBefore(game);
+        game.click("Privacy");
+        game.frames(1);
+        game.click("menu_AdPersonalisation");
+        game.frames(1);
+        EXPECT_EQ(game.world.findComponent<OVT_Dialog>()->toggleButton->toggle->isOn(), stored == 1);
+        game.click("closeButton");
+        game.frames(1);
+        game.click("menuAccept");
+        game.frames(1);
+        EXPECT_EQ(game.store.getInt("AdPersonalisation", -1), stored);
+    }
+}
+
 TEST(StartupScene, TheMenusReviewCanAskEveryQuestionAgainAtTheNextStart) {
     game::testing::RunTestWorld game;
     answeredBefore(game);
