@@ -1,10 +1,10 @@
 #include "game/startup/DateDropDown.h"
 
+#include "engine/core/DeviceCalendar.h"
 #include "engine/core/Fault.h"
 #include "engine/l10n/Localization.h"
 #include "engine/ui/Dropdown.h"
 #include "game/startup/OVT_Utils.h"
-#include "game/startup/RunningDevice.h"
 
 #include <array>
 #include <string>
@@ -26,11 +26,14 @@ unsigned daysIn(int y, unsigned m) {
 
 } // namespace
 
-int DateDropDown::currentYear() const { return static_cast<int>(RunningDevice::current().today().year()); }
+// The world's date, as the daily gift sees it.
+year_month_day DateDropDown::today() const { return engine::DeviceCalendar::todayIn(world()); }
+
+int DateDropDown::currentYear() const { return static_cast<int>(today().year()); }
 
 void DateDropDown::onStart() {
     dateOK_ = false;
-    currDate = RunningDevice::current().today();
+    currDate = today();
     FillBoxes(static_cast<int>(currDate.year()), static_cast<unsigned>(currDate.month()));
     for (engine::Dropdown* list : {ddDay, ddMonth, ddYear})
         LR_WIRED(list).valueChanged.add([this](int index) { BoxChanged(index); });
@@ -94,7 +97,7 @@ void DateDropDown::GetBoxValues(int& year, int& month, int& day) const {
 }
 
 bool DateDropDown::GetDateFromDropdowns(year_month_day& date) const {
-    date = RunningDevice::current().today();
+    date = today();
     if (ddYear->selectedIndex() <= 0) return false;
     int y = 0, m = 0, d = 0;
     GetBoxValues(y, m, d);
@@ -107,7 +110,7 @@ bool DateDropDown::GetDateFromDropdowns(year_month_day& date) const {
 
 std::string DateDropDown::CalcAge(year_month_day date) const {
     std::string text = resolve(ageString);
-    const std::string age = std::to_string(OVT_Utils::GetAge(date));
+    const std::string age = std::to_string(OVT_Utils::GetAge(date, today()));
     for (size_t at = text.find("<VAL>"); at != std::string::npos; at = text.find("<VAL>", at + age.size()))
         text.replace(at, 5, age);
     return text;

@@ -55,6 +55,7 @@ private:
     void unsubscribe();
     void LanguageChanged();
     int currentYear() const;
+    std::chrono::year_month_day today() const;
     std::vector<std::string> dayOptions(unsigned days) const;
 
     bool dateOK_ = false;

@@ -34,15 +34,8 @@ std::string oneDialog(const std::string& fields, const std::string& more = "") {
            R"(}, {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["D"]})";
 }
 
-// A device dated 10 March 2025, for the picker's lists and the ages.
-RunningDevice datedDevice() {
-    RunningDevice device = RunningDevice::thisDesktop();
-    device.today = [] { return 2025y / March / 10d; };
-    return device;
-}
-
+// A game dated 10 March 2025, for the picker's lists and the ages.
 struct AgeGateWorld {
-    ScopedDevice dated{datedDevice()};
     FlowWorld game{R"({"kind": "Dialog_AgeGate", "name": "Age", "tag": "AgeGate"},
                       {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Age"]})",
                    "Root"};
@@ -50,6 +43,7 @@ struct AgeGateWorld {
     std::vector<bool> statuses;
 
     AgeGateWorld() {
+        game.setToday(2025y / March / 10d);
         game.start();
         picker().DisplayTextChanged.add([this](const std::string& text) { shownTexts.push_back(text); });
         picker().DateStatusChanged.add([this](bool ok) { statuses.push_back(ok); });

@@ -20,15 +20,9 @@ constexpr const char* kFlow = R"(
     {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Age", "Lang", "Track", "TermsAndConditionsFlow"]}
 )";
 
-RunningDevice onChristmas2026() {
-    RunningDevice device = RunningDevice::thisDesktop();
-    device.today = [] { return 2026y / December / 25d; };
-    return device;
-}
-
 TEST(StartupScene, AFirstStartStoresEveryAnswerAndALaterOneRestoresThemInFlowOrder) {
-    ScopedDevice scoped(onChristmas2026());
     FlowWorld game(kFlow, "Root");
+    game.setToday(2026y / December / 25d);
     game.start();
     EXPECT_EQ(game.log->lines.at(0), "OVT has not been run before. Showing OVT");
     game.age(2009y / December / 26d); // 16, a day short of 17
@@ -58,8 +52,8 @@ TEST(StartupScene, AFirstStartStoresEveryAnswerAndALaterOneRestoresThemInFlowOrd
 }
 
 TEST(StartupScene, TheSceneReadsTheAnswersItKnows) {
-    ScopedDevice scoped(onChristmas2026());
     FlowWorld game(kFlow, "Root");
+    game.setToday(2026y / December / 25d);
     game.start();
     OVT_Scene& scene = game.scene();
     game.age(1996y / December / 25d);
@@ -108,8 +102,8 @@ void answeredBefore(game::testing::RunTestWorld& game) {
 }
 
 TEST(StartupScene, TheGamesOwnFlowWalksToTheMenuAndIsNotAskedAgain) {
-    ScopedDevice scoped(onChristmas2026());
     game::testing::RunTestWorld game;
+    game.world.system<engine::DeviceCalendar>()->setToday(2026y / December / 25d);
     game.world.loadScene("startup");
     game.frames(2);
     auto* ageGate = game.world.findComponent<OVT_AgeGate>();
