@@ -12,6 +12,9 @@
 #include "game/startup/GameLanguage.h"
 #include "game/startup/LanguageController.h"
 #include "game/startup/LanguageFonts.h"
+#include "game/startup/OVT_DialogBase.h"
+#include "game/startup/OVT_Flow.h"
+#include "game/startup/StartupFlows.h"
 #include "tests/game/run/RunTestWorld.h"
 #include "tests/support/TestContent.h"
 
@@ -56,6 +59,35 @@ TEST(Localisation, SevenLanguagesEachWithEveryKeyAndTheArgumentsOfEnglish) {
             EXPECT_EQ(argumentsOf(it->second), argumentsOf(text)) << table.locale << " " << key;
         }
     }
+}
+
+// A flow record's English text stands for the table's: where they differed, English would read
+// one way in the records and every other language another.
+TEST(Localisation, TheFlowRecordsTextsAreThoseOfTheEnglishTable) {
+    const auto& content = testing_support::gameContent();
+    const engine::StringTable& english = content.strings.front();
+    std::vector<std::shared_ptr<const OVT_FlowItem>> items;
+    for (const auto flow : {StartupFlows::kStartupFlow, StartupFlows::kReviewMenu}) {
+        items.push_back(content.flows.flow(flow));
+        for (const auto& item : content.flows.flow(flow)->GetFlowItems()) items.push_back(item);
+    }
+    int compared = 0;
+    for (const auto& item : items) {
+        std::vector<const LocalizedText*> texts{&item->title};
+        if (const auto* dialog = dynamic_cast<const OVT_DialogBase*>(item.get())) texts.push_back(&dialog->URL);
+        if (const auto* standard = dynamic_cast<const OVT_Dialog_Standard*>(item.get())) {
+            texts.push_back(&standard->localText);
+            texts.push_back(&standard->toggleText);
+        }
+        for (const LocalizedText* text : texts) {
+            if (text->key.empty()) continue;
+            const auto it = english.texts.find(text->key);
+            ASSERT_NE(it, english.texts.end()) << item->name << ": " << text->key;
+            EXPECT_EQ(it->second, text->text) << item->name << ": " << text->key;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 10);
 }
 
 TEST(Localisation, EveryGlyphOfEveryTableIsInTheFontOfItsLanguage) {

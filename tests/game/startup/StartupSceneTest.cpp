@@ -1,7 +1,9 @@
 // The startup scene: a first start asks and stores every answer; a later start restores them in flow
 // order and goes straight to the menu; the scene reads the answers it knows.
 #include "engine/ui/TextLabel.h"
+#include "game/startup/GameLanguage.h"
 #include "tests/game/startup/FlowWorld.h"
+#include "tests/support/TestContent.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,32 @@ TEST(StartupScene, TheGamesOwnFlowWalksToTheMenuAndIsNotAskedAgain) {
     game.world.loadScene("startup");
     game.frames(2);
     EXPECT_EQ(game.world.sceneName(), "menu");
+}
+
+// The terms are a long text in every language, read page by page with the arrows under it.
+TEST(StartupScene, TheTermsAreReadPageByPageInEveryLanguage) {
+    for (const auto& table : testing_support::gameContent().strings) {
+        game::testing::RunTestWorld game;
+        game.input->setScreenSize(540, 960);
+        ASSERT_TRUE(chooseLanguage(game.world, table.locale));
+        game.world.loadScene("startup");
+        game.frames(2);
+        auto* ageGate = game.world.findComponent<OVT_AgeGate>();
+        ageGate->ChooseDate(1996y / March / 1d);
+        ageGate->acceptButton->click();
+        game.frames(1);
+        // The ads question is asked once a program run: its flow's choice stays made.
+        if (game.shown("closeButton")) game.click("closeButton");
+        game.frames(1);
+        game.click("menu_Terms");
+        game.frames(2);
+        const std::string pages = game.text("pageNum");
+        EXPECT_TRUE(pages.starts_with("1 / ")) << table.locale << ": " << pages;
+        EXPECT_TRUE(game.shown("pageForward")) << table.locale;
+        game.click("pageForward");
+        game.frames(2);
+        EXPECT_TRUE(game.text("pageNum").starts_with("2 / ")) << table.locale;
+    }
 }
 
 TEST(StartupScene, TheReviewsLanguageQuestionListsEveryLanguageAndTheGameFollowsTheChoiceAtOnce) {
