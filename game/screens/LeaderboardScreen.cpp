@@ -43,7 +43,7 @@ void LeaderboardScreen::show(std::vector<engine::LeaderboardEntry> entries) {
         const engine::LeaderboardEntry& entry = entries_[i];
         row.rank->setText(std::to_string(entry.rank));
         row.name->setText(entry.playerName);
-        row.score->setText(std::to_string(entry.score));
+        ui::localize(*row.score, ui::key("menu.gold", {std::int64_t{entry.score}})); // the language's digits
         row.background->color = entry.localPlayer ? kOwnRow : kRow;
     }
     if (emptyNote) emptyNote->object().setActive(entries_.empty());

@@ -108,7 +108,9 @@ void ShopMenu::refreshPreview() {
         } else if (n > 1) {
             show(buyBtn, true);
             show(selectBtn, false);
-            setText(price, CharacterTable::priceLabel(skins[static_cast<std::size_t>(numb)]->price));
+            if (price)
+                ui::localize(*price,
+                             ui::key("menu.gold", {std::int64_t{skins[static_cast<std::size_t>(numb)]->price}}));
         }
     }
     doit = true;

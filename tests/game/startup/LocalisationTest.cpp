@@ -1,14 +1,17 @@
 // The game in every shipped language: complete tables, fonts that draw them, the language
 // controller and its responders, one language for every scene, and no text a player sees that does
 // not come from a table.
+#include "engine/core/DeviceCalendar.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/l10n/LabelLocalizer.h"
 #include "engine/l10n/Localization.h"
+#include "engine/l10n/LongDate.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Utf8.h"
 #include "game/pickups/MissionTable.h"
+#include "game/run/ProtectedPrefs.h"
 #include "game/startup/GameLanguage.h"
 #include "game/startup/LanguageController.h"
 #include "game/startup/LanguageFonts.h"
@@ -227,6 +230,39 @@ TEST(Localisation, TheChosenLanguageIsEverySceneAtOnceAndTheNextStartToo) {
     for (char32_t c : engine::decodeUtf8(title.text())) EXPECT_TRUE(japanese->provides(c)) << static_cast<int>(c);
     EXPECT_FALSE(chooseLanguage(t.world, "xx"));
     EXPECT_EQ(t.store.getString("Language"), "ja");
+}
+
+// The store, the character shop and the main panel write gold alike, in each language's own way.
+TEST(Localisation, EveryScreenWritesGoldInTheLanguagesOwnDigits) {
+    RunTestWorld t;
+    game::ProtectedPrefs::SetString("LastGiftDateTime",
+                                    engine::formatLongDate(t.world.system<engine::DeviceCalendar>()->today()));
+    game::ProtectedPrefs::SetInt("Coins", 224400);
+    t.world.loadScene("menu");
+    t.frames(1);
+    const engine::Localization& l10n = *t.world.system<engine::Localization>();
+    for (const auto& table : tables()) {
+        ASSERT_TRUE(chooseLanguage(t.world, table.locale));
+        const std::string gold = l10n.number(224400, table.locale);
+        EXPECT_EQ(t.text("gold"), gold) << table.locale;
+        t.click("Shop");
+        t.frames(1);
+        EXPECT_EQ(t.text("coins"), gold) << table.locale;
+        EXPECT_EQ(t.text("tMagnit"), l10n.number(1000, table.locale)) << table.locale;
+        t.click("CloseStore");
+        t.frames(1);
+        t.click("Characters");
+        t.frames(1);
+        EXPECT_EQ(t.text("ShopGold"), gold) << table.locale;
+        t.click("rRow");
+        t.frames(1);
+        EXPECT_EQ(t.text("price"), l10n.number(10000, table.locale)) << table.locale;
+        t.click("lRow");
+        t.click("isMenuOff");
+        t.frames(1);
+    }
+    EXPECT_EQ(l10n.number(1000, "es"), "1000") << "four digits stay together in Spanish";
+    EXPECT_EQ(l10n.number(224400, "es"), "224.400");
 }
 
 TEST(Localisation, AStoredLanguageIsSelectedAtStartAndAnUnshippedOneIsNot) {
