@@ -1,6 +1,7 @@
 #include "game/ActionMap.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
@@ -111,6 +112,7 @@ void ActionMap::driveFocus(engine::World& world) {
     if (!ui) return;
     const bool runnerSteers = steering_.get() && !Controller::iDie && !GameControll::pause;
     if (runnerSteers) return;
+    if (const engine::Component* owner = focusOwner_.get(); owner && owner->object().activeInHierarchy()) return;
     if (wentDown(Action::FocusNext)) ui->focusNext();
     const std::pair<Action, glm::vec2> moves[] = {
         {Action::Up, {0, 1}}, {Action::Down, {0, -1}}, {Action::Left, {-1, 0}}, {Action::Right, {1, 0}}};

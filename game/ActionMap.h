@@ -66,6 +66,10 @@ public:
 
     // The component that steers the runner with the directions while it lives; null: none.
     void setSteering(engine::Component* steering) { steering_ = steering; }
+    // A screen that moves a focus of its own (a dialog on top) and presses what it focuses: while it
+    // lives and is shown, the directions, Tab and confirm leave the UI's focus alone, so one key
+    // does one thing and one frame shows the focus.
+    void setFocusOwner(engine::Component* owner) { focusOwner_ = owner; }
 
 private:
     void keepClaimedBack();
@@ -75,6 +79,7 @@ private:
     std::array<bool, kActionCount> wentDown_{};
     std::array<bool, kActionCount> held_{};
     engine::Ref<engine::Component> steering_;
+    engine::Ref<engine::Component> focusOwner_;
     engine::Ref<engine::Component> backOwner_;
     bool releasingBack_ = false;
     bool ownerBackWentDown_ = false;

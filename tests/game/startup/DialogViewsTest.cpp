@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "game/startup/DateDropDown.h"
 #include "game/startup/DialogKeys.h"
 #include "game/startup/GameLanguage.h"
@@ -349,6 +350,68 @@ TEST(DialogKeys, TabMovesTheFocusEnterPressesEscapeDenies) {
             EXPECT_TRUE(game.world.findByName("focusFrame")) << "the focus shows once a key is used";
         }
     }
+}
+
+void tap(FlowWorld& game, const char* key) {
+    game.input->keyDown(key);
+    game.frames(1);
+    game.input->keyUp(key);
+    game.frames(1);
+}
+
+int focusFrames(const FlowWorld& game) {
+    int frames = game.world.system<engine::UiSystem>()->focusedControl() ? 1 : 0;
+    for (const auto& object : game.world.objects())
+        if (object->activeInHierarchy() && object->name() == "focusFrame") ++frames;
+    return frames;
+}
+
+TEST(DialogKeys, PageKeysTurnTheLongTextsPages) {
+    FlowWorld game(oneDialog(R"(, "localText": "Short.")"), "Root");
+    game.start();
+    game.top<OVT_Dialog>().bodyText->setText(lines(60));
+    game.frames(2);
+    ASSERT_TRUE(game.text("pageNum").starts_with("1 / "));
+    tap(game, "PageDown");
+    EXPECT_TRUE(game.text("pageNum").starts_with("2 / ")) << game.text("pageNum");
+    tap(game, "PageUp");
+    EXPECT_TRUE(game.text("pageNum").starts_with("1 / ")) << game.text("pageNum");
+}
+
+TEST(DialogKeys, EnterOpensAClosedListAndOneFocusFrameShows) {
+    for (const char* confirm : {"Return", "Space"}) {
+        AgeGateWorld w;
+        engine::Dropdown& days = *w.picker().ddDay;
+        tap(w.game, "Tab");
+        tap(w.game, confirm);
+        EXPECT_TRUE(days.isExpanded()) << confirm;
+        EXPECT_EQ(focusFrames(w.game), 1) << confirm;
+        tap(w.game, "Down");
+        tap(w.game, "Return");
+        EXPECT_FALSE(days.isExpanded()) << confirm;
+        EXPECT_EQ(days.selectedIndex(), 1) << confirm;
+        EXPECT_EQ(focusFrames(w.game), 1) << confirm << ": after the pick too";
+    }
+}
+
+TEST(DialogKeys, TheMouseWheelScrollsAnOpenList) {
+    AgeGateWorld w;
+    engine::Dropdown& years = *w.picker().ddYear;
+    years.onClick(engine::PointerEvent{});
+    w.game.frames(1);
+    auto& area = *years.listObject()->getComponent<engine::ScrollArea>();
+    ASSERT_NEAR(area.verticalPosition(), 1.0f, 0.001f) << "the header at the top";
+    const engine::PixelRect rect = years.listObject()->getComponent<engine::UiRect>()->screenRect();
+    const glm::vec2 middle = (rect.min + rect.max) * 0.5f;
+    w.game.input->pointerMove(middle.x, middle.y);
+    w.game.input->wheel(-2); // towards the player: further down the list
+    w.game.frames(1);
+    const float down = area.verticalPosition();
+    EXPECT_LT(down, 0.99f);
+    w.game.input->wheel(1);
+    w.game.frames(1);
+    EXPECT_GT(area.verticalPosition(), down);
+    EXPECT_TRUE(years.isExpanded()) << "the wheel picks nothing";
 }
 
 class DownloadedBody : public ::testing::Test {
