@@ -205,9 +205,9 @@ void defineLanguageSelect(engine::World& world) {
                                              int index) -> engine::SceneObject& {
             (void)select;
             // Seven languages fit the box under its title.
-            const float y = -240 - 165 * static_cast<float>(index);
+            const float y = -235 - 160 * static_cast<float>(index);
             engine::Button& button =
-                ui::button(world, "lang_" + language.code, box, {kTop, {0, y}, {700, 140}}, " ", kGreen, [] {});
+                ui::button(world, "lang_" + language.code, box, {kTop, {0, y}, {700, 135}}, " ", kGreen, [] {});
             button.object().addComponent<OVT_LangButton>();
             if (auto* label = button.object().getComponentInChildren<engine::TextLabel>(true)) label->color = kWhite;
             return button.object();

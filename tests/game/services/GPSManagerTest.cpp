@@ -104,7 +104,7 @@ TEST(GPSManager, TheViewShowsTheReportedPointsInThePlayersHighlightedRow) {
         EXPECT_EQ(leaderboardViewState(t.world),
                   nlohmann::json::parse(R"({"shown": true, "rows": [{"rank": 1, "name": "Player", "score": )" + points +
                                         R"(, "own": true}]})"));
-        EXPECT_EQ(t.text("LeaderScore1"), points);
+        EXPECT_EQ(t.text("LeaderScore1"), stored ? "1,240" : "0") << "in the language's digits";
         EXPECT_FALSE(t.shown("LeaderRow2"));
         EXPECT_FALSE(t.shown("LeadersEmpty"));
     }
