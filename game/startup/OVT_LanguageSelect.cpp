@@ -20,6 +20,8 @@ void OVT_LangButton::SetData(const std::string& locStr, const AvailableLanguage&
     label->setText(locStr);
     label->setFont(language.font);
     label->setFontMaterial(language.fontMaterial);
+    // Its own language's font, whichever language the game shows around it.
+    if (auto* responder = label->getComponent<LanguageResponder>()) responder->setEnabled(false);
 }
 
 void OVT_LanguageSelect::SetData(std::shared_ptr<const OVT_DialogBase> record,

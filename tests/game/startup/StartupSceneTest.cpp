@@ -2,6 +2,7 @@
 // order and goes straight to the menu; the scene reads the answers it knows.
 #include "engine/ui/TextLabel.h"
 #include "game/startup/GameLanguage.h"
+#include "game/startup/LanguageController.h"
 #include "tests/game/startup/FlowWorld.h"
 #include "tests/support/TestContent.h"
 
@@ -180,6 +181,17 @@ TEST(StartupScene, TheReviewsLanguageQuestionListsEveryLanguageAndTheGameFollows
     EXPECT_EQ(game.text("playButtonCaption"), "Play") << "the menu under the review follows at once";
     EXPECT_EQ(game.text("menu_AskAgainCaption"), "Ask me again") << "and so does the review";
     EXPECT_EQ(game.store.getString("Language"), "en");
+
+    // Each name in its own language's font, whatever the game shows around it.
+    ASSERT_TRUE(chooseLanguage(game.world, "zh_Hans"));
+    game.click("menu_Language");
+    game.frames(2);
+    const LanguageController& controller = LanguageController::Instance(game.world);
+    for (const char* code : {"en", "ja", "zh_Hans"})
+        EXPECT_EQ(
+            game.world.findByName(std::string("lang_") + code)->getComponentInChildren<engine::TextLabel>()->font(),
+            controller.GetFont(code)->font)
+            << code;
 }
 
 TEST(StartupScene, TheReviewShowsTheStoredAdsAnswerAndClosingItChangesNothing) {
