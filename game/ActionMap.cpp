@@ -100,8 +100,15 @@ void ActionMap::onInput(engine::World& world) {
 void ActionMap::keepClaimedBack() {
     const auto back = static_cast<size_t>(Action::Back);
     ownerBackWentDown_ = false;
-    if (releasingBack_ && !held_[back]) backOwner_ = nullptr;
-    if (!backOwner_.get()) return;
+    if (!backClaimed_) return;
+    // An owner gone (a dialog that its own Back closed) lets go as releaseBack does: the press that
+    // closed it reaches no one else either, and a new press is everyone's at once.
+    if (!backOwner_.get()) releasingBack_ = true;
+    if (releasingBack_ && (!held_[back] || wentDown_[back])) {
+        backClaimed_ = false;
+        backOwner_ = nullptr;
+        return;
+    }
     ownerBackWentDown_ = !releasingBack_ && wentDown_[back];
     wentDown_[back] = false;
     held_[back] = false;

@@ -57,6 +57,7 @@ public:
     // reads it as not pressed, until the claim ends and the key or button is let go.
     void claimBack(engine::Component& owner) {
         backOwner_ = &owner;
+        backClaimed_ = true;
         releasingBack_ = false;
     }
     void releaseBack() { releasingBack_ = true; }
@@ -81,6 +82,7 @@ private:
     engine::Ref<engine::Component> steering_;
     engine::Ref<engine::Component> focusOwner_;
     engine::Ref<engine::Component> backOwner_;
+    bool backClaimed_ = false;
     bool releasingBack_ = false;
     bool ownerBackWentDown_ = false;
 };

@@ -63,7 +63,10 @@ void DialogKeys::onFrame() {
     const auto* input = world().system<engine::Input>();
     if (!input || !onTop()) return;
     auto* actions = world().system<game::ActionMap>();
-    if (actions) actions->setFocusOwner(this);
+    if (actions) {
+        actions->setFocusOwner(this);
+        actions->claimBack(*this); // its Back answers the dialog, and opens nothing behind it
+    }
     const auto key = [input](const char* name) { return input->keyWentDown(name); };
     // The game's map of keys and controller buttons, else the plain keys.
     const auto action = [&](game::Action what, const char* plain) {
@@ -71,7 +74,7 @@ void DialogKeys::onFrame() {
     };
     const bool shift = input->keyHeld("Left Shift") || input->keyHeld("Right Shift");
     const bool confirm = action(game::Action::Confirm, "Return") || key("Keypad Enter") || (!actions && key("Space"));
-    const bool back = action(game::Action::Back, "Escape");
+    const bool back = actions ? actions->backWentDownFor(*this) : key("Escape");
     const bool next = action(game::Action::FocusNext, "Tab");
     const bool up = action(game::Action::Up, "Up"), down = action(game::Action::Down, "Down");
     const bool left = action(game::Action::Left, "Left"), right = action(game::Action::Right, "Right");

@@ -4,7 +4,8 @@
 // presses the focused control, opening a closed list; Escape (B) closes an open list, else presses
 // Deny where the dialog shows it. Page Up and Page Down turn the pages of a long text. An open list
 // takes Up and Down for its options. Only the view on top listens, and while it does the UI's own
-// focus rests, so one frame shows the focus; it shows from the first key on, so touch and mouse
+// focus rests, so one frame shows the focus, and Back is the dialog's alone (the menu behind it
+// does not also ask whether to quit); it shows from the first key on, so touch and mouse
 // players never see it.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -212,6 +212,29 @@ TEST(StartupScene, TheReviewShowsTheStoredAdsAnswerAndClosingItChangesNothing) {
     }
 }
 
+TEST(StartupScene, EscapeOnAReviewDialogAnswersItAndNothingBehindIt) {
+    game::testing::RunTestWorld game;
+    answeredBefore(game);
+    game.click("Privacy");
+    game.frames(1);
+    game.click("menu_AskAgain");
+    game.frames(1);
+    game.input->keyDown("Escape");
+    game.frames(1);
+    game.input->keyUp("Escape");
+    game.frames(2);
+    EXPECT_EQ(game.store.getInt("AskAgain", -1), 0) << "Escape answers Deny";
+    EXPECT_TRUE(game.shown("menuAccept")) << "the review stays open";
+    EXPECT_FALSE(game.shown("quitPanel")) << "the menu behind does not ask whether to quit";
+    game.click("menuAccept");
+    game.frames(1);
+    game.input->keyDown("Escape");
+    game.frames(1);
+    game.input->keyUp("Escape");
+    game.frames(1);
+    EXPECT_TRUE(game.shown("quitPanel")) << "with the review closed, Escape is the menu's again";
+}
+
 TEST(StartupScene, TheMenusReviewCanAskEveryQuestionAgainAtTheNextStart) {
     game::testing::RunTestWorld game;
     answeredBefore(game);
