@@ -116,4 +116,10 @@ const Character& CharacterTable::character(int number) const {
     return characters_[static_cast<std::size_t>(number - 1)];
 }
 
+std::vector<std::string> CharacterTable::skinPictures() const {
+    std::vector<std::string> pictures;
+    for (const Character& character : characters_) pictures.push_back(character.skinPicture);
+    return pictures;
+}
+
 } // namespace game

@@ -50,6 +50,11 @@ std::string GameControll::sevenDigits(float value) {
 
 std::string GameControll::wholeNumber(float value) { return std::to_string(std::lround(saneDistance(value))); }
 
+std::string GameControll::scoreText(float distance) {
+    const std::string metres = wholeNumber(distance);
+    return metres == "0" ? metres : metres + "0";
+}
+
 // --- creation ---
 
 void GameControll::onCreate() {
@@ -185,10 +190,10 @@ engine::Routine GameControll::GameOver() {
     show(powerPanel, false);
     ProtectedPrefs::SetInt(StorageKeys::Coins, clampedSum(lcoin, coin));
     setText(goCoin, std::to_string(coin));
-    setText(goScore, wholeNumber(dist) + "0");
+    setText(goScore, scoreText(dist));
     if (const float best = saneDistance(dist); best > ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0))
         ProtectedPrefs::SetFloat(StorageKeys::HighScore, best);
-    setText(goBScore, wholeNumber(ProtectedPrefs::GetFloat(StorageKeys::HighScore, dist)) + "0");
+    setText(goBScore, scoreText(ProtectedPrefs::GetFloat(StorageKeys::HighScore, dist)));
     if (ad) ad->show(); // nothing waits for it to close
     co_await engine::NextFrame{};
 }

@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/startup/GameLanguage.h"
-#include "game/startup/LanguageController.h"
+#include "game/language/GameLanguage.h"
+#include "game/language/LanguageController.h"
 #include "game/startup/OVT_DialogStyle.h"
 
 namespace Overture {

@@ -1,8 +1,8 @@
 // The startup scene: a first start asks and stores every answer; a later start restores them in flow
 // order and goes straight to the menu; the scene reads the answers it knows.
 #include "engine/ui/TextLabel.h"
-#include "game/startup/GameLanguage.h"
-#include "game/startup/LanguageController.h"
+#include "game/language/GameLanguage.h"
+#include "game/language/LanguageController.h"
 #include "tests/game/startup/FlowWorld.h"
 #include "tests/support/TestContent.h"
 
