@@ -79,6 +79,9 @@ void addGameOptions(CLI::App& app, ProgramOptions& o) {
     app.add_option("--script", o.script, "Run an automation script (implies --headless)")->check(CLI::ExistingFile);
     app.add_flag("--reset-consent", o.resetConsent,
                  "Forget the answers of the startup dialogs (age, terms, ads, language): they are asked again");
+    app.add_flag("--reset-settings", o.resetSettings,
+                 "Put the settings (sound volumes, fullscreen, vertical sync, reduced motion, steering keys) back to "
+                 "their defaults");
     app.add_flag("--bot", o.bot, "The bot plays: runs, and Play and Restart on the menu and after a game over");
     app.add_flag("--bot-idle", o.botIdle,
                  "The bot answers the startup questions and presses Play, then neither steers nor restarts: "

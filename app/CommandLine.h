@@ -28,13 +28,15 @@ struct ProgramOptions {
     // The window and pictures (app/WindowedRun.cpp).
     int windowWidth = 540; // portrait, as on a phone
     int windowHeight = 960;
+    bool windowGiven = false; // --window: a window of that size for this run, whatever the settings say
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot; // PNG of the last frame
     bool demo = false;                               // the renderer's test scene instead of the game
     bool uncapped = false;                           // no vertical sync or frame cap (for measuring)
     // "auto", "high", "medium" or "low": the 3D scene's quality for this run, whatever the setting.
     std::optional<std::string> quality;
-    bool resetConsent = false; // the startup flow asks again (its answers forgotten)
+    bool resetConsent = false;  // the startup flow asks again (its answers forgotten)
+    bool resetSettings = false; // the player's settings go back to their defaults
 };
 
 struct ParseResult {

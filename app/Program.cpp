@@ -25,6 +25,7 @@
 #include "engine/storage/PreferencesService.h"
 #include "game/ContentNames.h"
 #include "game/GameWorld.h"
+#include "game/PlayerSettings.h"
 #include "game/content/GameContent.h"
 #include "game/run/ProtectedStore.h"
 #include "game/run/RunStateFields.h"
@@ -133,6 +134,14 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
         } catch (const std::runtime_error& e) {
             log.error(e.what());
             throw StartFailed{};
+        }
+        // Before the world reads the settings.
+        if (options.resetSettings) {
+            try {
+                game::PlayerSettings::forget(store->preferences());
+            } catch (const std::exception& e) {
+                log.error(std::string("the settings could not be reset: ") + e.what());
+            }
         }
         return store->preferences();
     };

@@ -49,6 +49,7 @@ void parseSize(const std::string& text, ProgramOptions& options) {
     }
     options.windowWidth = *w;
     options.windowHeight = *h;
+    options.windowGiven = true;
 }
 
 // For the start-up benchmark: a line with the wall-clock time of a presented frame.
@@ -68,7 +69,8 @@ std::unique_ptr<engine::Clock> clockFor(const ProgramOptions& options) {
 void addWindowOptions(CLI::App& app, ProgramOptions& o) {
     app.add_option_function<std::string>(
            "--window", [&o](const std::string& text) { parseSize(text, o); },
-           "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
+           "Window size in pixels, WIDTHxHEIGHT (default 540x960); a window for this run even where the "
+           "settings say fullscreen")
         ->type_name("WxH");
     app.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
     app.add_option("--screenshot", o.screenshot,
@@ -105,8 +107,12 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
     engine::World& world = game->world();
     engine::Display& display = game->display();
     engine::Renderer& renderer = *game->renderer();
-    // The flags fill the screen and set the quality for this run, whatever the player's settings say.
-    if (options.fullscreen) display.setFullscreen(true);
+    // The flags decide for this run, whatever the player's settings say: --fullscreen fills the
+    // screen, --window keeps a window of its size, --quality sets the 3D scene's quality.
+    if (options.fullscreen)
+        display.setFullscreen(true);
+    else if (options.windowGiven)
+        display.setFullscreen(false);
     if (options.quality)
         game::PlayerSettings::applyQuality(*game::PlayerSettings::qualityNamed(*options.quality), world);
 

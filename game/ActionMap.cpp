@@ -1,6 +1,7 @@
 #include "game/ActionMap.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
@@ -99,8 +100,15 @@ void ActionMap::onInput(engine::World& world) {
 void ActionMap::keepClaimedBack() {
     const auto back = static_cast<size_t>(Action::Back);
     ownerBackWentDown_ = false;
-    if (releasingBack_ && !held_[back]) backOwner_ = nullptr;
-    if (!backOwner_.get()) return;
+    if (!backClaimed_) return;
+    // An owner gone (a dialog that its own Back closed) lets go as releaseBack does: the press that
+    // closed it reaches no one else either, and a new press is everyone's at once.
+    if (!backOwner_.get()) releasingBack_ = true;
+    if (releasingBack_ && (!held_[back] || wentDown_[back])) {
+        backClaimed_ = false;
+        backOwner_ = nullptr;
+        return;
+    }
     ownerBackWentDown_ = !releasingBack_ && wentDown_[back];
     wentDown_[back] = false;
     held_[back] = false;
@@ -111,6 +119,7 @@ void ActionMap::driveFocus(engine::World& world) {
     if (!ui) return;
     const bool runnerSteers = steering_.get() && steersNow_ && steersNow_();
     if (runnerSteers) return;
+    if (const engine::Component* owner = focusOwner_.get(); owner && owner->object().activeInHierarchy()) return;
     if (wentDown(Action::FocusNext)) ui->focusNext();
     const std::pair<Action, glm::vec2> moves[] = {
         {Action::Up, {0, 1}}, {Action::Down, {0, -1}}, {Action::Left, {-1, 0}}, {Action::Right, {1, 0}}};

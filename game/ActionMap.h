@@ -58,6 +58,7 @@ public:
     // reads it as not pressed, until the claim ends and the key or button is let go.
     void claimBack(engine::Component& owner) {
         backOwner_ = &owner;
+        backClaimed_ = true;
         releasingBack_ = false;
     }
     void releaseBack() { releasingBack_ = true; }
@@ -71,6 +72,10 @@ public:
         steering_ = steering;
         steersNow_ = std::move(steersNow);
     }
+    // A screen that moves a focus of its own (a dialog on top) and presses what it focuses: while it
+    // lives and is shown, the directions, Tab and confirm leave the UI's focus alone, so one key
+    // does one thing and one frame shows the focus.
+    void setFocusOwner(engine::Component* owner) { focusOwner_ = owner; }
 
 private:
     void keepClaimedBack();
@@ -81,7 +86,9 @@ private:
     std::array<bool, kActionCount> held_{};
     engine::Ref<engine::Component> steering_;
     std::function<bool()> steersNow_;
+    engine::Ref<engine::Component> focusOwner_;
     engine::Ref<engine::Component> backOwner_;
+    bool backClaimed_ = false;
     bool releasingBack_ = false;
     bool ownerBackWentDown_ = false;
 };

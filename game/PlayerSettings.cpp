@@ -127,6 +127,13 @@ void PlayerSettings::save(engine::Preferences& preferences) const {
     preferences.save();
 }
 
+void PlayerSettings::forget(engine::Preferences& preferences) {
+    for (std::string_view key : {kMusicVolume, kEffectsVolume, kFullscreen, kVsync, kReducedMotion, kQuality, kKeyLeft,
+                                 kKeyRight, kKeyUp, kKeyDown})
+        preferences.deleteKey(key);
+    preferences.save();
+}
+
 void PlayerSettings::apply(engine::World& world) const {
     if (auto* audio = world.system<engine::Audio>()) {
         audio->setMusicVolume(musicVolume);

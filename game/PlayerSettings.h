@@ -45,6 +45,8 @@ struct PlayerSettings {
     static PlayerSettings of(const engine::World& world);
     // Writes every entry and saves the store.
     void save(engine::Preferences& preferences) const;
+    // Forgets every stored setting, so each reads as its default.
+    static void forget(engine::Preferences& preferences);
     // Hands the volumes, the display choices and the key map to the world's systems.
     void apply(engine::World& world) const;
     // Hands a quality to the renderer (the command line's, for measuring, goes no further).

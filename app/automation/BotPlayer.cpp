@@ -1,6 +1,7 @@
 #include "app/automation/BotPlayer.h"
 
 #include "app/automation/ScriptObjectNames.h"
+#include "engine/core/DeviceCalendar.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -61,7 +62,7 @@ bool BotPlayer::answerFlow(engine::World& world) {
     if (!top) return false;
     if (auto* ageGate = top->getComponent<Overture::OVT_AgeGate>()) {
         using namespace std::chrono;
-        const year_month_day today = Overture::RunningDevice::current().today();
+        const year_month_day today = engine::DeviceCalendar::todayIn(world);
         ageGate->ChooseDate((today.year() - years(30)) / today.month() / day(1));
         press(world, ageGate->acceptButton->object());
     } else if (auto* dialog = top->getComponent<Overture::OVT_Dialog>()) {

@@ -34,7 +34,8 @@ const std::pair<Type, const char*> kTypeNames[] = {{Type::PointerDown, "PointerD
                                                    {Type::FocusLost, "FocusLost"},
                                                    {Type::FocusGained, "FocusGained"},
                                                    {Type::GamepadAdded, "GamepadAdded"},
-                                                   {Type::GamepadRemoved, "GamepadRemoved"}};
+                                                   {Type::GamepadRemoved, "GamepadRemoved"},
+                                                   {Type::Wheel, "Wheel"}};
 
 const char* nameOf(Type type) {
     for (auto& [t, name] : kTypeNames) {

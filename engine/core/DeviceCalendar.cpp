@@ -1,5 +1,7 @@
 #include "engine/core/DeviceCalendar.h"
 
+#include "engine/core/World.h"
+
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -14,6 +16,11 @@ std::chrono::year_month_day DeviceCalendar::today() const {
     return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
                                        std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
                                        std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+}
+
+std::chrono::year_month_day DeviceCalendar::todayIn(const World& world) {
+    if (const auto* calendar = world.system<DeviceCalendar>()) return calendar->today();
+    return DeviceCalendar().today();
 }
 
 std::string DeviceCalendar::isoDate(std::chrono::year_month_day date) {

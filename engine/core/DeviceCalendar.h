@@ -11,11 +11,15 @@
 
 namespace engine {
 
+class World;
+
 class DeviceCalendar : public System {
 public:
     std::chrono::year_month_day today() const;
     void setToday(std::chrono::year_month_day date) { fixed_ = date; }
     void useMachineClock() { fixed_.reset(); }
+    // The date of the world's calendar; the machine's for a world without one.
+    static std::chrono::year_month_day todayIn(const World& world);
 
     // "2026-12-22" as a valid date, else nothing.
     static std::optional<std::chrono::year_month_day> parseIsoDate(std::string_view text);

@@ -35,6 +35,10 @@ void Input::handleEvent(const SDL_Event& event) {
     case SDL_FINGERUP: queueFinger(event, Type::TouchUp); break;
     case SDL_KEYDOWN: queueKey(event, Type::KeyDown); break;
     case SDL_KEYUP: queueKey(event, Type::KeyUp); break;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.which != SDL_TOUCH_MOUSEID)
+            wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY);
+        break;
     case SDL_WINDOWEVENT: queueWindowEvent(event); break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
@@ -134,6 +138,8 @@ void Input::keyDown(std::string name) { queue({.type = Type::KeyDown, .key = std
 
 void Input::keyUp(std::string name) { queue({.type = Type::KeyUp, .key = std::move(name)}); }
 
+void Input::wheel(float steps) { queue({.type = Type::Wheel, .y = steps}); }
+
 void Input::setScreenSize(int width, int height) {
     queuedWidth_ = width;
     queuedHeight_ = height;
@@ -162,6 +168,7 @@ void Input::feed(const InputEvent& e) {
     case Type::FocusGained: gainFocus(); break;
     case Type::GamepadAdded: gamepadAdded(); break;
     case Type::GamepadRemoved: gamepadRemoved(); break;
+    case Type::Wheel: wheel(e.y); break;
     }
 }
 
@@ -196,6 +203,7 @@ void Input::beginFrame() {
     pointerChanged_ = false;
     focusChanged_ = false;
     gamepadWentAway_ = false;
+    wheelSteps_ = 0;
     fingersChanged_.clear();
     keysChanged_.clear();
 }
@@ -262,6 +270,7 @@ void Input::apply(const InputEvent& event) {
         gamepadCount_ = std::max(gamepadCount_ - 1, 0);
         gamepadWentAway_ = true;
         break;
+    case Type::Wheel: wheelSteps_ += event.y; break;
     }
 }
 

@@ -58,6 +58,8 @@ public:
     void touchCancel(std::int64_t finger);
     void keyDown(std::string name);
     void keyUp(std::string name);
+    // The mouse wheel turned by `steps` notches (above 0: away from the player, which scrolls up).
+    void wheel(float steps);
     void setScreenSize(int width, int height);
     void loseFocus();
     void gainFocus();
@@ -98,6 +100,8 @@ public:
     // Whether the window has the focus (and is not minimised); true until a focus event says
     // otherwise. A focus change waits for the next frame after another one, so none goes unseen.
     bool focused() const { return focused_; }
+    // The notches the mouse wheel turned this frame (above 0: away from the player).
+    float wheelSteps() const { return wheelSteps_; }
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
 
@@ -141,6 +145,7 @@ private:
     int screenWidth_ = kDefaultScreenWidth;
     int screenHeight_ = kDefaultScreenHeight;
     bool focused_ = true;
+    float wheelSteps_ = 0;
     bool gamepadWentAway_ = false;
     int gamepadCount_ = 0;
     Owner pointerOwner_ = Owner::None;

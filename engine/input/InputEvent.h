@@ -22,6 +22,7 @@ struct InputEvent {
         FocusGained, // the window has the focus again
         GamepadAdded,
         GamepadRemoved, // its held buttons come as key releases before it
+        Wheel,          // the mouse wheel turned: y steps, above 0 away from the player
     };
 
     Type type = Type::PointerMove;

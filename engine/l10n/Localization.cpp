@@ -1,11 +1,11 @@
 #include "engine/l10n/Localization.h"
 
 #include "engine/core/Fault.h"
+#include "engine/l10n/LocaleNumbers.h"
 
 #include <memory>
 #include <unicode/fmtable.h>
 #include <unicode/msgfmt.h>
-#include <unicode/numfmt.h>
 #include <unicode/unistr.h>
 
 namespace engine {
@@ -76,13 +76,7 @@ std::string Localization::format(std::string_view key, std::initializer_list<Tex
 }
 
 std::string Localization::number(std::int64_t value, std::string_view locale) const {
-    const std::string code(locale.empty() ? std::string_view(selected_) : locale);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(icu::Locale(code.c_str()), status));
-    if (U_FAILURE(status) || !format) return std::to_string(value);
-    icu::UnicodeString out;
-    format->format(static_cast<int64_t>(value), out);
-    return utf8(out);
+    return localeNumber(value, std::string(locale.empty() ? std::string_view(selected_) : locale));
 }
 
 namespace {
@@ -112,7 +106,7 @@ std::string Localization::formatCached(const StringTable& table, const std::stri
     auto& format = formats_[{table.locale, key}];
     if (!format) {
         UErrorCode status = U_ZERO_ERROR;
-        format = std::make_shared<icu::MessageFormat>(icu::UnicodeString::fromUTF8(pattern),
+        format = std::make_shared<icu::MessageFormat>(withLocaleNumbers(icu::UnicodeString::fromUTF8(pattern)),
                                                       icu::Locale(table.locale.c_str()), status);
         if (U_FAILURE(status)) {
             format.reset();
@@ -125,7 +119,8 @@ std::string Localization::formatCached(const StringTable& table, const std::stri
 std::string Localization::formatPattern(const std::string& pattern, const std::vector<TextArgument>& arguments,
                                         const std::string& locale) {
     UErrorCode status = U_ZERO_ERROR;
-    icu::MessageFormat format(icu::UnicodeString::fromUTF8(pattern), icu::Locale(locale.c_str()), status);
+    icu::MessageFormat format(withLocaleNumbers(icu::UnicodeString::fromUTF8(pattern)), icu::Locale(locale.c_str()),
+                              status);
     if (U_FAILURE(status)) return pattern; // tables are checked at load; a caller's own pattern shows as it is
     return formatWith(format, arguments, pattern);
 }

@@ -3,21 +3,25 @@
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
 
+// Before the X11 headers, whose macros (None, Bool) would clash with its names.
+#if __has_include("engine/input/Input.h")
+#include "engine/input/Input.h"
+#define LANERUNNER_HAS_INPUT 1
+#endif
+
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
-#endif
-
-#if __has_include("engine/input/Input.h")
-#include "engine/input/Input.h"
-#define LANERUNNER_HAS_INPUT 1
 #endif
 
 namespace engine {
@@ -80,6 +84,33 @@ void startVideo(bool offscreen) {
     started = true;
 }
 
+// The current EGL surface's size (the offscreen driver's, Wayland's), if one is current.
+std::optional<glm::ivec2> eglSurfaceSize() {
+    if (!epoxy_has_egl()) return std::nullopt;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    EGLint width = 0, height = 0;
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE ||
+        !eglQuerySurface(display, surface, EGL_WIDTH, &width) ||
+        !eglQuerySurface(display, surface, EGL_HEIGHT, &height))
+        return std::nullopt;
+    return glm::ivec2(width, height);
+}
+
+// An X window's size as the X server has it.
+std::optional<glm::ivec2> x11WindowSize([[maybe_unused]] SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return std::nullopt;
+    return glm::ivec2(attributes.width, attributes.height);
+#else
+    return std::nullopt;
+#endif
+}
+
 } // namespace
 
 Window::Window(const WindowOptions& options) : offscreen_(options.offscreen), uncapped_(options.uncapped) {
@@ -101,6 +132,17 @@ Window::Window(const WindowOptions& options) : offscreen_(options.offscreen), un
     // Also a windowed run when the environment picks the offscreen driver (tests, benchmarks).
     const char* videoDriver = SDL_GetCurrentVideoDriver();
     swapDoesNotWait_ = videoDriver && std::string_view(videoDriver) == "offscreen";
+    measure();
+}
+
+void Window::measure() {
+    if (auto size = x11WindowSize(window_)) {
+        drawableSize_ = *size;
+    } else if (auto surface = eglSurfaceSize()) {
+        drawableSize_ = *surface;
+    } else {
+        SDL_GL_GetDrawableSize(window_, &drawableSize_.x, &drawableSize_.y);
+    }
 }
 
 Window::~Window() {
@@ -112,12 +154,23 @@ Window::~Window() {
 void Window::pumpEvents(World& world) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event, world);
+#ifdef LANERUNNER_HAS_INPUT
+    if (drawableSize_ != reportedSize_)
+        if (auto* input = world.system<Input>()) {
+            input->setScreenSize(drawableSize_.x, drawableSize_.y);
+            reportedSize_ = drawableSize_;
+        }
+#endif
 }
 
 void Window::handle(const SDL_Event& event, World& world) {
     if (event.type == SDL_QUIT) quitRequested_ = true;
     if (event.type == SDL_WINDOWEVENT) {
+        measure();
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
+        // The size SDL reports with these is the screen's after a fullscreen request, whether or not
+        // the window manager honoured it: the input system hears the measured one instead.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) return;
         if (auto* display = world.system<Display>()) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) display->reportFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) display->reportFocus(false);
@@ -132,6 +185,7 @@ void Window::present(const Display& display) {
     if (!offscreen_ && display.fullscreen() != fullscreen_) {
         fullscreen_ = display.fullscreen();
         SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        measure();
     }
     const FramePacing pacing = pacingFor(display);
     if (!offscreen_) applySwapInterval(pacing.vSyncCount);
@@ -199,12 +253,6 @@ void Window::paceTo(int framesPerSecond) {
     if (nextFrameDue_ < now - period) nextFrameDue_ = now;
     std::this_thread::sleep_until(nextFrameDue_);
     nextFrameDue_ += period;
-}
-
-glm::ivec2 Window::drawableSize() const {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    return {w, h};
 }
 
 std::vector<std::uint8_t> Window::readPixels() const {

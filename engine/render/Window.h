@@ -55,7 +55,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Handles every pending event: input goes to the input system, focus to the Display, and a
-    // close request sets quitRequested().
+    // close request sets quitRequested(). The input system's screen size is the drawable size,
+    // told again whenever it changes.
     void pumpEvents(World& world);
     bool quitRequested() const { return quitRequested_; }
     void requestQuit() { quitRequested_ = true; }
@@ -74,13 +75,17 @@ public:
     // Presents a frame of plain black, for the moment before the first real frame is ready.
     void showBlank();
 
-    glm::ivec2 drawableSize() const;
+    // The size in pixels of what is drawn into: the window's surface as it really is, measured at
+    // every change of the window. SDL's own figure is the screen's once fullscreen is asked for,
+    // even where the window manager leaves the window as it was.
+    glm::ivec2 drawableSize() const { return drawableSize_; }
     bool offscreen() const { return offscreen_; }
     // The current back buffer as RGBA rows from the top; call before present().
     std::vector<std::uint8_t> readPixels() const;
 
 private:
     void handle(const SDL_Event& event, World& world);
+    void measure();
     void applySwapInterval(int vSyncCount);
     void paceTo(int framesPerSecond);
     void watchSync(int vSyncCount);
@@ -93,6 +98,8 @@ private:
     bool fullscreen_ = false;
     bool swapDoesNotWait_ = false; // on SDL's offscreen driver, whatever the options said
     bool quitRequested_ = false;
+    glm::ivec2 drawableSize_{0};
+    glm::ivec2 reportedSize_{0}; // the size the input system was last told
     int appliedVSync_ = -1;
     std::chrono::steady_clock::time_point nextFrameDue_{};
     std::chrono::steady_clock::time_point lastPresent_{};

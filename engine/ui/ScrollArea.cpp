@@ -44,6 +44,7 @@ void ScrollArea::layout(const PixelRect& rect, float scale) {
     UiControl::layout(rect, scale);
     UiRect* c = content.get();
     if (!c || scale <= 0) return;
+    scale_ = scale;
     c->scrollShift = glm::vec2(0);
     const PixelRect natural = c->placeIn(rect, scale);
     scrollable_ = glm::max(natural.size() - rect.size(), glm::vec2(0));
@@ -56,6 +57,13 @@ void ScrollArea::layout(const PixelRect& rect, float scale) {
     const glm::vec2 shown = glm::min(glm::vec2(1), rect.size() / glm::max(natural.size(), glm::vec2(1e-3f)));
     if (ScrollBar* bar = horizontalBar.get()) bar->setHandleSize(shown.x);
     if (ScrollBar* bar = verticalBar.get()) bar->setHandleSize(shown.y);
+}
+
+void ScrollArea::onWheel(float steps) {
+    if (!vertical || scrollable_.y <= 0) return;
+    glm::vec2 p = normalizedPosition();
+    p.y += steps * wheelStep * scale_ / scrollable_.y;
+    setNormalizedPosition(p);
 }
 
 void ScrollArea::onDrag(const PointerEvent& e) {

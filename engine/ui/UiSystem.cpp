@@ -1,10 +1,12 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/ScrollArea.h"
 #include "engine/ui/UiControl.h"
 #include "engine/ui/UiRect.h"
 
@@ -67,6 +69,16 @@ void UiSystem::onInput(World& world) {
         pointerUp(input->pointerPosition());
     } else if (input->pointerHeld()) {
         pointerMove(input->pointerPosition());
+    }
+    if (input->wheelSteps() != 0) wheel(input->pointerPosition(), input->wheelSteps());
+}
+
+void UiSystem::wheel(glm::vec2 position, float steps) {
+    run(nullptr);
+    const HitEntry* entry = hit(position);
+    for (SceneObject* o = entry ? entry->object : nullptr; o; o = o->parent()) {
+        auto* area = o->getComponent<ScrollArea>();
+        if (area && area->vertical && area->acceptsPointer()) return area->onWheel(steps);
     }
 }
 

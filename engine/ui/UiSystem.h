@@ -56,6 +56,9 @@ public:
     void pointerDown(glm::vec2 position);
     void pointerMove(glm::vec2 position);
     void pointerUp(glm::vec2 position);
+    // The mouse wheel turned over this position: the nearest scroll area at or above what is shown
+    // there scrolls (a list's scroll bar scrolls its list).
+    void wheel(glm::vec2 position, float steps);
     // The control a press at this position would go to (null: none, or blocked).
     UiControl* controlAt(glm::vec2 position);
     // Whether the last press went to a control (or closed a popup): such a press is the UI's, and

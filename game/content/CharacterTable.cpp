@@ -122,14 +122,4 @@ std::vector<std::string> CharacterTable::skinPictures() const {
     return pictures;
 }
 
-std::string CharacterTable::priceLabel(int price) {
-    if (price <= 0) return "";
-    std::string digits = std::to_string(price), label;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) label += ' ';
-        label += digits[i];
-    }
-    return label;
-}
-
 } // namespace game

@@ -30,9 +30,6 @@ public:
     // The name of character `number`'s skin in the model library: "skins/character-3".
     static std::string skinName(int number) { return "skins/character-" + std::to_string(number); }
 
-    // "10 000": the price with its thousands apart; "" for a free character.
-    static std::string priceLabel(int price);
-
 private:
     std::vector<Character> characters_;
 };

@@ -43,7 +43,7 @@ namespace {
 
 // The day and the gold as written, without the locale's digit grouping.
 engine::TextReference giftKey(int position) {
-    return ui::key("gift.message", {std::to_string(position + 1), std::to_string(DailyGift::giftGold(position))});
+    return ui::key("gift.message", {std::to_string(position + 1), std::int64_t{DailyGift::giftGold(position)}});
 }
 
 } // namespace

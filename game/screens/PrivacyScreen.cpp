@@ -30,6 +30,7 @@ void buildPrivacyEntry(engine::World& world, engine::SceneObject& canvas, engine
     auto& manager = review.addComponent<Overture::OVT_Manager>();
     manager.TriggerOnStart = false;
     manager.ForceShowEveryTime = true;
+    manager.ShowStoredAnswers = true; // a look at the answers changes none of them
     Overture::OVT_FlowViewer& viewer = manager.dialogFlows;
     viewer.flow = flows.records.flow(Overture::StartupFlows::kReviewMenu);
     LR_PRESENT(viewer.flow.get(), "menu: the flow record ReviewMenu");

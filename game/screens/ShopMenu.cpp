@@ -112,7 +112,8 @@ void ShopMenu::refreshPreview() {
             // Character 1 costs nothing: its button says so rather than showing no price.
             if (price && n == 1) ui::localize(*price, ui::key("shop.free"));
             if (price && n > 1)
-                ui::showPlain(*price, CharacterTable::priceLabel(skins[static_cast<std::size_t>(numb)]->price));
+                ui::localize(*price,
+                             ui::key("menu.gold", {std::int64_t{skins[static_cast<std::size_t>(numb)]->price}}));
         }
     }
     doit = true;

@@ -52,7 +52,7 @@ public:
         if (menuCharacter->activeSelf() == open) menuCharacter->setActive(!open);
         if (!open) return;
         if (previewSword && shop->sword) previewSword->setActive(shop->sword->activeSelf());
-        gold->setText(std::to_string(Gold::balance()));
+        ui::localize(*gold, ui::key("menu.gold", {std::int64_t{Gold::balance()}}));
         const int n = shop->numb + 1;
         if (n >= 1 && n <= static_cast<int>(shop->skins.size()))
             characterName->setText(shop->skins[static_cast<std::size_t>(n - 1)]->name + "  " + std::to_string(n) + "/" +

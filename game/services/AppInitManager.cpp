@@ -66,16 +66,22 @@ void AppInitManager::RegisterEventHandlers(engine::AppOpenAd& ad) {
         };
     };
     engine::AppOpenAdEvents events;
+    const engine::AppOpenAd* shown = &ad;
+    events.fullScreenContentOpened = [self, shown] {
+        if (AppInitManager* alive = self.get(); alive && alive->openAds.get() == shown)
+            alive->onScreen_ = alive->openAds;
+    };
     events.paid = [self](std::int64_t value, const std::string& currencyCode) {
         if (AppInitManager* alive = self.get())
             alive->log().info("App open ad paid " + std::to_string(value) + " " + currencyCode + ".");
     };
     events.impressionRecorded = logged("App open ad recorded an impression.");
     events.clicked = logged("App open ad was clicked.");
-    events.fullScreenContentClosed = [self] {
+    events.fullScreenContentClosed = [self, shown] {
         if (AppInitManager* alive = self.get()) {
             alive->log().info("App open ad full screen content closed.");
             alive->LoadOpenAds();
+            if (alive->onScreen_.get() == shown) alive->onScreen_.reset();
         }
     };
     events.fullScreenContentFailed = [self](const engine::AdError& error) {

@@ -34,6 +34,9 @@ public:
 private:
     void openAdLoaded(std::shared_ptr<engine::AppOpenAd> ad, const engine::AdError* error);
 
+    // The ad on screen, held until it reports its close: a load that replaces `openAds` meanwhile
+    // (after a second show failed while it was up) must not take its close away.
+    std::shared_ptr<engine::AppOpenAd> onScreen_;
     int appStateListener_ = 0;
 };
 

@@ -1,9 +1,10 @@
 #include "game/startup/DateDropDown.h"
 
+#include "engine/core/DeviceCalendar.h"
 #include "engine/core/Fault.h"
+#include "engine/l10n/Localization.h"
 #include "engine/ui/Dropdown.h"
 #include "game/startup/OVT_Utils.h"
-#include "game/startup/RunningDevice.h"
 
 #include <array>
 #include <string>
@@ -25,14 +26,42 @@ unsigned daysIn(int y, unsigned m) {
 
 } // namespace
 
-int DateDropDown::currentYear() const { return static_cast<int>(RunningDevice::current().today().year()); }
+// The world's date, as the daily gift sees it.
+year_month_day DateDropDown::today() const { return engine::DeviceCalendar::todayIn(world()); }
+
+int DateDropDown::currentYear() const { return static_cast<int>(today().year()); }
 
 void DateDropDown::onStart() {
     dateOK_ = false;
-    currDate = RunningDevice::current().today();
+    currDate = today();
     FillBoxes(static_cast<int>(currDate.year()), static_cast<unsigned>(currDate.month()));
     for (engine::Dropdown* list : {ddDay, ddMonth, ddYear})
         LR_WIRED(list).valueChanged.add([this](int index) { BoxChanged(index); });
+    localization_ = engine::Localization::current();
+    if (localization_)
+        listener_ = localization_->selectedLocaleChanged.add([this](const std::string&) { LanguageChanged(); });
+}
+
+DateDropDown::~DateDropDown() { unsubscribe(); }
+
+void DateDropDown::unsubscribe() {
+    if (localization_ && engine::Localization::current() == localization_)
+        localization_->selectedLocaleChanged.remove(listener_);
+    localization_ = nullptr;
+}
+
+// The same lists and choices in the new language's words.
+void DateDropDown::LanguageChanged() {
+    RefreshYearOptions();
+    RefreshMonthOptions();
+    LR_WIRED(ddDay).setOptions(dayOptions(static_cast<unsigned>(ddDay->options().size()) - 1));
+    if (dateOK_) DisplayTextChanged.raise(CalcAge(currDate));
+}
+
+std::vector<std::string> DateDropDown::dayOptions(unsigned days) const {
+    std::vector<std::string> options{resolve(dayString)};
+    for (unsigned d = 1; d <= days; ++d) options.push_back(std::to_string(d));
+    return options;
 }
 
 void DateDropDown::FillBoxes(int year, unsigned month) {
@@ -57,10 +86,8 @@ void DateDropDown::RefreshMonthOptions() {
 }
 
 void DateDropDown::RefreshDayOptions(unsigned month, int year) {
-    std::vector<std::string> options{resolve(dayString)};
-    const unsigned n = daysIn(year, month);
-    for (unsigned d = 1; d <= n; ++d) options.push_back(std::to_string(d));
-    LR_WIRED(ddDay).setOptions(options); // the selection stays; CheckBoxDatesValid moves it into the month
+    LR_WIRED(ddDay).setOptions(
+        dayOptions(daysIn(year, month))); // the selection stays; CheckBoxDatesValid moves it into the month
 }
 
 void DateDropDown::GetBoxValues(int& year, int& month, int& day) const {
@@ -70,7 +97,7 @@ void DateDropDown::GetBoxValues(int& year, int& month, int& day) const {
 }
 
 bool DateDropDown::GetDateFromDropdowns(year_month_day& date) const {
-    date = RunningDevice::current().today();
+    date = today();
     if (ddYear->selectedIndex() <= 0) return false;
     int y = 0, m = 0, d = 0;
     GetBoxValues(y, m, d);
@@ -83,7 +110,7 @@ bool DateDropDown::GetDateFromDropdowns(year_month_day& date) const {
 
 std::string DateDropDown::CalcAge(year_month_day date) const {
     std::string text = resolve(ageString);
-    const std::string age = std::to_string(OVT_Utils::GetAge(date));
+    const std::string age = std::to_string(OVT_Utils::GetAge(date, today()));
     for (size_t at = text.find("<VAL>"); at != std::string::npos; at = text.find("<VAL>", at + age.size()))
         text.replace(at, 5, age);
     return text;

@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ActionMap.h"
 #include "game/startup/OVT_Dialog.h"
 #include "game/startup/OVT_DialogRoot.h"
 #include "game/startup/OVT_FlowMenu.h"
@@ -61,42 +62,44 @@ void DialogKeys::onDisable() {
 void DialogKeys::onFrame() {
     const auto* input = world().system<engine::Input>();
     if (!input || !onTop()) return;
-    const auto down = [input](const char* key) { return input->keyWentDown(key); };
+    auto* actions = world().system<game::ActionMap>();
+    if (actions) {
+        actions->setFocusOwner(this);
+        actions->claimBack(*this); // its Back answers the dialog, and opens nothing behind it
+    }
+    const auto key = [input](const char* name) { return input->keyWentDown(name); };
+    // The game's map of keys and controller buttons, else the plain keys.
+    const auto action = [&](game::Action what, const char* plain) {
+        return actions ? actions->wentDown(what) : key(plain);
+    };
     const bool shift = input->keyHeld("Left Shift") || input->keyHeld("Right Shift");
+    const bool confirm = action(game::Action::Confirm, "Return") || key("Keypad Enter") || (!actions && key("Space"));
+    const bool back = actions ? actions->backWentDownFor(*this) : key("Escape");
+    const bool next = action(game::Action::FocusNext, "Tab");
+    const bool up = action(game::Action::Up, "Up"), down = action(game::Action::Down, "Down");
+    const bool left = action(game::Action::Left, "Left"), right = action(game::Action::Right, "Right");
 
     if (engine::Dropdown* list = openList()) {
-        int step = 0;
-        if (down("Down")) step = 1;
-        if (down("Up")) step = -1;
-        if (step != 0) {
-            list->setSelectedIndex(list->selectedIndex() + step);
-            // Opened again on the new choice, scrolled to it.
-            list->hide();
-            auto* ui = world().system<engine::UiSystem>();
-            engine::PointerEvent event;
-            event.ui = ui;
-            list->onClick(event);
-        }
-        if (down("Return") || down("Keypad Enter") || down("Escape") || down("Tab")) list->hide();
+        onList(*list, confirm, back, next, down ? 1 : up ? -1 : 0);
         showFrame();
         return;
     }
-    if (down("Tab")) move(shift ? -1 : 1);
-    if (down("Down") || down("Right")) move(1);
-    if (down("Up") || down("Left")) move(-1);
-    if (down("Return") || down("Keypad Enter") || down("Space")) {
+    if (next) move(shift ? -1 : 1);
+    if (down || right) move(1);
+    if (up || left) move(-1);
+    if (confirm) {
         if (!focused_.get()) move(1);
         if (auto* control = focused_.get()) press(*control);
     }
-    if (down("Escape")) {
+    if (back) {
         engine::Button* deny = nullptr;
         if (auto* dialog = getComponent<OVT_Dialog>()) deny = dialog->denyButton;
         if (auto* menu = getComponent<OVT_FlowMenu>()) deny = menu->denyButton;
         if (deny && deny->acceptsPointer()) deny->click();
     }
-    if (down("Page Down") || down("Page Up")) {
+    if (key("PageDown") || key("PageUp")) {
         for (auto* pager : object().getComponentsInChildren<TextPageChange>()) {
-            if (down("Page Down"))
+            if (key("PageDown"))
                 pager->PageNext();
             else
                 pager->PagePrevious();
@@ -104,6 +107,19 @@ void DialogKeys::onFrame() {
         }
     }
     showFrame();
+}
+
+// An open list: up and down choose, and it opens again on the choice, scrolled to it; confirm,
+// back and Tab close it.
+void DialogKeys::onList(engine::Dropdown& list, bool confirm, bool back, bool next, int step) {
+    if (step != 0) {
+        list.setSelectedIndex(list.selectedIndex() + step);
+        list.hide();
+        engine::PointerEvent event;
+        event.ui = world().system<engine::UiSystem>();
+        list.onClick(event);
+    }
+    if (confirm || back || next) list.hide();
 }
 
 void DialogKeys::move(int step) {

@@ -199,9 +199,10 @@ void defineLanguageSelect(engine::World& world) {
         view.buttonTemplate = [&world, &box](OVT_LanguageSelect& select, const AvailableLanguage& language,
                                              int index) -> engine::SceneObject& {
             (void)select;
-            const float y = -260 - 190 * static_cast<float>(index);
+            // Seven languages fit the box under its title.
+            const float y = -235 - 160 * static_cast<float>(index);
             engine::Button& button =
-                ui::button(world, "lang_" + language.code, box, {kTop, {0, y}, {700, 160}}, " ", kGreen, [] {});
+                ui::button(world, "lang_" + language.code, box, {kTop, {0, y}, {700, 135}}, " ", kGreen, [] {});
             button.object().addComponent<OVT_LangButton>();
             if (auto* label = button.object().getComponentInChildren<engine::TextLabel>(true)) label->color = kWhite;
             return button.object();

@@ -1,5 +1,6 @@
 #include "game/startup/OVT_AgeGate.h"
 
+#include "engine/core/DeviceCalendar.h"
 #include "engine/core/Fault.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -9,7 +10,6 @@
 #include "game/startup/OVT_Appearance.h"
 #include "game/startup/OVT_DialogStyle.h"
 #include "game/startup/OVT_Utils.h"
-#include "game/startup/RunningDevice.h"
 
 namespace Overture {
 
@@ -35,7 +35,7 @@ void OVT_AgeGate::SetData(std::shared_ptr<const OVT_DialogBase> record, std::sha
 
 void OVT_AgeGate::ChooseDate(std::chrono::year_month_day date) {
     DateDropDown& picker = LR_WIRED(dateSelector);
-    const int thisYear = static_cast<int>(RunningDevice::current().today().year());
+    const int thisYear = static_cast<int>(engine::DeviceCalendar::todayIn(world()).year());
     picker.ddYear->setSelectedIndex(thisYear - static_cast<int>(date.year()) + 1);
     picker.ddMonth->setSelectedIndex(static_cast<int>(static_cast<unsigned>(date.month())));
     picker.ddDay->setSelectedIndex(static_cast<int>(static_cast<unsigned>(date.day())));
@@ -44,7 +44,8 @@ void OVT_AgeGate::ChooseDate(std::chrono::year_month_day date) {
 void OVT_AgeGate::AcceptClicked() {
     std::chrono::year_month_day date{};
     if (!LR_WIRED(dateSelector).GetDateFromDropdowns(date)) return;
-    auto answer = std::make_shared<IntDialogResult>(desc->name, desc->tag, OVT_Utils::GetAge(date), desc);
+    auto answer = std::make_shared<IntDialogResult>(
+        desc->name, desc->tag, OVT_Utils::GetAge(date, engine::DeviceCalendar::todayIn(world())), desc);
     desc->ExecuteOnExit(*answer);
     complete(std::move(answer));
 }

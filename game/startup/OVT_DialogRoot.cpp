@@ -22,7 +22,7 @@ void OVT_DialogRoot::SetData(std::shared_ptr<const OVT_DialogBase>, std::shared_
 }
 
 void OVT_DialogRoot::SetLocalizedText(const LocalizedText& text, engine::SceneObject& target) {
-    if (auto* label = target.getComponentInChildren<engine::TextLabel>(true)) label->setText(resolve(text));
+    if (auto* label = target.getComponentInChildren<engine::TextLabel>(true)) showLocalizedText(*label, text);
 }
 
 void OVT_DialogRoot::complete(std::shared_ptr<const DialogResult> result) {

@@ -33,7 +33,8 @@ public:
     virtual void SetStyle(std::shared_ptr<const OVT_DialogStyle> style);
     virtual void SetData(std::shared_ptr<const OVT_DialogBase> desc, std::shared_ptr<const OVT_DialogStyle> style);
 
-    // The first label on `target` or under it shows the text in the current language.
+    // The first label on `target` or under it shows the text in the current language, and follows
+    // every change of the language while it is shown.
     static void SetLocalizedText(const LocalizedText& text, engine::SceneObject& target);
 
 protected:

@@ -18,7 +18,7 @@ void OVT_FlowMenuButton::SetData(std::shared_ptr<const OVT_FlowItem> item,
     Clicked.clear();
     locStrEvt = object().getComponentInChildren<engine::TextLabel>(true);
     data = std::move(item);
-    if (locStrEvt) locStrEvt->setText(data ? resolve(data->title) : std::string());
+    if (locStrEvt) showLocalizedText(*locStrEvt, data ? data->title : LocalizedText{});
     if (auto* look = object().getComponentInChildren<OVT_ButtonAppearance>(true); look && style) look->SetStyle(*style);
 }
 

@@ -2,12 +2,14 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/World.h"
+#include "engine/ui/Toggle.h"
 #include "game/startup/OVT_AgeGate.h"
 #include "game/startup/OVT_Dialog.h"
 #include "game/startup/OVT_DialogBase.h"
 #include "game/startup/OVT_Flow.h"
 #include "game/startup/OVT_FlowMenu.h"
 #include "game/startup/OVT_LanguageSelect.h"
+#include "game/startup/OVT_Switch.h"
 
 namespace Overture {
 
@@ -85,6 +87,9 @@ void OVT_FlowViewer::ShowDialog(const std::shared_ptr<const OVT_DialogBase>& des
         dialog->DialogComplete.add(listener);
         view->setActive(true);
         dialog->SetData(standard, effectiveStyle());
+        if (standard->dialogType == OVTDialogType::ToggleAndClose && storedAnswer)
+            if (std::optional<int> stored = storedAnswer(standard->name))
+                dialog->toggleButton->toggle->setIsOn(*stored == 1);
     } else if (std::dynamic_pointer_cast<const OVT_Dialog_Language>(desc)) {
         engine::SceneObject* view = make(OVTLanguageTemplate, parentNode, "OVTLanguageTemplate");
         view->setActive(true);
@@ -117,6 +122,7 @@ void OVT_FlowViewer::LaunchSubFlow(const std::shared_ptr<const OVT_Flow>& subFlo
     viewer.OVTAgeGateTemplate = OVTAgeGateTemplate;
     viewer.openAddress = openAddress;
     viewer.hasKey = hasKey;
+    viewer.storedAnswer = storedAnswer;
     viewer.styleOverride = effectiveStyle();
     viewer.singleItemComplete.add(
         [this](std::shared_ptr<const DialogResult> result) { ReturnResultOnly(std::move(result)); });

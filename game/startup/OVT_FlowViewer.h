@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     using OpenAddress = std::function<void(const std::string&)>;
     // Whether the plain preferences hold a key (for the critical-settings check).
     using HasKey = std::function<bool(const std::string&)>;
+    // The answer stored under an item's name that a dialog shows when it opens (a switch set as
+    // the player left it); none: the dialog opens as its template has it.
+    using StoredAnswer = std::function<std::optional<int>(const std::string&)>;
 
     OVT_FlowViewer() = default;
     OVT_FlowViewer(const OVT_FlowViewer&) = delete;
@@ -58,6 +62,7 @@ public:
     engine::World* world = nullptr; // where the views are made
     OpenAddress openAddress;
     HasKey hasKey;
+    StoredAnswer storedAnswer;
 
 private:
     void TriggerNextItem();

@@ -2,9 +2,13 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/l10n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/language/GameLanguage.h"
+#include "game/language/LanguageController.h"
 #include "game/startup/OVT_DialogStyle.h"
 
 namespace Overture {
@@ -16,6 +20,8 @@ void OVT_LangButton::SetData(const std::string& locStr, const AvailableLanguage&
     label->setText(locStr);
     label->setFont(language.font);
     label->setFontMaterial(language.fontMaterial);
+    // Its own language's font, whichever language the game shows around it.
+    if (auto* responder = label->getComponent<LanguageResponder>()) responder->setEnabled(false);
 }
 
 void OVT_LanguageSelect::SetData(std::shared_ptr<const OVT_DialogBase> record,
@@ -25,8 +31,27 @@ void OVT_LanguageSelect::SetData(std::shared_ptr<const OVT_DialogBase> record,
     SetStyle(style ? style : record->appearance);
     if (titleText) SetLocalizedText(desc->title, titleText->object());
     LR_ASSERT(buttonTemplate, "not wired: OVT_LanguageSelect.buttonTemplate");
+    languages = availableLanguages();
     int index = 0;
     for (const AvailableLanguage& language : languages) CreateButton(language, index++);
+}
+
+// Each shipped language by its own name, in its own font.
+std::vector<AvailableLanguage> OVT_LanguageSelect::availableLanguages() {
+    const auto& l10n = LR_PRESENT(world().system<engine::Localization>(), "the world's Localization");
+    const LanguageController& controller = LanguageController::Instance(world());
+    std::vector<AvailableLanguage> found;
+    for (const auto& locale : l10n.availableLocales()) {
+        engine::TextReference name = controller.languageName;
+        name.localeOverride = locale.code;
+        AvailableLanguage language{locale.code, l10n.text(name), nullptr, nullptr};
+        if (auto entry = controller.GetFont(locale.code)) {
+            language.font = entry->font;
+            language.fontMaterial = entry->fontMaterial;
+        }
+        found.push_back(std::move(language));
+    }
+    return found;
 }
 
 void OVT_LanguageSelect::CreateButton(const AvailableLanguage& language, int index) {
@@ -43,8 +68,10 @@ void OVT_LanguageSelect::CreateButton(const AvailableLanguage& language, int ind
 void OVT_LanguageSelect::childClick(const OVT_LangButton& button) { childClick(button.font.code); }
 
 void OVT_LanguageSelect::childClick(const std::string& code) {
-    // The first listed language of that code is the one chosen.
+    // The first listed language of that code is the one chosen; the whole game follows it at once,
+    // whether the question is asked at a first start or again from the menu.
     chosenLocale = code;
+    chooseLanguage(world(), code);
     complete(std::make_shared<StringDialogResult>(desc->name, desc->tag, code, desc));
 }
 

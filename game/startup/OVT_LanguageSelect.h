@@ -41,12 +41,14 @@ public:
 
     // Builds one language button (an object with an OVT_LangButton and a Button) under the view.
     std::function<engine::SceneObject&(OVT_LanguageSelect&, const AvailableLanguage&, int index)> buttonTemplate;
-    std::vector<AvailableLanguage> languages{{"en", "English", nullptr, nullptr}};
+    // Every language the game ships, in the tables' order: filled by SetData.
+    std::vector<AvailableLanguage> languages;
     engine::TextLabel* titleText = nullptr;
     std::string chosenLocale;
     std::shared_ptr<const OVT_Dialog_Language> desc;
 
 private:
+    std::vector<AvailableLanguage> availableLanguages();
     void CreateButton(const AvailableLanguage& language, int index);
 };
 

@@ -16,6 +16,10 @@ engine::Preferences& OVT_Manager::preferences() const {
 void OVT_Manager::onCreate() {
     dialogFlows.world = &world();
     dialogFlows.hasKey = [this](const std::string& key) { return preferences().hasKey(key); };
+    dialogFlows.storedAnswer = [this](const std::string& key) -> std::optional<int> {
+        if (!ShowStoredAnswers || !preferences().hasKey(key)) return std::nullopt;
+        return preferences().getInt(key);
+    };
     dialogFlows.singleItemComplete.add(
         [this](std::shared_ptr<const DialogResult> r) { singleItemComplete(std::move(r)); });
     dialogFlows.flowComplete.add([this] { flowComplete(); });

@@ -27,6 +27,9 @@ public:
     OVT_FlowViewer dialogFlows;
     std::vector<std::shared_ptr<const DialogResult>> results;
     std::string OVTShownKey = "OVTHasShown";
+    // Dialogs open showing the answers stored before (the menu's review of them); off, they open
+    // as their templates have them.
+    bool ShowStoredAnswers = false;
 
 private:
     void onCreate() override;

@@ -3,7 +3,6 @@
 #include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "game/ContentNames.h"
-#include "game/language/GameLanguage.h"
 #include "game/startup/OVT_Manager.h"
 
 namespace Overture {
@@ -38,11 +37,7 @@ void OVT_Scene::AllDialogsComplete(const std::vector<std::shared_ptr<const Dialo
     EndOfProcess();
 }
 
-void OVT_Scene::SingleDialogClosed(const DialogResult& result) {
-    Log("Dialog closed " + result.ToString());
-    // The game follows the language answer at once, the rest of the questions included.
-    if (result.tag == "Language Selection") chooseLanguage(world(), result.GetResultAsString());
-}
+void OVT_Scene::SingleDialogClosed(const DialogResult& result) { Log("Dialog closed " + result.ToString()); }
 
 void OVT_Scene::EndOfProcess() { world().loadScene(game::Scenes::Menu.name); }
 

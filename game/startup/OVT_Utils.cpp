@@ -8,10 +8,6 @@ std::optional<Version> OVT_Utils::GetIOSVersion() {
     return device.iosVersion;
 }
 
-int OVT_Utils::GetAge(std::chrono::year_month_day birthDate) {
-    return GetAge(birthDate, RunningDevice::current().today());
-}
-
 int OVT_Utils::GetAge(std::chrono::year_month_day birthDate, std::chrono::year_month_day today) {
     int age = static_cast<int>(today.year()) - static_cast<int>(birthDate.year());
     const unsigned month = static_cast<unsigned>(today.month());

@@ -11,9 +11,8 @@ class OVT_Utils {
 public:
     // None on every platform but iOS.
     static std::optional<Version> GetIOSVersion();
-    // Whole years from the birth date to the device's local date today; a birth date later than
-    // today gives a negative age.
-    static int GetAge(std::chrono::year_month_day birthDate);
+    // Whole years from the birth date to today (the world's calendar date); a birth date later
+    // than today gives a negative age.
     static int GetAge(std::chrono::year_month_day birthDate, std::chrono::year_month_day today);
 };
 

@@ -1,7 +1,6 @@
 #include "game/startup/RunningDevice.h"
 
 #include <charconv>
-#include <ctime>
 #include <iostream>
 #include <utility>
 
@@ -13,13 +12,6 @@ constexpr std::pair<Platform, std::string_view> kPlatformNames[] = {
     {Platform::Linux, "Linux"},     {Platform::Windows, "Windows"}, {Platform::MacOS, "MacOS"},
     {Platform::Android, "Android"}, {Platform::Web, "Web"},         {Platform::IPhone, "IPhone"},
 };
-
-std::chrono::year_month_day localToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::chrono::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday;
-}
 
 RunningDevice& running() {
     static RunningDevice device = RunningDevice::thisDesktop();
@@ -68,7 +60,6 @@ RunningDevice RunningDevice::thisDesktop() {
 #else
     device.platform = Platform::Linux;
 #endif
-    device.today = localToday;
     device.log = [](std::string_view line) { std::clog << line << '\n'; };
     return device;
 }

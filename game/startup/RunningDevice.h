@@ -1,7 +1,8 @@
 #pragma once
 // What the flow records are tested against: the platform the game runs on, the iOS system version
-// where there is one, today's local date and the log the validity rule writes to. The game sets it
-// once at start; tests set another device with ScopedDevice.
+// where there is one and the log the validity rule writes to. The game sets it once at start; tests
+// set another device with ScopedDevice. Today's date is the world's calendar's, the one date every
+// part of the game sees (`--date`, a script's `date`).
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -28,11 +29,10 @@ struct Version {
 
 struct RunningDevice {
     Platform platform = Platform::Linux;
-    std::optional<Version> iosVersion;                  // set on iOS only
-    std::function<std::chrono::year_month_day()> today; // the device's local date
-    std::function<void(std::string_view)> log;          // information lines
+    std::optional<Version> iosVersion;         // set on iOS only
+    std::function<void(std::string_view)> log; // information lines
 
-    // The device the game runs on: this desktop, today's local date, the log to stderr.
+    // The device the game runs on: this desktop, the log to stderr.
     static RunningDevice thisDesktop();
     static const RunningDevice& current();
     static void setCurrent(RunningDevice device);

@@ -1,11 +1,15 @@
 // The window flags of the program, run as a child process on SDL's offscreen driver.
 #include "RunProgram.h"
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/SqlitePreferences.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -38,6 +42,46 @@ TEST(WindowedRun, WindowedRunStopsAfterItsFramesAndReportsAMissingDisplay) {
     EXPECT_EQ(noDisplay.status, 1) << noDisplay.output;
     EXPECT_NE(noDisplay.output.find("lanerunner: cannot start the video system"), std::string::npos)
         << noDisplay.output;
+}
+
+// The size of the picture a windowed run's last frame writes: what it drew into.
+std::pair<int, int> shotSize(const std::string& arguments, const std::filesystem::path& dataDir) {
+    const auto png = dataDir / "shot.png";
+    Outcome o = testing_support::runProgramAsGiven("--data-dir " + dataDir.string() + " --frames 3 --screenshot " +
+                                                       png.string() + " " + arguments,
+                                                   "SDL_VIDEODRIVER=offscreen");
+    EXPECT_EQ(o.status, 0) << o.output;
+    auto picture = engine::Texture::loadPng(png);
+    return picture ? std::pair{picture->width(), picture->height()} : std::pair{0, 0};
+}
+
+// Where fullscreen is not honoured (the offscreen driver keeps its surface, as a window manager
+// may keep the window), the game still draws and lays out at the size it really has.
+TEST(WindowedRun, FullscreenTheWindowManagerIgnoresDrawsAtTheWindowsSizeAndWindowOrResetUndoesIt) {
+    const auto folder = std::filesystem::temp_directory_path() / ("lanerunner-fullscreen-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        engine::Log log;
+        log.setStderr(false);
+        engine::SqlitePreferences plain(folder, log);
+        plain.setInt("settings.fullscreen", 1);
+        plain.setInt("settings.musicVolume", 30);
+        plain.save();
+    }
+    EXPECT_EQ(shotSize("", folder), (std::pair{540, 960})) << "the window as it is, not the screen";
+    EXPECT_EQ(shotSize("--window 300x200", folder), (std::pair{300, 200})) << "--window wins over the setting";
+    Outcome reset = testing_support::runProgramAsGiven(
+        "--data-dir " + folder.string() + " --headless --frames 2 --reset-settings", "");
+    EXPECT_EQ(reset.status, 0) << reset.output;
+    {
+        engine::Log log;
+        log.setStderr(false);
+        engine::SqlitePreferences plain(folder, log);
+        EXPECT_FALSE(plain.hasKey("settings.fullscreen"));
+        EXPECT_FALSE(plain.hasKey("settings.musicVolume"));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(WindowedRun, WithoutAnyDisplayTheWindowedGameSaysSoAndPointsToHeadless) {

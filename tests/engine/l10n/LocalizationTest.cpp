@@ -109,6 +109,37 @@ TEST(Localization, PluralsAndGoldFollowTheLocale) {
     EXPECT_EQ(l10n.format("gold", {std::int64_t{-2147483648LL}}), "-2\u202f147\u202f483\u202f648");
 }
 
+// One rule for every number: ICU's locale data, minimum grouping digits included (Spanish leaves
+// four digits ungrouped), on its own, as a number argument and as a plural's count.
+TEST(Localization, NumbersFollowTheLocalesOwnGroupingEverywhere) {
+    struct Case {
+        const char* locale;
+        const char* pattern;
+        std::int64_t value;
+        const char* shown;
+    } cases[] = {
+        {"es", "{0, number, integer}", 1000, "1000"},
+        {"es", "{0, number, integer}", 10000, "10.000"},
+        {"es", "{0, number} oro", 1234867, "1.234.867 oro"},
+        {"es", "{0, plural, one {# vida} other {# vidas}}", 1000, "1000 vidas"},
+        {"es", "{0, plural, one {# vida} other {# vidas}}", 12000, "12.000 vidas"},
+        {"en", "{0, plural, one {# life} other {{0, number, integer} lives, # in all}}", 1000,
+         "1,000 lives, 1,000 in all"},
+        {"en", "{0, plural, offset:1 one {you} other {you and # more}}", 1001, "you and 1,000 more"},
+        {"en", "'{'{0}'}' {0, number, percent}", 1, "{1} 100%"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Localization::formatPattern(c.pattern, {c.value}, c.locale), c.shown) << c.locale << " " << c.pattern;
+        Localization l10n({table("en", {{"a", c.pattern}}), table(c.locale, {{"a", c.pattern}})});
+        l10n.setSelectedLocale(c.locale);
+        EXPECT_EQ(l10n.format("a", {c.value}), c.shown) << c.locale << " " << c.pattern;
+    }
+    Localization l10n({table("en", {}), table("es", {})});
+    EXPECT_EQ(l10n.number(1000, "es"), "1000");
+    EXPECT_EQ(l10n.number(224400, "es"), "224.400");
+    EXPECT_EQ(l10n.number(224400, "en"), "224,400");
+}
+
 TEST(Localization, TheLastInstalledIsCurrentUntilItGoes) {
     Localization outer({table("en", {})});
     {

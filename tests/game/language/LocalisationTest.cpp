@@ -1,10 +1,12 @@
 // The game in every shipped language: complete tables, fonts that draw them, the language
 // controller and its responders, one language for every scene, and no text a player sees that does
 // not come from a table.
+#include "engine/core/DeviceCalendar.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/l10n/LabelLocalizer.h"
 #include "engine/l10n/Localization.h"
+#include "engine/l10n/LongDate.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Utf8.h"
@@ -12,6 +14,10 @@
 #include "game/language/LanguageController.h"
 #include "game/language/LanguageFonts.h"
 #include "game/pickups/MissionTable.h"
+#include "game/run/ProtectedPrefs.h"
+#include "game/startup/OVT_DialogBase.h"
+#include "game/startup/OVT_Flow.h"
+#include "game/startup/StartupFlows.h"
 #include "tests/game/run/RunTestWorld.h"
 #include "tests/support/TestContent.h"
 
@@ -56,6 +62,35 @@ TEST(Localisation, SevenLanguagesEachWithEveryKeyAndTheArgumentsOfEnglish) {
             EXPECT_EQ(argumentsOf(it->second), argumentsOf(text)) << table.locale << " " << key;
         }
     }
+}
+
+// A flow record's English text stands for the table's: where they differed, English would read
+// one way in the records and every other language another.
+TEST(Localisation, TheFlowRecordsTextsAreThoseOfTheEnglishTable) {
+    const auto& content = testing_support::gameContent();
+    const engine::StringTable& english = content.strings.front();
+    std::vector<std::shared_ptr<const OVT_FlowItem>> items;
+    for (const auto flow : {StartupFlows::kStartupFlow, StartupFlows::kReviewMenu}) {
+        items.push_back(content.flows.flow(flow));
+        for (const auto& item : content.flows.flow(flow)->GetFlowItems()) items.push_back(item);
+    }
+    int compared = 0;
+    for (const auto& item : items) {
+        std::vector<const LocalizedText*> texts{&item->title};
+        if (const auto* dialog = dynamic_cast<const OVT_DialogBase*>(item.get())) texts.push_back(&dialog->URL);
+        if (const auto* standard = dynamic_cast<const OVT_Dialog_Standard*>(item.get())) {
+            texts.push_back(&standard->localText);
+            texts.push_back(&standard->toggleText);
+        }
+        for (const LocalizedText* text : texts) {
+            if (text->key.empty()) continue;
+            const auto it = english.texts.find(text->key);
+            ASSERT_NE(it, english.texts.end()) << item->name << ": " << text->key;
+            EXPECT_EQ(it->second, text->text) << item->name << ": " << text->key;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 10);
 }
 
 TEST(Localisation, EveryGlyphOfEveryTableIsInTheFontOfItsLanguage) {
@@ -195,6 +230,39 @@ TEST(Localisation, TheChosenLanguageIsEverySceneAtOnceAndTheNextStartToo) {
     for (char32_t c : engine::decodeUtf8(title.text())) EXPECT_TRUE(japanese->provides(c)) << static_cast<int>(c);
     EXPECT_FALSE(chooseLanguage(t.world, "xx"));
     EXPECT_EQ(t.store.getString("Language"), "ja");
+}
+
+// The store, the character shop and the main panel write gold alike, in each language's own way.
+TEST(Localisation, EveryScreenWritesGoldInTheLanguagesOwnDigits) {
+    RunTestWorld t;
+    game::ProtectedPrefs::SetString("LastGiftDateTime",
+                                    engine::formatLongDate(t.world.system<engine::DeviceCalendar>()->today()));
+    game::ProtectedPrefs::SetInt("Coins", 224400);
+    t.world.loadScene("menu");
+    t.frames(1);
+    const engine::Localization& l10n = *t.world.system<engine::Localization>();
+    for (const auto& table : tables()) {
+        ASSERT_TRUE(chooseLanguage(t.world, table.locale));
+        const std::string gold = l10n.number(224400, table.locale);
+        EXPECT_EQ(t.text("gold"), gold) << table.locale;
+        t.click("Shop");
+        t.frames(1);
+        EXPECT_EQ(t.text("coins"), gold) << table.locale;
+        EXPECT_EQ(t.text("tMagnit"), l10n.number(1000, table.locale)) << table.locale;
+        t.click("CloseStore");
+        t.frames(1);
+        t.click("Characters");
+        t.frames(1);
+        EXPECT_EQ(t.text("ShopGold"), gold) << table.locale;
+        t.click("rRow");
+        t.frames(1);
+        EXPECT_EQ(t.text("price"), l10n.number(10000, table.locale)) << table.locale;
+        t.click("lRow");
+        t.click("isMenuOff");
+        t.frames(1);
+    }
+    EXPECT_EQ(l10n.number(1000, "es"), "1000") << "four digits stay together in Spanish";
+    EXPECT_EQ(l10n.number(224400, "es"), "224.400");
 }
 
 TEST(Localisation, AStoredLanguageIsSelectedAtStartAndAnUnshippedOneIsNot) {

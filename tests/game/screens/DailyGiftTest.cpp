@@ -48,14 +48,14 @@ TEST(DailyGift, EachVisitPaysByTheDaysSinceTheLastGift) {
         std::vector<Visit> visits;
     };
     const char* day1 = "DAY 1: Your bonus + 300 Golds";
-    const char* day5 = "DAY 5: Your bonus + 5000 Golds";
+    const char* day5 = "DAY 5: Your bonus + 5,000 Golds";
     const Case cases[] = {
         {"first launch, then the same day again", {{kDay, 300, 1, day1}, {kDay, 0, 1, day1}}},
         {"five days in a row, and round again",
          {{kDay, 300, 1, day1},
           {2026y / December / 23, 900, 2, "DAY 2: Your bonus + 900 Golds"},
-          {2026y / December / 24, 1500, 3, "DAY 3: Your bonus + 1500 Golds"},
-          {2026y / December / 25, 2000, 4, "DAY 4: Your bonus + 2000 Golds"},
+          {2026y / December / 24, 1500, 3, "DAY 3: Your bonus + 1,500 Golds"},
+          {2026y / December / 25, 2000, 4, "DAY 4: Your bonus + 2,000 Golds"},
           {2026y / December / 26, 5000, 0, day5},
           {2026y / December / 26, 0, 0, ""}, // after day 5 the stored count is 0: the label keeps the scene's text
           {2026y / December / 27, 300, 1, day1}}},

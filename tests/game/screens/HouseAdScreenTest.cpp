@@ -104,6 +104,30 @@ TEST(HouseAdScreen, TheAppOpenAdOnTheForegroundReportsItsShowAndTheNextOneLoads)
     EXPECT_FALSE(t.shown("HouseAd"));
 }
 
+TEST(HouseAdScreen, AnAppOpenAdReplacedWhileOnScreenStillReportsItsClose) {
+    HouseAdWorld h;
+    RunTestWorld& t = h.t;
+    engine::LogCapture log(t.world.log());
+    t.world.loadScene("menu");
+    t.frames(2);
+    for (int i = 0; i < 2; ++i) { // the second show fails: the first ad is still up, and another loads
+        t.input->loseFocus();
+        t.frames(1);
+        t.input->gainFocus();
+        t.frames(2);
+    }
+    EXPECT_TRUE(
+        log.contains("App open ad failed to open full screen content with error : the ad has already been shown"));
+    EXPECT_TRUE(log.contains("App open ad loaded with response : house ad mission-Bomb"));
+    ASSERT_TRUE(t.shown("HouseAd"));
+    log.lines.clear();
+    t.click("HouseAdClose");
+    t.frames(3);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"App open ad full screen content closed.",
+                                                   "App open ad loaded with response : house ad mission-Arbuz"}));
+    EXPECT_FALSE(t.shown("HouseAd"));
+}
+
 TEST(HouseAdScreen, TheAdsPromoteTheMissionsNotYetPaid) {
     RunTestWorld t;
     const auto all = houseAdCatalogue();

@@ -128,7 +128,7 @@ TEST(ShopMenu, CharacterOneNotOwnedIsShownAsFree) {
     t.click("rRow");
     t.click("rRow");
     t.frames(1);
-    EXPECT_EQ(t.text("price"), "25 000");
+    EXPECT_EQ(t.text("price"), "25,000");
     t.click("lRow");
     t.click("lRow");
     t.frames(1);
@@ -172,7 +172,7 @@ TEST(ShopMenu, BuyingTakesExactlyThePriceOrNothingAndTheSelectButtonFollows) {
         t.openShop();
         t.click("rRow");
         t.frames(1);
-        EXPECT_EQ(t.text("price"), "10 000");
+        EXPECT_EQ(t.text("price"), "10,000");
         EXPECT_TRUE(t.shown("buyBtn"));
         t.click("buyBtn");
         t.frames(1);
@@ -195,8 +195,8 @@ TEST(ShopMenu, TheArrowsStopAtTheFirstAndTheLastCharacterWithEveryPriceOnTheWay)
     t.frames(1);
     EXPECT_EQ(t.shop().numb, 0);
     EXPECT_EQ(t.preview(), nameOf(1));
-    const char* prices[] = {"10 000",  "25 000",  "35 000",  "50 000",  "70 000",  "90 000",  "100 000",
-                            "115 000", "125 000", "135 000", "150 000", "199 000", "199 000", "199 000"};
+    const char* prices[] = {"10,000",  "25,000",  "35,000",  "50,000",  "70,000",  "90,000",  "100,000",
+                            "115,000", "125,000", "135,000", "150,000", "199,000", "199,000", "199,000"};
     for (int n = 2; n <= 15; ++n) {
         t.click("rRow");
         t.frames(1);

@@ -1,6 +1,7 @@
 // The dialogs' faces: the standard dialog's pages, body download, switch and styling, the age gate's
 // date picker, the menu, the language buttons and the keyboard, on the startup scene with a test's
 // own records.
+#include "engine/l10n/Localization.h"
 #include "engine/net/WebRequests.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "game/language/GameLanguage.h"
 #include "game/startup/DateDropDown.h"
 #include "game/startup/DialogKeys.h"
 #include "game/startup/OVT_Switch.h"
@@ -32,15 +35,8 @@ std::string oneDialog(const std::string& fields, const std::string& more = "") {
            R"(}, {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["D"]})";
 }
 
-// A device dated 10 March 2025, for the picker's lists and the ages.
-RunningDevice datedDevice() {
-    RunningDevice device = RunningDevice::thisDesktop();
-    device.today = [] { return 2025y / March / 10d; };
-    return device;
-}
-
+// A game dated 10 March 2025, for the picker's lists and the ages.
 struct AgeGateWorld {
-    ScopedDevice dated{datedDevice()};
     FlowWorld game{R"({"kind": "Dialog_AgeGate", "name": "Age", "tag": "AgeGate"},
                       {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Age"]})",
                    "Root"};
@@ -48,6 +44,7 @@ struct AgeGateWorld {
     std::vector<bool> statuses;
 
     AgeGateWorld() {
+        game.setToday(2025y / March / 10d);
         game.start();
         picker().DisplayTextChanged.add([this](const std::string& text) { shownTexts.push_back(text); });
         picker().DateStatusChanged.add([this](bool ok) { statuses.push_back(ok); });
@@ -295,6 +292,39 @@ TEST(LanguageSelect, OneButtonPerLanguageInItsOwnName) {
     EXPECT_EQ(game.store.getString("L", ""), "en");
 }
 
+// Every text of an open dialog is in the language chosen while it shows, not only its buttons.
+TEST(DialogLanguage, AnOpenDialogFollowsALanguageChange) {
+    const auto tableText = [](const char* key, const char* locale) {
+        return engine::Localization::current()->text(key, locale);
+    };
+    const auto label = [](FlowWorld& game, const char* name) {
+        return game.world.findByName(name)->getComponent<engine::TextLabel>()->text();
+    };
+    {
+        AgeGateWorld w;
+        w.pick(1995, 3, 1);
+        ASSERT_TRUE(chooseLanguage(w.game.world, "ja"));
+        EXPECT_EQ(w.picker().ddYear->options().front().text, tableText("date.year", "ja"));
+        EXPECT_EQ(w.picker().ddMonth->options()[3].text, tableText("date.month.3", "ja"));
+        EXPECT_EQ(label(w.game, "ddMonthCaption"), tableText("date.month.3", "ja"));
+        EXPECT_EQ(w.picker().ddDay->options().size(), 32u) << "March's days still";
+        EXPECT_EQ(label(w.game, "Display"), "年齢：30");
+    }
+    FlowWorld game(R"({"kind": "Dialog_Standard", "name": "Ads", "tag": "tracking", "dialogType": "ToggleAndClose",
+                       "title": {"key": "flow.ads.title", "text": "Ads"},
+                       "localText": {"key": "flow.ads.text", "text": "May the ads be chosen for you?"},
+                       "toggleText": {"key": "flow.ads.toggle", "text": "Personalised ads"}},
+                      {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Ads"]})",
+                   "Root");
+    game.start();
+    ASSERT_TRUE(chooseLanguage(game.world, "ru"));
+    for (const auto& [name, key] : {std::pair{"titleText", "flow.ads.title"},
+                                    {"bodyText", "flow.ads.text"},
+                                    {"label", "flow.ads.toggle"},
+                                    {"closeButtonCaption", "dialog.close"}})
+        EXPECT_EQ(label(game, name), tableText(key, "ru")) << name;
+}
+
 TEST(DialogKeys, TabMovesTheFocusEnterPressesEscapeDenies) {
     struct Case {
         std::vector<const char*> keys;
@@ -320,6 +350,68 @@ TEST(DialogKeys, TabMovesTheFocusEnterPressesEscapeDenies) {
             EXPECT_TRUE(game.world.findByName("focusFrame")) << "the focus shows once a key is used";
         }
     }
+}
+
+void tap(FlowWorld& game, const char* key) {
+    game.input->keyDown(key);
+    game.frames(1);
+    game.input->keyUp(key);
+    game.frames(1);
+}
+
+int focusFrames(const FlowWorld& game) {
+    int frames = game.world.system<engine::UiSystem>()->focusedControl() ? 1 : 0;
+    for (const auto& object : game.world.objects())
+        if (object->activeInHierarchy() && object->name() == "focusFrame") ++frames;
+    return frames;
+}
+
+TEST(DialogKeys, PageKeysTurnTheLongTextsPages) {
+    FlowWorld game(oneDialog(R"(, "localText": "Short.")"), "Root");
+    game.start();
+    game.top<OVT_Dialog>().bodyText->setText(lines(60));
+    game.frames(2);
+    ASSERT_TRUE(game.text("pageNum").starts_with("1 / "));
+    tap(game, "PageDown");
+    EXPECT_TRUE(game.text("pageNum").starts_with("2 / ")) << game.text("pageNum");
+    tap(game, "PageUp");
+    EXPECT_TRUE(game.text("pageNum").starts_with("1 / ")) << game.text("pageNum");
+}
+
+TEST(DialogKeys, EnterOpensAClosedListAndOneFocusFrameShows) {
+    for (const char* confirm : {"Return", "Space"}) {
+        AgeGateWorld w;
+        engine::Dropdown& days = *w.picker().ddDay;
+        tap(w.game, "Tab");
+        tap(w.game, confirm);
+        EXPECT_TRUE(days.isExpanded()) << confirm;
+        EXPECT_EQ(focusFrames(w.game), 1) << confirm;
+        tap(w.game, "Down");
+        tap(w.game, "Return");
+        EXPECT_FALSE(days.isExpanded()) << confirm;
+        EXPECT_EQ(days.selectedIndex(), 1) << confirm;
+        EXPECT_EQ(focusFrames(w.game), 1) << confirm << ": after the pick too";
+    }
+}
+
+TEST(DialogKeys, TheMouseWheelScrollsAnOpenList) {
+    AgeGateWorld w;
+    engine::Dropdown& years = *w.picker().ddYear;
+    years.onClick(engine::PointerEvent{});
+    w.game.frames(1);
+    auto& area = *years.listObject()->getComponent<engine::ScrollArea>();
+    ASSERT_NEAR(area.verticalPosition(), 1.0f, 0.001f) << "the header at the top";
+    const engine::PixelRect rect = years.listObject()->getComponent<engine::UiRect>()->screenRect();
+    const glm::vec2 middle = (rect.min + rect.max) * 0.5f;
+    w.game.input->pointerMove(middle.x, middle.y);
+    w.game.input->wheel(-2); // towards the player: further down the list
+    w.game.frames(1);
+    const float down = area.verticalPosition();
+    EXPECT_LT(down, 0.99f);
+    w.game.input->wheel(1);
+    w.game.frames(1);
+    EXPECT_GT(area.verticalPosition(), down);
+    EXPECT_TRUE(years.isExpanded()) << "the wheel picks nothing";
 }
 
 class DownloadedBody : public ::testing::Test {

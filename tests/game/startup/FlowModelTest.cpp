@@ -142,11 +142,6 @@ TEST(OVT_Utils, AgeInWholeYears) {
     EXPECT_EQ(OVT_Utils::GetAge(2025y / December / 1d, today), -1); // later this year
     EXPECT_EQ(OVT_Utils::GetAge(2004y / February / 29d, 2025y / February / 28d), 20);
     EXPECT_EQ(OVT_Utils::GetAge(2004y / February / 29d, 2025y / March / 1d), 21);
-
-    RunningDevice d = RunningDevice::thisDesktop();
-    d.today = [] { return 2026y / December / 25d; };
-    ScopedDevice scoped(d);
-    EXPECT_EQ(OVT_Utils::GetAge(1996y / December / 25d), 30);
     EXPECT_FALSE(OVT_Utils::GetIOSVersion());
 }
 

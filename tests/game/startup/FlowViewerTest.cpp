@@ -62,11 +62,9 @@ TEST(FlowViewer, AChoosingFlowShowsTheOneItemItsChoicesPickFromThePreviousAnswer
         {2015y / January / 1d, {"X"}},
     };
     for (const auto& c : cases) {
-        RunningDevice device = RunningDevice::thisDesktop();
-        device.today = [] { return 2026y / December / 25d; };
-        ScopedDevice scoped(device);
         FlowWorld game(records(R"({"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Age", "ByAge", "B"]})"),
                        "Root");
+        game.setToday(2026y / December / 25d);
         game.start();
         game.age(c.birth);
         EXPECT_EQ(game.shown(), c.after);
@@ -119,13 +117,11 @@ TEST(FlowViewer, AMenuOpensItsItemsOverItAndClosesWithTheFlowsOwnAnswer) {
 }
 
 TEST(FlowViewer, ANestedFlowsAnswersReachTheTopAndChooseForTheFlowAfterIt) {
-    RunningDevice device = RunningDevice::thisDesktop();
-    device.today = [] { return 2026y / December / 25d; };
-    ScopedDevice scoped(device);
     FlowWorld game(records(R"(
         {"kind": "Flow", "name": "Inner", "dialogsAndSubFlows": ["B", "Age"]},
         {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Inner", "ByAge"]})"),
                    "Root");
+    game.setToday(2026y / December / 25d);
     game.start();
     game.accept();
     game.age(2016y / June / 1d);

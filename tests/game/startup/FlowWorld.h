@@ -1,6 +1,7 @@
 #pragma once
 // The assembled game world showing a flow of the test's own records in the startup scene, with
 // what is on screen and the player's answers as one call each.
+#include "engine/core/DeviceCalendar.h"
 #include "engine/net/Browser.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -32,6 +33,9 @@ public:
             if (setUp) setUp(*w.findComponent<OVT_Manager>(true));
         });
     }
+
+    // The date the game sees from now on, the age gate's included.
+    void setToday(std::chrono::year_month_day date) { world.system<engine::DeviceCalendar>()->setToday(date); }
 
     void start() {
         world.loadScene("flowtest");

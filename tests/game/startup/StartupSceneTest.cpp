@@ -1,6 +1,10 @@
 // The startup scene: a first start asks and stores every answer; a later start restores them in flow
 // order and goes straight to the menu; the scene reads the answers it knows.
+#include "engine/ui/TextLabel.h"
+#include "game/language/GameLanguage.h"
+#include "game/language/LanguageController.h"
 #include "tests/game/startup/FlowWorld.h"
+#include "tests/support/TestContent.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +23,9 @@ constexpr const char* kFlow = R"(
     {"kind": "Flow", "name": "Root", "dialogsAndSubFlows": ["Age", "Lang", "Track", "TermsAndConditionsFlow"]}
 )";
 
-RunningDevice onChristmas2026() {
-    RunningDevice device = RunningDevice::thisDesktop();
-    device.today = [] { return 2026y / December / 25d; };
-    return device;
-}
-
 TEST(StartupScene, AFirstStartStoresEveryAnswerAndALaterOneRestoresThemInFlowOrder) {
-    ScopedDevice scoped(onChristmas2026());
     FlowWorld game(kFlow, "Root");
+    game.setToday(2026y / December / 25d);
     game.start();
     EXPECT_EQ(game.log->lines.at(0), "OVT has not been run before. Showing OVT");
     game.age(2009y / December / 26d); // 16, a day short of 17
@@ -57,8 +55,8 @@ TEST(StartupScene, AFirstStartStoresEveryAnswerAndALaterOneRestoresThemInFlowOrd
 }
 
 TEST(StartupScene, TheSceneReadsTheAnswersItKnows) {
-    ScopedDevice scoped(onChristmas2026());
     FlowWorld game(kFlow, "Root");
+    game.setToday(2026y / December / 25d);
     game.start();
     OVT_Scene& scene = game.scene();
     game.age(1996y / December / 25d);
@@ -87,9 +85,28 @@ TEST(StartupScene, ForcedShowingAsksAgainThoughTheAnswersAreStored) {
     EXPECT_EQ(game.shown(), Names{"D"});
 }
 
+const Names kShipped{"English", "Deutsch", "Español", "Français", "日本語", "Русский", "简体中文"};
+
+// The names on the language buttons shown, in their order.
+Names shownLanguages(const game::testing::RunTestWorld& game) {
+    Names names;
+    for (const auto& object : game.world.objects())
+        if (object->activeInHierarchy() && object->getComponent<OVT_LangButton>())
+            names.push_back(object->getComponentInChildren<engine::TextLabel>()->text());
+    return names;
+}
+
+// A start whose questions were answered, on the menu.
+void answeredBefore(game::testing::RunTestWorld& game) {
+    for (const char* key : {"OVTHasShown", "AgeGate", "TermsAndConditionsFlow"}) game.store.setInt(key, 1);
+    game.store.setString("Language", "en");
+    game.world.loadScene("menu");
+    game.frames(2);
+}
+
 TEST(StartupScene, TheGamesOwnFlowWalksToTheMenuAndIsNotAskedAgain) {
-    ScopedDevice scoped(onChristmas2026());
     game::testing::RunTestWorld game;
+    game.world.system<engine::DeviceCalendar>()->setToday(2026y / December / 25d);
     game.world.loadScene("startup");
     game.frames(2);
     auto* ageGate = game.world.findComponent<OVT_AgeGate>();
@@ -105,6 +122,7 @@ TEST(StartupScene, TheGamesOwnFlowWalksToTheMenuAndIsNotAskedAgain) {
     game.frames(1);
     game.click("menuAccept");
     game.frames(1);
+    EXPECT_EQ(shownLanguages(game), kShipped);
     game.click("lang_en");
     game.frames(2);
     EXPECT_EQ(game.world.sceneName(), "menu");
@@ -119,12 +137,107 @@ TEST(StartupScene, TheGamesOwnFlowWalksToTheMenuAndIsNotAskedAgain) {
     EXPECT_EQ(game.world.sceneName(), "menu");
 }
 
+// The terms are a long text in every language, read page by page with the arrows under it.
+TEST(StartupScene, TheTermsAreReadPageByPageInEveryLanguage) {
+    for (const auto& table : testing_support::gameContent().strings) {
+        game::testing::RunTestWorld game;
+        game.input->setScreenSize(540, 960);
+        ASSERT_TRUE(chooseLanguage(game.world, table.locale));
+        game.world.loadScene("startup");
+        game.frames(2);
+        auto* ageGate = game.world.findComponent<OVT_AgeGate>();
+        ageGate->ChooseDate(1996y / March / 1d);
+        ageGate->acceptButton->click();
+        game.frames(1);
+        // The ads question is asked once a program run: its flow's choice stays made.
+        if (game.shown("closeButton")) game.click("closeButton");
+        game.frames(1);
+        game.click("menu_Terms");
+        game.frames(2);
+        const std::string pages = game.text("pageNum");
+        EXPECT_TRUE(pages.starts_with("1 / ")) << table.locale << ": " << pages;
+        EXPECT_TRUE(game.shown("pageForward")) << table.locale;
+        game.click("pageForward");
+        game.frames(2);
+        EXPECT_TRUE(game.text("pageNum").starts_with("2 / ")) << table.locale;
+    }
+}
+
+TEST(StartupScene, TheReviewsLanguageQuestionListsEveryLanguageAndTheGameFollowsTheChoiceAtOnce) {
+    game::testing::RunTestWorld game;
+    answeredBefore(game);
+    game.click("Language"); // the menu's own panel first
+    game.frames(1);
+    game.click("lang_de");
+    game.frames(1);
+    ASSERT_EQ(game.text("playButtonCaption"), "Spielen");
+    game.click("Privacy");
+    game.frames(1);
+    game.click("menu_Language");
+    game.frames(1);
+    EXPECT_EQ(shownLanguages(game), kShipped);
+    game.click("lang_en");
+    game.frames(1);
+    EXPECT_EQ(game.text("playButtonCaption"), "Play") << "the menu under the review follows at once";
+    EXPECT_EQ(game.text("menu_AskAgainCaption"), "Ask me again") << "and so does the review";
+    EXPECT_EQ(game.store.getString("Language"), "en");
+
+    // Each name in its own language's font, whatever the game shows around it.
+    ASSERT_TRUE(chooseLanguage(game.world, "zh_Hans"));
+    game.click("menu_Language");
+    game.frames(2);
+    const LanguageController& controller = LanguageController::Instance(game.world);
+    for (const char* code : {"en", "ja", "zh_Hans"})
+        EXPECT_EQ(
+            game.world.findByName(std::string("lang_") + code)->getComponentInChildren<engine::TextLabel>()->font(),
+            controller.GetFont(code)->font)
+            << code;
+}
+
+TEST(StartupScene, TheReviewShowsTheStoredAdsAnswerAndClosingItChangesNothing) {
+    for (const int stored : {1, 0}) {
+        game::testing::RunTestWorld game;
+        game.store.setInt("AdPersonalisation", stored);
+        answeredBefore(game);
+        game.click("Privacy");
+        game.frames(1);
+        game.click("menu_AdPersonalisation");
+        game.frames(1);
+        EXPECT_EQ(game.world.findComponent<OVT_Dialog>()->toggleButton->toggle->isOn(), stored == 1);
+        game.click("closeButton");
+        game.frames(1);
+        game.click("menuAccept");
+        game.frames(1);
+        EXPECT_EQ(game.store.getInt("AdPersonalisation", -1), stored);
+    }
+}
+
+TEST(StartupScene, EscapeOnAReviewDialogAnswersItAndNothingBehindIt) {
+    game::testing::RunTestWorld game;
+    answeredBefore(game);
+    game.click("Privacy");
+    game.frames(1);
+    game.click("menu_AskAgain");
+    game.frames(1);
+    game.input->keyDown("Escape");
+    game.frames(1);
+    game.input->keyUp("Escape");
+    game.frames(2);
+    EXPECT_EQ(game.store.getInt("AskAgain", -1), 0) << "Escape answers Deny";
+    EXPECT_TRUE(game.shown("menuAccept")) << "the review stays open";
+    EXPECT_FALSE(game.shown("quitPanel")) << "the menu behind does not ask whether to quit";
+    game.click("menuAccept");
+    game.frames(1);
+    game.input->keyDown("Escape");
+    game.frames(1);
+    game.input->keyUp("Escape");
+    game.frames(1);
+    EXPECT_TRUE(game.shown("quitPanel")) << "with the review closed, Escape is the menu's again";
+}
+
 TEST(StartupScene, TheMenusReviewCanAskEveryQuestionAgainAtTheNextStart) {
     game::testing::RunTestWorld game;
-    for (const char* key : {"OVTHasShown", "AgeGate", "TermsAndConditionsFlow"}) game.store.setInt(key, 1);
-    game.store.setString("Language", "en");
-    game.world.loadScene("menu");
-    game.frames(2);
+    answeredBefore(game);
     game.click("Privacy");
     game.frames(1);
     game.click("menu_AskAgain");
