@@ -57,7 +57,7 @@ void GameControll::onCreate() {
     LR_WIRED(coine), LR_WIRED(distance), LR_WIRED(goCoin), LR_WIRED(goScore), LR_WIRED(goBScore);
     LR_WIRED(potatoCount), LR_WIRED(MainMenuPanel), LR_WIRED(GameOverPanel), LR_WIRED(powerPanel);
     LR_WIRED(SaveLifePanel), LR_WIRED(saveButton);
-    LR_WIRED(starsRate[0]), LR_WIRED(starsRate[1]), LR_WIRED(starsRate[2]);
+    LR_WIRED(starsRate[0]), LR_WIRED(starsRate[1]), LR_WIRED(starsRate[2]), LR_WIRED(newBest);
 
     world().time().setTimeScale(1);
     stopAllRoutines();
@@ -186,8 +186,11 @@ engine::Routine GameControll::GameOver() {
     ProtectedPrefs::SetInt(StorageKeys::Coins, clampedSum(lcoin, coin));
     setText(goCoin, std::to_string(coin));
     setText(goScore, wholeNumber(dist) + "0");
-    if (const float best = saneDistance(dist); best > ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0))
-        ProtectedPrefs::SetFloat(StorageKeys::HighScore, best);
+    // The best as it stood before this run, so the run that sets a new one is told so.
+    const float before = ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0);
+    const float best = saneDistance(dist);
+    if (best > before) ProtectedPrefs::SetFloat(StorageKeys::HighScore, best);
+    show(newBest, best > before && wholeNumber(best) != wholeNumber(before));
     setText(goBScore, wholeNumber(ProtectedPrefs::GetFloat(StorageKeys::HighScore, dist)) + "0");
     if (ad) ad->show(); // nothing waits for it to close
     co_await engine::NextFrame{};

@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSprite.h"
+#include "game/look/Covering.h"
 #include "game/look/ModelLibrary.h"
+#include "game/look/PopEffect.h"
 #include "game/look/UiParts.h"
 #include "game/run/FocusPause.h"
 #include "game/run/GameControll.h"
@@ -83,9 +85,12 @@ void buildReviveOffer(engine::World& world, engine::SceneObject& canvas, GameCon
     offer.setActive(false);
 }
 
-void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
+// The pause button has nothing to pause once the run is over: the screen takes its place.
+void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameControll& run,
+                   engine::SceneObject& pauseButton) {
     engine::SceneObject& over = ui::fullPanel(world, "GameOverPanel", canvas, kDim);
     run.GameOverPanel = &over;
+    over.addComponent<Covering>().covered = &pauseButton;
     // The box hides most of the scene, which has stopped behind it: a still of it is drawn instead,
     // and the box is opaque, so nothing is blended over the two thirds of the screen it covers.
     over.addComponent<engine::SceneStill>();
@@ -105,6 +110,12 @@ void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameContro
         star.object().setActive(false);
         run.starsRate[static_cast<std::size_t>(i)] = &star.object();
     }
+    engine::TextLabel& newBest =
+        ui::label(world, "newBest", box, {kCentre, {0, 272}, {760, 96}}, ui::key("run.new_best"), 80);
+    newBest.color = kGold;
+    newBest.object().addComponent<PopEffect>();
+    newBest.object().setActive(false);
+    run.newBest = &newBest.object();
     ui::label(world, "ScoreCaption", box, {kCentre, {-200, 170}, {380, 100}}, ui::key("run.score"), 64, -1);
     run.goScore = &ui::label(world, "goScore", box, {kCentre, {180, 170}, {420, 100}}, "0", 72, 1);
     ui::label(world, "BestCaption", box, {kCentre, {-200, 50}, {380, 100}}, ui::key("run.best"), 64, -1);
@@ -125,7 +136,7 @@ void buildRunScreens(engine::World& world, GameControll& run) {
     buildHud(world, canvas, run);
     buildReviveOffer(world, canvas, run);
     engine::Button& pauseButton = buildPauseButton(world, canvas, run);
-    buildGameOver(world, canvas, run);
+    buildGameOver(world, canvas, run, pauseButton.object());
     buildPickupScreens(world, canvas, run);
     engine::SceneObject& pausePanel = buildPausePanel(world, canvas, run); // last: drawn on top
     pauseButton.clicked.add([&pausePanel] { pausePanel.setActive(true); });

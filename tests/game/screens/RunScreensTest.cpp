@@ -1,5 +1,5 @@
 // The run's screens as a player's finger meets them: the pause button stays within reach over the
-// revive offer (and freezes its countdown) and is covered by the game-over screen.
+// revive offer (and freezes its countdown) and gives way to the game-over screen.
 #include "tests/game/run/RunTestWorld.h"
 
 #include "engine/ui/UiControl.h"
@@ -52,6 +52,7 @@ TEST(RunScreens, ThePauseButtonIsReachableDuringTheReviveOfferAndFreezesItsCount
     t.seconds(1.1f);
     EXPECT_TRUE(t.shown("GameOverPanel"));
     EXPECT_NE(finger.reached("isPause"), t.find("isPause")) << "covered by the game-over screen";
+    EXPECT_FALSE(t.shown("isPause")) << "and not drawn under it";
 }
 
 } // namespace
