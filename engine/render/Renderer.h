@@ -38,6 +38,7 @@ struct RenderWarmUp {
     std::vector<std::shared_ptr<const Texture>> overlayTextures;   // by the overlay (UI pictures, glyph pages)
     std::vector<std::shared_ptr<const Material>> overlayMaterials; // besides the overlay's own
     bool still = false;                                            // a SceneStill may show
+    bool fades = false; // renderers of opaque materials may be drawn faded (MeshRenderer::fade)
 };
 
 struct RenderStats {
@@ -98,6 +99,8 @@ private:
         Mesh* mesh;
         glm::mat4 model;
         float order; // distance from the camera, negated for blended materials
+        float fade;  // 1: as the material says; below: blended at that share of its opacity
+        bool blended;
     };
 
     const ShaderProgram* program(const std::string& name, bool textured, Log& log);
@@ -107,10 +110,10 @@ private:
     void drawItems(const Camera& camera, const glm::mat4& projection);
     void bindFrameUniforms(const ShaderProgram& program, const Camera& camera, const glm::mat4& projection) const;
     void beginScenePass();
-    void applyMaterial(const ShaderProgram& program, const Material& material);
+    void applyMaterial(const ShaderProgram& program, const Material& material, bool blended);
     void drawGroup(std::size_t first, std::size_t count);
     void drawWarmUp(World& world, glm::ivec2 size);
-    void drawWarmUpScene(World& world, const std::vector<const Material*>& materials);
+    void drawWarmUpScene(World& world, const std::vector<const Material*>& materials, bool fades);
     void drawWarmUpOverlay(World& world, const std::vector<const Material*>& materials,
                            const std::vector<const Texture*>& textures, bool still, glm::ivec2 size);
     bool keepStill(World& world, const Camera* camera, glm::ivec2 size);

@@ -39,6 +39,7 @@ void warmUpRenderer(engine::World& world, SceneLooks looks) {
     engine::RenderWarmUp what;
     const ModelLibrary& library = models(world);
     what.still = looks == SceneLooks::Run;
+    what.fades = looks == SceneLooks::Run; // obstacles between the camera and the runner (SeeThrough)
     if (looks != SceneLooks::OverlayOnly) addWorldMaterials(world, library, what);
     for (const auto& t : library.allPictures()) what.overlayTextures.push_back(t);
     for (engine::Image* image : world.findComponents<engine::Image>(true)) {
