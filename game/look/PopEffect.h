@@ -11,7 +11,7 @@ namespace game {
 
 class PopEffect : public engine::Component {
 public:
-    static constexpr float kSeconds = 1.2f;     // the whole flourish
+    static constexpr float kSeconds = 1.2f;        // the whole flourish
     static constexpr float kSettleSeconds = 0.35f; // the pop, from kStartScale to its size
     static constexpr float kStartScale = 1.6f;
     static constexpr float kFlashPeriod = 0.2f; // one flash and one pause

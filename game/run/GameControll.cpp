@@ -50,6 +50,11 @@ std::string GameControll::sevenDigits(float value) {
 
 std::string GameControll::wholeNumber(float value) { return std::to_string(std::lround(saneDistance(value))); }
 
+std::string GameControll::scoreText(float distance) {
+    const std::string metres = wholeNumber(distance);
+    return metres == "0" ? metres : metres + "0";
+}
+
 // --- creation ---
 
 void GameControll::onCreate() {
@@ -185,13 +190,13 @@ engine::Routine GameControll::GameOver() {
     show(powerPanel, false);
     ProtectedPrefs::SetInt(StorageKeys::Coins, clampedSum(lcoin, coin));
     setText(goCoin, std::to_string(coin));
-    setText(goScore, wholeNumber(dist) + "0");
+    setText(goScore, scoreText(dist));
     // The best as it stood before this run, so the run that sets a new one is told so.
     const float before = ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0);
     const float best = saneDistance(dist);
     if (best > before) ProtectedPrefs::SetFloat(StorageKeys::HighScore, best);
-    show(newBest, best > before && wholeNumber(best) != wholeNumber(before));
-    setText(goBScore, wholeNumber(ProtectedPrefs::GetFloat(StorageKeys::HighScore, dist)) + "0");
+    show(newBest, best > before && wholeNumber(best) != wholeNumber(before)); // as the labels show them
+    setText(goBScore, scoreText(ProtectedPrefs::GetFloat(StorageKeys::HighScore, dist)));
     if (ad) ad->show(); // nothing waits for it to close
     co_await engine::NextFrame{};
 }

@@ -14,6 +14,7 @@
 #include "game/scenes/SceneSound.h"
 #include "game/screens/LeaderboardScreen.h"
 #include "game/screens/Menu.h"
+#include "game/screens/MenuLayout.h"
 #include "game/screens/MenuScreens.h"
 #include "game/screens/PrivacyScreen.h"
 #include "game/screens/SettingsScreen.h"
@@ -44,8 +45,8 @@ void buildMenuScene(engine::World& world) {
     auto& gps = world.createObject("GPSManager").addComponent<GPSManager>();
     LeaderboardScreen& leaders = buildLeaderboardScreen(world, canvas);
     gps.leadersView = [&leaders](const std::string& leaderboardId) { leaders.Open(leaderboardId); };
-    ui::button(world, "ShowLeaders", main, {{1, 0}, {-24, 40}, {270, 100}}, ui::key("menu.leaders"),
-               {0.25f, 0.5f, 0.9f, 1}, [&gps] { gps.ShowLeaders(); });
+    ui::button(world, "ShowLeaders", main, menuLayout::kLeaders, ui::key("menu.leaders"), ui::palette::kGrey,
+               [&gps] { gps.ShowLeaders(); });
 
     // The player's settings, over everything above; the menu's sound buttons follow its switch.
     SettingsScreen& settings = buildSettingsScreen(world, canvas);
@@ -55,7 +56,7 @@ void buildMenuScene(engine::World& world) {
         menu.uMuteBtn->setActive(on);
         menu.muteBtn->setActive(!on);
     };
-    buildSettingsButton(world, main, settings, {{0, 1}, {190, -190}, {320, 100}});
+    buildSettingsButton(world, main, settings, menuLayout::kSettings);
 
     // Once for the program, at its first menu: the push service and the app-open ads, which hear
     // the application's state in every scene.

@@ -161,11 +161,21 @@ void DailyGift::showStoredDay() {
     if (stored >= 1 && stored <= MaxDayCount && giftText) ui::localize(*giftText, giftKey(stored - 1));
 }
 
+bool DailyGift::mainPanelShown() const { return !mainPanel || ui::shownOnTop(*mainPanel); }
+
+// The four seconds count while the main panel shows; another window over it hides the panel.
 engine::Routine DailyGift::Announce() {
     co_await engine::WaitSeconds{3};
+    while (!mainPanelShown()) co_await engine::NextFrame{};
     if (giftProgress) giftProgress->setActive(true);
     if (AudiosManager::instance) AudiosManager::instance->PlayingSound(Sounds::Push);
-    co_await engine::WaitSeconds{4};
+    float shown = 0;
+    while (shown < 4) {
+        co_await engine::NextFrame{};
+        const bool over = mainPanelShown();
+        if (giftProgress && giftProgress->activeSelf() != over) giftProgress->setActive(over);
+        if (over) shown += time().frameTime();
+    }
     if (giftProgress) giftProgress->setActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
 #include "engine/net/AppLifetime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ActionMap.h"
@@ -93,8 +94,7 @@ void Menu::onFrame() {
     setText(gold, goldText(storedGold()));
     if (storeWindow && storeWindow->activeInHierarchy())
         setText(lives, ui::key("store.lives_owned", {std::int64_t{ProtectedPrefs::GetInt(StorageKeys::Potatos, 0)}}));
-    if (bestScore)
-        bestScore->setText(GameControll::wholeNumber(ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0)) + "0");
+    if (bestScore) bestScore->setText(GameControll::scoreText(ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0)));
 }
 
 void Menu::PowerUpdate() {
@@ -112,6 +112,9 @@ void Menu::PowerUpdate() {
         if (level < 1 || level > kMaxLevel) continue; // a stored 0, or a level out of range, shows as it was
         if (bar) bar->setFillAmount(static_cast<float>(level) / kMaxLevel);
         setText(price, level == kMaxLevel ? ui::key("store.full") : goldText(levelPrice(level)));
+        // A full level is a state shown on its button, which takes no press.
+        if (auto* button = price ? price->object().parent()->getComponent<engine::Button>() : nullptr)
+            ui::setState(*button, level == kMaxLevel ? ui::ButtonState::Disabled : ui::ButtonState::Normal);
     }
 }
 

@@ -6,13 +6,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSprite.h"
+#include "game/ContentNames.h"
 #include "game/look/Covering.h"
 #include "game/look/ModelLibrary.h"
 #include "game/look/PopEffect.h"
 #include "game/look/UiParts.h"
+#include "game/look/UiShapes.h"
 #include "game/run/FocusPause.h"
 #include "game/run/GameControll.h"
 #include "game/screens/PickupScreens.h"
+#include "game/screens/ReviveOffer.h"
 #include "game/screens/SettingsScreen.h"
 
 #include <string>
@@ -23,16 +26,8 @@ namespace {
 
 using ui::Place;
 
-constexpr glm::vec4 kDim{0, 0, 0, 0.55f};
-constexpr glm::vec4 kPanel{0.12f, 0.14f, 0.2f, 0.92f};
-constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};
-constexpr glm::vec4 kBlue{0.25f, 0.5f, 0.9f, 1};
-constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
-constexpr glm::vec4 kGold{1, 0.82f, 0.15f, 1};
-constexpr glm::vec4 kStarSlot{0.3f, 0.33f, 0.43f, 1};
-constexpr glm::vec4 kLife{0.95f, 0.55f, 0.25f, 1};
-
-constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f};
+using namespace ui::anchors;
+using namespace ui::palette;
 
 void buildHud(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
     engine::SceneObject& hud = ui::fullPanel(world, "MainMenuPanel", canvas);
@@ -53,7 +48,7 @@ engine::Button& buildPauseButton(engine::World& world, engine::SceneObject& canv
 }
 
 engine::SceneObject& buildPausePanel(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
-    engine::SceneObject& pause = ui::fullPanel(world, "PausePanel", canvas, kDim);
+    engine::SceneObject& pause = ui::overlay(world, "PausePanel", canvas, kDim);
     engine::SceneObject& box = ui::panel(world, "PauseBox", pause, {kCentre, {0, 0}, {760, 900}}, kPanel);
     ui::label(world, "PauseTitle", box, {kTop, {0, -60}, {700, 120}}, ui::key("run.paused"), 96);
     ui::button(world, "isContinue", box, {kCentre, {0, 130}, {560, 150}}, ui::key("run.continue"), kGreen,
@@ -70,17 +65,28 @@ engine::SceneObject& buildPausePanel(engine::World& world, engine::SceneObject& 
     return pause;
 }
 
+// The heart of a spare life inside a ring that empties over the offer's 2 s (the run controller's
+// countdown image), "Tap to revive" and the lives the player has. A press anywhere on it revives.
 void buildReviveOffer(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
-    engine::SceneObject& offer = ui::fullPanel(world, "SaveLifePanel", canvas, kDim);
+    engine::SceneObject& offer = ui::overlay(world, "SaveLifePanel", canvas, kDim);
     run.SaveLifePanel = &offer;
-    ui::label(world, "ReviveTitle", offer, {kCentre, {0, 330}, {900, 140}}, ui::key("run.revive"), 110);
-    engine::Button& revive =
-        ui::button(world, "saveButton", offer, {kCentre, {0, 0}, {420, 420}}, "", kGreen, [&run] { run.SaveLife(); });
+    offer.addComponent<engine::Button>().clicked.add([&run] { run.SaveLife(); });
+    ui::label(world, "ReviveTitle", offer, {kCentre, {0, 480}, {900, 140}}, ui::key("run.revive"), 110);
+    const Place ring{kCentre, {0, 80}, {520, 520}};
+    engine::Image& track = ui::image(world, "saveRing", offer, ring, glm::vec4(glm::vec3(kPanel), 0.85f));
+    track.sprite = ui::shapeSprite("Ring");
+    engine::Button& revive = ui::button(world, "saveButton", offer, ring, "", kGold, [&run] { run.SaveLife(); });
     auto* countdown = revive.object().getComponent<engine::Image>();
+    countdown->sprite = ui::shapeSprite("Ring");
     countdown->drawMode = engine::Image::DrawMode::Filled;
     countdown->fillMethod = engine::Image::FillMethod::Radial360;
-    ui::label(world, "ReviveCaption", revive.object(), {kCentre, {0, 0}, {420, 200}},
-              ui::key("run.revive_cost", {std::int64_t{1}}), 80);
+    countdown->fillOrigin = 2; // from the top, emptying as a clock's hand goes
+    engine::Image& heart = ui::icon(world, "ReviveHeart", revive.object(), {kCentre, {0, 0}, {300, 300}}, Tags::Potato);
+    heart.catchesPointer = false;
+    ui::label(world, "ReviveTap", offer, {kCentre, {0, -300}, {900, 110}}, ui::key("run.tap_to_revive"), 88);
+    auto& face = offer.addComponent<ReviveOffer>();
+    face.livesLeft = &ui::label(world, "ReviveLives", offer, {kCentre, {0, -420}, {900, 90}}, std::string(), 64);
+    face.livesLeft->color = kCaption;
     run.saveButton = &revive.object();
     offer.setActive(false);
 }
@@ -88,7 +94,7 @@ void buildReviveOffer(engine::World& world, engine::SceneObject& canvas, GameCon
 // The pause button has nothing to pause once the run is over: the screen takes its place.
 void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameControll& run,
                    engine::SceneObject& pauseButton) {
-    engine::SceneObject& over = ui::fullPanel(world, "GameOverPanel", canvas, kDim);
+    engine::SceneObject& over = ui::overlay(world, "GameOverPanel", canvas, kDim);
     run.GameOverPanel = &over;
     over.addComponent<Covering>().covered = &pauseButton;
     // The box hides most of the scene, which has stopped behind it: a still of it is drawn instead,
@@ -111,7 +117,7 @@ void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameContro
         run.starsRate[static_cast<std::size_t>(i)] = &star.object();
     }
     engine::TextLabel& newBest =
-        ui::label(world, "newBest", box, {kCentre, {0, 272}, {760, 96}}, ui::key("run.new_best"), 80);
+        ui::label(world, "newBest", box, {kCentre, {0, -162}, {760, 84}}, ui::key("run.new_best"), 72);
     newBest.color = kGold;
     newBest.object().addComponent<PopEffect>();
     newBest.object().setActive(false);

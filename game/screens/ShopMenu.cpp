@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/services/VideoAdService.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ContentNames.h"
 #include "game/content/GameContent.h"
@@ -101,14 +102,18 @@ void ShopMenu::refreshPreview() {
         if (ProtectedPrefs::GetInt(StorageKeys::Character(n), 0) == 1) {
             show(buyBtn, false);
             show(selectBtn, true);
-            if (selectButtonText)
-                ui::localize(
-                    *selectButtonText,
-                    ui::key(ProtectedPrefs::GetInt(StorageKeys::Player, 0) == n ? "shop.selected" : "shop.select"));
-        } else if (n > 1) {
+            const bool worn = ProtectedPrefs::GetInt(StorageKeys::Player, 0) == n;
+            if (selectButtonText) ui::localize(*selectButtonText, ui::key(worn ? "shop.selected" : "shop.select"));
+            // The one worn is a state shown, not a button to press again.
+            if (auto* button = selectBtn ? selectBtn->getComponent<engine::Button>() : nullptr)
+                ui::setState(*button, worn ? ui::ButtonState::Selected : ui::ButtonState::Normal);
+        } else {
             show(buyBtn, true);
             show(selectBtn, false);
-            setText(price, CharacterTable::priceLabel(skins[static_cast<std::size_t>(numb)]->price));
+            // Character 1 costs nothing: its button says so rather than showing no price.
+            if (price && n == 1) ui::localize(*price, ui::key("shop.free"));
+            if (price && n > 1)
+                ui::showPlain(*price, CharacterTable::priceLabel(skins[static_cast<std::size_t>(numb)]->price));
         }
     }
     doit = true;

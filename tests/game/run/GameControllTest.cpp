@@ -145,7 +145,7 @@ TEST(GameControll, BestScoreShowsTheRunWhenNothingWasStoredAndKeepsABetterOne) {
         t.startRun();
         dieAt(t, 0);
         EXPECT_FALSE(ProtectedPrefs::HasKey("HighScore"));
-        EXPECT_EQ(t.text("goBScore"), "00");
+        EXPECT_EQ(t.text("goBScore"), "0") << "no score yet is 0, not 00";
     }
     {
         RunTestWorld t;
@@ -185,7 +185,7 @@ TEST(GameControll, NewBestPopsInAndSettles) {
     dieAt(t, 50);
     auto* label = t.find("newBest")->getComponent<engine::TextLabel>();
     auto* rect = t.find("newBest")->getComponent<engine::UiRect>();
-    const glm::vec2 settled{760, 96};
+    const glm::vec2 settled{760, 84};
     EXPECT_GT(rect->size.x, settled.x * 1.2f) << "starts larger";
     std::set<std::string> colors;
     for (int i = 0; i < 30; ++i) {
@@ -195,7 +195,7 @@ TEST(GameControll, NewBestPopsInAndSettles) {
     EXPECT_GE(colors.size(), 2u) << "flashes";
     t.seconds(1.5f);
     EXPECT_EQ(rect->size, settled);
-    EXPECT_EQ(label->fontSize(), 80);
+    EXPECT_EQ(label->fontSize(), 72);
     EXPECT_EQ(label->color, glm::vec4(1, 0.82f, 0.15f, 1)) << "gold once settled";
 }
 
