@@ -313,7 +313,8 @@ int runWindowed(const ProgramOptions& options) {
     // Read before the window opens, so that a faulty file stops the start without one; worlds made
     // in the window share what was read.
     std::optional<game::ModelLibrary> models =
-        game::ModelLibrary::load(start->content.folder / "models", start->content.segments.buildings());
+        game::ModelLibrary::load(start->content.folder / "models", start->content.segments.buildings(),
+                                 start->content.characters.skinPictures());
     // The reading's scratch (parsed files, their bytes) back to the system: much of it sat in the
     // model reader's helper threads' heaps, which the frames' thread never reuses.
     malloc_trim(0);

@@ -9,8 +9,8 @@
 #include "engine/ui/UiComponent.h"
 #include "engine/ui/UiRect.h"
 #include "game/ContentNames.h"
+#include "game/language/LanguageController.h"
 #include "game/look/ModelLibrary.h"
-#include "game/startup/LanguageController.h"
 
 #include <algorithm>
 

@@ -7,10 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/ContentNames.h"
+#include "game/language/LanguageFonts.h"
 #include "game/look/UiParts.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
 #include "game/scenes/MenuStreet.h"
+#include "game/scenes/RunnerRig.h"
 #include "game/scenes/SceneSound.h"
 #include "game/screens/LeaderboardScreen.h"
 #include "game/screens/Menu.h"
@@ -22,7 +24,6 @@
 #include "game/services/AppInitManager.h"
 #include "game/services/AudiosManager.h"
 #include "game/services/GPSManager.h"
-#include "game/startup/LanguageFonts.h"
 
 namespace game {
 
@@ -38,7 +39,10 @@ void buildMenuScene(engine::World& world) {
     engine::SceneObject& main = *menu.mainPanel;
     engine::SceneObject& canvas = *main.parent();
     buildPrivacyEntry(world, canvas, main);
-    buildCharacterShop(world, canvas, main, menuCharacter);
+    buildCharacterShop(world, canvas, main, menuCharacter, [&world](engine::SceneObject& preview) {
+        buildRunnerModel(world, preview, {0, 0, 0});
+        addRunnerAnimation(preview, true);
+    });
     menu.characterStore = world.findByName("characterStore", true);
 
     // The leaderboard: the button reports the best score, then the view opens.

@@ -9,7 +9,7 @@
 // of the last gift, as long date text in the device's culture).
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/screens/TimeServiceSettings.h"
+#include "game/services/TimeServiceSettings.h"
 
 #include <chrono>
 #include <functional>

@@ -8,10 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "game/language/GameLanguage.h"
+#include "game/language/LanguageController.h"
 #include "game/look/UiParts.h"
 #include "game/screens/MenuLayout.h"
-#include "game/startup/GameLanguage.h"
-#include "game/startup/LanguageController.h"
 
 namespace game {
 

@@ -9,7 +9,6 @@
 #include "game/look/UiParts.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
-#include "game/scenes/RunnerRig.h"
 #include "game/screens/CharRotate.h"
 #include "game/screens/MenuLayout.h"
 #include "game/screens/ShopMenu.h"
@@ -107,13 +106,12 @@ void buildRewardWindow(engine::World& world, engine::SceneObject& canvas, ShopMe
 } // namespace
 
 ShopMenu& buildCharacterShop(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& mainPanel,
-                             engine::SceneObject& menuCharacter) {
+                             engine::SceneObject& menuCharacter, const RunnerBuilder& buildRunner) {
     // The preview stands where the menu's runner stands, facing the camera as it does.
     engine::SceneObject& preview = world.createObject("ShopPreview");
     preview.transform().setLocalPosition(menuCharacter.transform().localPosition());
     preview.transform().setLocalRotation(menuCharacter.transform().localRotation());
-    buildRunnerModel(world, preview, {0, 0, 0});
-    addRunnerAnimation(preview, true);
+    buildRunner(preview);
     preview.addComponent<CharRotate>().Player = &preview.transform();
 
     engine::SceneObject& window = ui::fullPanel(world, "characterStore", canvas);
