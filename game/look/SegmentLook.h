@@ -9,6 +9,7 @@
 #include "game/track/SegmentTemplate.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -29,13 +30,18 @@ struct ChunkLook {
 
 // The street of an obstacle segment: what lies along it, and its apron, the ground it lays under the
 // end of the segment before (drawn only once that one has gone: until then it hides the apron).
+// The obstacles are drawn apart from the road, a mesh for every few metres, with no far look of
+// their own (the far look of obstacles is their near one).
 struct StreetLook {
+    // The name of the child of a segment that holds its obstacles' look.
+    static constexpr std::string_view kObstacleLook = "ObstacleLook";
+
     std::vector<ChunkLook> along;
     std::vector<ChunkLook> apron;
+    std::vector<ChunkLook> obstacles;
 };
 
-// Built of the street pieces of the model library (content/models/street), the far look of the
-// road's far chunks with the same obstacles.
+// Built of the street pieces of the model library (content/models/street).
 StreetLook street(const SegmentTemplate& segment, const ModelLibrary& library);
 // The segment's model of buildings and pavement (content/models/buildings), as written.
 std::vector<ChunkLook> buildings(const SegmentTemplate& segment, const ModelLibrary& library);

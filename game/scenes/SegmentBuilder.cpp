@@ -33,6 +33,7 @@ struct Looks {
     bool made = false;
     std::vector<segment_look::ChunkLook> chunks;
     std::vector<segment_look::ChunkLook> apron;
+    std::vector<segment_look::ChunkLook> obstacles;
 };
 
 std::shared_ptr<engine::Material> plainLook() { return blocks::material({1, 1, 1, 1}); }
@@ -169,6 +170,7 @@ void build(engine::World& world, engine::SceneObject& root, const std::shared_pt
         } else {
             auto street = segment_look::street(segment, models(world));
             looks.chunks = std::move(street.along), looks.apron = std::move(street.apron);
+            looks.obstacles = std::move(street.obstacles);
         }
         looks.made = true;
     }
@@ -179,6 +181,10 @@ void build(engine::World& world, engine::SceneObject& root, const std::shared_pt
         drawn.farFrom = segment_look::kFarFrom;
     };
     for (const auto& chunk : looks.chunks) draw(root, chunk);
+    if (!looks.obstacles.empty()) {
+        engine::SceneObject& drawn = world.createObject(std::string(segment_look::StreetLook::kObstacleLook), &root);
+        for (const auto& chunk : looks.obstacles) draw(drawn, chunk);
+    }
     if (!looks.apron.empty()) {
         // Hidden until the track shows it (Generation): the segment before covers it until it goes.
         engine::SceneObject& apron = world.createObject(std::string(Generation::kApron), &root);
