@@ -37,7 +37,7 @@ void SeeThrough::onAfterFrame() {
     const glm::vec3 feet = runner->transform().position() + glm::vec3(0, kFeet, 0);
     const float dt = time().unscaledFrameTime();
     for (engine::MeshRenderer* drawn : world().findComponents<engine::MeshRenderer>()) {
-        if (!drawn->mesh || drawn->object().name() != segment_look::StreetLook::kObstacleLook) continue;
+        if (!drawn->mesh || drawn->object().name() != segment_look::kObstacleLook) continue;
         const Box& local = boxOf(*drawn->mesh);
         const glm::vec3 at = drawn->transform().position(); // segments are neither turned nor scaled
         fadeTowards(*drawn, hides(eye, feet, {local.min + at, local.max + at}) ? kFaded : 1.0f, dt);

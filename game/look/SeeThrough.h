@@ -3,7 +3,7 @@
 // "Player"), one the runner has passed, is drawn see-through while it stands there, where it would
 // hide the runner's legs or fill the bottom of the screen, and turns solid again should the runner
 // fall back behind it. Only obstacles wholly behind the runner are ever faded, so nothing the
-// runner still has to dodge is. It looks at the obstacles' look of the segments (StreetLook::kObstacleLook) after
+// runner still has to dodge is. It looks at the obstacles' look of the segments (segment_look::kObstacleLook) after
 // every frame step, on the camera, and only where there is a renderer: a headless run without
 // pictures pays nothing for it.
 #include "engine/core/Component.h"
@@ -23,9 +23,9 @@ namespace game {
 
 class SeeThrough : public engine::Component {
 public:
-    static constexpr float kFaded = 0.3f;     // the share of opacity of a hiding obstacle
-    static constexpr float kFadeRate = 6.0f;  // of the whole way, a second
-    static constexpr float kFeet = -0.25f;    // the runner's soles, from its origin
+    static constexpr float kFaded = 0.3f;    // the share of opacity of a hiding obstacle
+    static constexpr float kFadeRate = 6.0f; // of the whole way, a second
+    static constexpr float kFeet = -0.25f;   // the runner's soles, from its origin
 
     void onCreate() override;
     void onAfterFrame() override;

@@ -36,7 +36,7 @@ TEST(SeeThroughLook, PassedObstaclesFadeAndNoneAheadOfTheRunnerDoes) {
         view.frames(1);
         const float runnerZ = view.world->findWithTag("Player")->transform().position().z;
         for (auto* drawn : view.world->findComponents<engine::MeshRenderer>()) {
-            if (drawn->object().name() != segment_look::StreetLook::kObstacleLook) continue;
+            if (drawn->object().name() != segment_look::kObstacleLook) continue;
             ++seen;
             if (farEndOf(*drawn) >= runnerZ) {
                 ASSERT_EQ(drawn->fade, 1.0f) << "an obstacle the runner has not yet passed, frame " << frame;
