@@ -7,6 +7,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/ContentNames.h"
 #include "game/pickups/itemAbsorb.h"
+#include "game/run/Gold.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
 #include "game/run/StoredNumbers.h"
@@ -75,7 +76,7 @@ void GameControll::onCreate() {
     SaveMe = false;
     lifesave = false;
 
-    lcoin = ProtectedPrefs::GetInt(StorageKeys::Coins, 0);
+    lcoin = Gold::balance();
     GetPotato();
     sl = &LR_NEEDS(saveButton->getComponent<engine::Image>(), "an Image on saveButton");
     startRoutine(AdStart());
@@ -188,7 +189,7 @@ engine::Routine GameControll::GameOver() {
     }
     show(GameOverPanel, true);
     show(powerPanel, false);
-    ProtectedPrefs::SetInt(StorageKeys::Coins, clampedSum(lcoin, coin));
+    Gold::bank(lcoin, coin);
     setText(goCoin, std::to_string(coin));
     setText(goScore, scoreText(dist));
     // The best as it stood before this run, so the run that sets a new one is told so.

@@ -9,9 +9,10 @@
 #include "engine/ui/TextLabel.h"
 #include "game/ContentNames.h"
 #include "game/look/UiParts.h"
+#include "game/run/Gold.h"
 #include "game/run/ProtectedPrefs.h"
+#include "game/run/ProtectedTransaction.h"
 #include "game/run/StorageKeys.h"
-#include "game/run/StoredNumbers.h"
 #include "game/services/AudiosManager.h"
 
 #include <array>
@@ -60,14 +61,14 @@ std::chrono::year_month_day DailyGift::today() const {
 
 void DailyGift::onCreate() {
     if (giftProgress) giftProgress->setActive(false);
-    if (ProtectedPrefs::HasKey(StorageKeys::Coins)) coinGift = ProtectedPrefs::GetInt(StorageKeys::Coins, 0);
+    if (ProtectedPrefs::HasKey(StorageKeys::Coins)) coinGift = Gold::balance();
     // Added to the gold as stored at the moment of paying: the missions screen, the upgrades and the
     // lives may have changed it since this menu was created.
     OnUserWantGift = [this](int position) {
         const int gold = giftGold(position);
         if (gold == 0) return;
         if (giftText) ui::localize(*giftText, giftKey(position));
-        ProtectedPrefs::SetInt(StorageKeys::Coins, clampedSum(ProtectedPrefs::GetInt(StorageKeys::Coins, 0), gold));
+        Gold::earn(gold);
     };
     startRoutine(Check());
 }
@@ -134,11 +135,15 @@ void DailyGift::decide(std::chrono::year_month_day now) {
     startRoutine(Announce());
 }
 
+// The gold, the cycle's position and the day are one commit: a gift is never paid twice, nor its
+// day stored without its gold.
 void DailyGift::payOnce() {
     if (paid_) return;
     paid_ = true;
+    ProtectedTransaction gift;
     GetGift();
     Save();
+    gift.commit();
     showStoredDay();
 }
 

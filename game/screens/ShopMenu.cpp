@@ -15,9 +15,10 @@
 #include "game/content/GameContent.h"
 #include "game/content/LoadedContent.h"
 #include "game/look/CharacterLook.h"
+#include "game/run/Gold.h"
 #include "game/run/ProtectedPrefs.h"
+#include "game/run/ProtectedTransaction.h"
 #include "game/run/StorageKeys.h"
-#include "game/run/StoredNumbers.h"
 #include "game/services/AudiosManager.h"
 
 #include <algorithm>
@@ -38,8 +39,6 @@ void setText(engine::TextLabel* label, std::string_view text) {
 
 // The sword mission's item counter (the pickup kinds' "Sword" row).
 constexpr std::string_view kSwordsCounter = "Swords";
-
-int storedGold() { return ProtectedPrefs::GetInt(StorageKeys::Coins, 0); }
 
 } // namespace
 
@@ -146,9 +145,11 @@ void ShopMenu::BuyButton() {
     const int n = numb + 1;
     // Character 1 costs nothing and is always granted.
     const int cost = n == 1 ? 0 : skins[static_cast<std::size_t>(numb)]->price;
-    if (storedGold() < cost) return;
+    // The character and its price are one commit.
+    ProtectedTransaction purchase;
+    if (!Gold::pay(cost)) return;
     ProtectedPrefs::SetInt(StorageKeys::Character(n), 1);
-    if (cost > 0) ProtectedPrefs::SetInt(StorageKeys::Coins, clampedSum(storedGold(), -static_cast<long long>(cost)));
+    purchase.commit();
 }
 
 void ShopMenu::SelectButton() {
@@ -192,7 +193,7 @@ engine::Routine ShopMenu::ADFinish() {
     co_await engine::WaitSeconds{kRewardShownFor};
     show(rewardWindow, false);
     show(rewardButton, random().range(2) == 0);
-    ProtectedPrefs::SetInt(StorageKeys::Coins, clampedSum(storedGold(), reward.gold));
+    Gold::earn(reward.gold);
 }
 
 // No banner is shown: the routine only waits.

@@ -7,6 +7,7 @@
 #include "game/content/CharacterTable.h"
 #include "game/look/CharacterLook.h"
 #include "game/look/UiParts.h"
+#include "game/run/Gold.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
 #include "game/screens/CharRotate.h"
@@ -51,7 +52,7 @@ public:
         if (menuCharacter->activeSelf() == open) menuCharacter->setActive(!open);
         if (!open) return;
         if (previewSword && shop->sword) previewSword->setActive(shop->sword->activeSelf());
-        gold->setText(std::to_string(ProtectedPrefs::GetInt(StorageKeys::Coins, 0)));
+        gold->setText(std::to_string(Gold::balance()));
         const int n = shop->numb + 1;
         if (n >= 1 && n <= static_cast<int>(shop->skins.size()))
             characterName->setText(shop->skins[static_cast<std::size_t>(n - 1)]->name + "  " + std::to_string(n) + "/" +

@@ -151,6 +151,10 @@ TEST_F(SqlitePreferencesTest, AChangeThatCannotBeWrittenThrowsNamingTheFileAndTh
         {"set", [](engine::Preferences& store) { store.setInt("Coins", 2000); }},
         {"delete", [](engine::Preferences& store) { store.deleteKey("Coins"); }},
         {"delete all", [](engine::Preferences& store) { store.deleteAll(); }},
+        {"batch",
+         [](engine::Preferences& store) {
+             store.commit({{"Potatos", 4}, {"Coins", 2000}});
+         }},
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
@@ -166,6 +170,35 @@ TEST_F(SqlitePreferencesTest, AChangeThatCannotBeWrittenThrowsNamingTheFileAndTh
             EXPECT_EQ(message.find('\n'), std::string::npos);
         }
         EXPECT_EQ(store.getInt("Coins"), 1000);
+        EXPECT_FALSE(store.hasKey("Potatos"));
+    }
+}
+
+// A refused batch is rolled back: the writes after it are their own commits, not part of a
+// transaction left open that the next start would never see.
+TEST_F(SqlitePreferencesTest, ARefusedBatchLeavesNothingOpenBehindIt) {
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        store.setInt("Coins", 1000);
+        {
+            testing_support::FileSizeLimit full(0);
+            EXPECT_THROW(store.commit({{"m_LvL", 1}, {"Coins", 0}}), engine::PreferencesWriteError);
+        }
+        store.commit({{"Potatos", 2}, {"Coins", 500}});
+        store.setInt("Mute", 1);
+        EXPECT_EQ(store.getInt("Coins"), 500);
+        // The files as a kill would leave them now, while the store is open: only what was
+        // committed is in them.
+        const fs::path copy = folder.path() / "copy";
+        fs::create_directory(copy);
+        for (const char* name : {"preferences.sqlite", "preferences.sqlite-wal"}) {
+            if (fs::exists(folder.path() / name)) fs::copy_file(folder.path() / name, copy / name);
+        }
+        engine::SqlitePreferences afterwards(copy, log);
+        EXPECT_EQ(afterwards.getInt("Coins"), 500);
+        EXPECT_EQ(afterwards.getInt("Potatos"), 2);
+        EXPECT_EQ(afterwards.getInt("Mute"), 1);
+        EXPECT_FALSE(afterwards.hasKey("m_LvL"));
     }
 }
 

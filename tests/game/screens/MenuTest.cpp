@@ -124,7 +124,8 @@ TEST(Menu, AStoredLevelOutOfRangeShowsTheBarAndLabelAsTheSceneHasThem) {
 
 TEST(Menu, ASpareLifeCostsFifteenHundred) {
     for (const auto& [gold, lives, goldAfter, livesAfter] :
-         {std::tuple{1499, 2, 1499, 2}, std::tuple{1500, 2, 0, 3}, std::tuple{1500, -1, 0, 1}}) {
+         {std::tuple{1499, 2, 1499, 2}, std::tuple{1500, 2, 0, 3}, std::tuple{1500, -1, 0, 1},
+          std::tuple{1500, 2147483647, 0, 2147483647}}) {
         MenuWorld t(gold);
         if (lives >= 0) ProtectedPrefs::SetInt("Potatos", lives);
         t.open();
