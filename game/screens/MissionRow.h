@@ -18,7 +18,7 @@ class MissionRow : public engine::Component {
 public:
     // --- wired by the missions screen ---
     const Mission* mission = nullptr;
-    engine::Image* bar = nullptr;             // in `progress`, with its empty part
+    engine::Image* bar = nullptr; // in `progress`, with its empty part
     engine::SceneObject* progress = nullptr;
     engine::SceneObject* reward = nullptr;
     engine::SceneObject* paid = nullptr;
