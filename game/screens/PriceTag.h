@@ -20,13 +20,13 @@ namespace game {
 class PriceTag : public engine::Component {
 public:
     static constexpr float kShakeSeconds = 0.4f;
-    static constexpr float kShakeWidth = 24;  // canvas units each way at its start
-    static constexpr float kShakeRate = 30;   // swings a second
+    static constexpr float kShakeWidth = 24; // canvas units each way at its start
+    static constexpr float kShakeRate = 30;  // swings a second
 
-    engine::Image* face = nullptr;          // the button's
-    engine::TextLabel* price = nullptr;     // the label on it, which shakes
-    std::function<std::int64_t()> cost;     // what a press would take now; negative: nothing to buy
-    glm::vec4 faceColor{1};                 // as built: the face when the gold covers the price
+    engine::Image* face = nullptr;      // the button's
+    engine::TextLabel* price = nullptr; // the label on it, which shakes
+    std::function<std::int64_t()> cost; // what a press would take now; negative: nothing to buy
+    glm::vec4 faceColor{1};             // as built: the face when the gold covers the price
 
     void onCreate() override;
     void onFrame() override;
