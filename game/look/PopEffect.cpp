@@ -39,8 +39,8 @@ float PopEffect::scaleAt(float age) {
 void PopEffect::apply() {
     if (auto* rect = getComponent<engine::UiRect>(); rect && size_.x > 0) rect->size = size_ * scaleAt(age_);
     if (auto* label = getComponent<engine::TextLabel>()) {
-        // In steps of 4 units, so the glyphs are drawn at a few sizes and not at one a frame.
-        label->setFontSize(std::round(fontSize_ * scaleAt(age_) / 4) * 4);
+        // In steps of 8 units, so the glyphs are drawn at a few sizes and not at one a frame.
+        label->setFontSize(std::round(fontSize_ * scaleAt(age_) / 8) * 8);
         const bool flashing = running() && std::fmod(age_, kFlashPeriod) < kFlashPeriod / 2;
         label->color = flashing ? flash : color_;
     }

@@ -12,7 +12,11 @@
 
 namespace game {
 
-void SeeThrough::onCreate() { runner_ = world().findWithTag(Tags::Player); }
+void SeeThrough::onCreate() {
+    runner_ = world().findWithTag(Tags::Player);
+    // A world's systems are there from its start: without a renderer nothing is drawn to fade.
+    if (!world().system<engine::Renderer>()) setEnabled(false);
+}
 
 bool SeeThrough::hides(const glm::vec3& eye, const glm::vec3& feet, const Box& box) {
     return box.max.z < feet.z && box.min.z > eye.z;
@@ -32,7 +36,7 @@ const SeeThrough::Box& SeeThrough::boxOf(const engine::Mesh& mesh) {
 
 void SeeThrough::onAfterFrame() {
     engine::SceneObject* runner = runner_.get();
-    if (!world().system<engine::Renderer>() || !runner) return;
+    if (!runner) return;
     const glm::vec3 eye = transform().position();
     const glm::vec3 feet = runner->transform().position() + glm::vec3(0, kFeet, 0);
     const float dt = time().unscaledFrameTime();

@@ -70,8 +70,9 @@ std::shared_ptr<engine::UiSprite> shapeSprite(const std::string& name) {
     else if (name == "ArrowRight")
         sprite = make([](float x, float y) { return arrow(x, y, true); }, 0);
     else if (name == "Ring")
+        // Its pixels are worked out when it is first drawn: a run without pictures never pays for them.
         sprite = engine::UiSprite::fromTexture(
-            std::make_shared<engine::Texture>(kRingSize, kRingSize, drawShape(ring, kRingSize)));
+            engine::Texture::drawnOnFirstUse(kRingSize, kRingSize, [] { return drawShape(ring, kRingSize); }));
     if (sprite) drawn.emplace(name, sprite);
     return sprite;
 }
