@@ -50,11 +50,14 @@ inline constexpr std::string_view Power = "Power";
 inline constexpr std::string_view Item = "Item";
 inline constexpr std::string_view Life = "Life";
 inline constexpr std::string_view Push = "Push";
-inline constexpr std::string_view Music = "Music"; // the looping background
+inline constexpr std::string_view Click = "Click";   // a button's press
+inline constexpr std::string_view Buy = "Buy";       // a purchase paid
+inline constexpr std::string_view Refuse = "Refuse"; // a purchase the gold does not cover
+inline constexpr std::string_view Music = "Music";   // the looping background
 
 // Every one of them: the content must have them all.
-inline constexpr std::array<std::string_view, 11> All = {Swipe, Jump, Hit,  Zomb, Cop,  Coin,
-                                                         Power, Item, Life, Push, Music};
+inline constexpr std::array<std::string_view, 14> All = {Swipe, Jump, Hit,  Zomb,  Cop, Coin,   Power,
+                                                         Item,  Life, Push, Click, Buy, Refuse, Music};
 
 } // namespace Sounds
 

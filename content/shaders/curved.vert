@@ -17,6 +17,7 @@ uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform vec2 u_fogRange; // start, end
 uniform float u_dim = 1.0; // the picture's brightness under a black screen-wide veil drawn over it
+uniform float u_fade = 1.0; // below 1: drawn see-through, at that share of its opacity
 
 uniform vec4 _QOffset = vec4(0.0);
 uniform float _Dist = 0.0;       // 0: no bending
@@ -43,10 +44,10 @@ void main() {
     vec3 lit = surface.rgb * (u_ambient + u_lightColor * diffuse);
     float fog = _Color.a * clamp((ahead - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
 #ifdef MAIN_TEXTURE
-    v_color = vec4(lit * (1.0 - fog) * u_dim, surface.a);
+    v_color = vec4(lit * (1.0 - fog) * u_dim, surface.a * u_fade);
     v_fog = _Color.rgb * fog * u_dim;
     v_uv = a_uv;
 #else
-    v_color = vec4(mix(lit, _Color.rgb, fog) * u_dim, surface.a);
+    v_color = vec4(mix(lit, _Color.rgb, fog) * u_dim, surface.a * u_fade);
 #endif
 }

@@ -14,6 +14,7 @@ uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform vec4 _Color = vec4(1.0);
 uniform float u_dim = 1.0; // the picture's brightness under a black screen-wide veil drawn over it
+uniform float u_fade = 1.0; // below 1: drawn see-through, at that share of its opacity
 
 out vec4 v_color;
 #ifdef MAIN_TEXTURE
@@ -26,6 +27,7 @@ void main() {
     float diffuse = max(dot(normal, -u_lightDirection), 0.0);
     v_color = vec4(a_color.rgb * (u_ambient + u_lightColor * diffuse), a_color.a) * _Color;
     v_color.rgb *= u_dim;
+    v_color.a *= u_fade;
 #ifdef MAIN_TEXTURE
     v_uv = a_uv;
 #endif

@@ -129,7 +129,12 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
 
 void World::componentAttached(Component& component) {
     components_.push_back(&component);
-    ++componentsVersion_;
+    const std::uint64_t before = componentsVersion_++;
+    for (auto& [type, cached] : componentsByType_) {
+        if (cached.version != before || !cached.cast) continue;
+        if (void* asked = cached.cast(&component)) cached.found.emplace_back(&component, asked);
+        cached.version = componentsVersion_;
+    }
     pendingStart_.push_back(&component);
     if (batchDepth_ > 0) {
         pendingCreation_.push_back(&component);
@@ -251,7 +256,14 @@ void World::flushDestroyed() {
             if (object->lifeToken()->alive) finishDestroy(*object);
         }
         // Drop the dead: first the dispatch lists, then the owners that free them.
-        if (std::erase_if(components_, [](Component* c) { return !c->lifeToken()->alive; }) > 0) ++componentsVersion_;
+        if (std::erase_if(components_, [](Component* c) { return !c->lifeToken()->alive; }) > 0) {
+            const std::uint64_t before = componentsVersion_++;
+            for (auto& [type, cached] : componentsByType_) {
+                if (cached.version != before) continue;
+                std::erase_if(cached.found, [](const auto& entry) { return !entry.first->lifeToken()->alive; });
+                cached.version = componentsVersion_;
+            }
+        }
         std::erase_if(pendingCreation_, [](Component* c) { return !c->lifeToken()->alive; });
         std::erase_if(pendingStart_, [](Component* c) { return !c->lifeToken()->alive; });
         for (auto& object : objects_) {

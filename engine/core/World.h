@@ -185,9 +185,12 @@ private:
     std::vector<Component*> components_;
     // The components of each type asked for, in the order of components_, rebuilt after it changes:
     // renderers and canvases are looked for every frame among thousands of components.
+    // Kept up to date as components come and go (a list that was current takes the change), and
+    // found again only after a wholesale change (a scene staged or switched).
     struct ComponentsOfType {
         std::uint64_t version = 0;
         std::vector<std::pair<Component*, void*>> found; // the component, and the same as the asked type
+        void* (*cast)(Component*) = nullptr;             // to the asked type, or null
     };
     template <class T>
     const std::vector<std::pair<Component*, void*>>& componentsOfType() const;
@@ -218,6 +221,7 @@ private:
 template <class T>
 const std::vector<std::pair<Component*, void*>>& World::componentsOfType() const {
     ComponentsOfType& cached = componentsByType_[std::type_index(typeid(T))];
+    cached.cast = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
     if (cached.version != componentsVersion_) {
         cached.found.clear();
         for (Component* c : components_) {

@@ -3,7 +3,8 @@
 // object shown. Mesh and material are shared: many renderers may hold the same ones, and those are
 // drawn together in one instanced call. A far mesh, where there is one, stands in for the mesh once
 // the centre of the mesh's bounds lies `farFrom` or more from the camera: a simpler look for what is
-// drawn small.
+// drawn small. A fade below 1 draws it see-through, blended after the opaque geometry like a
+// transparent material, at that share of its own opacity (0: invisible, still drawn).
 #include "engine/core/Component.h"
 
 #include <limits>
@@ -24,6 +25,7 @@ public:
     std::shared_ptr<Material> material;
     std::shared_ptr<Mesh> farMesh;
     float farFrom = std::numeric_limits<float>::infinity();
+    float fade = 1.0f;
 };
 
 } // namespace engine

@@ -237,13 +237,15 @@ void Renderer::collect(World& world, const Camera& camera, const glm::mat4& proj
             glm::length(glm::vec3(model * glm::vec4(r->mesh->bounds().center, 1.0f))) >= r->farFrom) {
             drawn = r->farMesh.get();
         }
-        items_.push_back({shader, r->material.get(), drawn, model, r->material->transparent() ? -distance : distance});
+        const float fade = std::clamp(r->fade, 0.0f, 1.0f);
+        const bool blended = r->material->transparent() || fade < 1.0f;
+        items_.push_back({shader, r->material.get(), drawn, model, blended ? -distance : distance, fade, blended});
     }
-    // Opaque first, then blended; within each, by shader, material and mesh so equal neighbours
-    // become one instanced call and state changes stay few.
+    // Opaque first, then blended; within each, by shader, material, mesh and fade so equal
+    // neighbours become one instanced call and state changes stay few.
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-        return std::make_tuple(a.material->transparent(), a.program, a.material, a.mesh, a.order) <
-               std::make_tuple(b.material->transparent(), b.program, b.material, b.mesh, b.order);
+        return std::make_tuple(a.blended, a.program, a.material, a.mesh, a.fade, a.order) <
+               std::make_tuple(b.blended, b.program, b.material, b.mesh, b.fade, b.order);
     });
     instanceMatrices_.resize(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) instanceMatrices_[i] = items_[i].model;
@@ -258,6 +260,7 @@ void Renderer::bindFrameUniforms(const ShaderProgram& p, const Camera& camera, c
     glUniform3fv(p.location("u_ambient"), 1, glm::value_ptr(ambientColor));
     glUniform2f(p.location("u_fogRange"), camera.fogStart, camera.fogEnd);
     glUniform1f(p.location("u_dim"), sceneDim_);
+    glUniform1f(p.location("u_fade"), 1.0f);
 }
 
 void Renderer::drawItems(const Camera& camera, const glm::mat4& projection) {
@@ -273,11 +276,13 @@ void Renderer::drawItems(const Camera& camera, const glm::mat4& projection) {
 
     const ShaderProgram* boundProgram = nullptr;
     const Material* boundMaterial = nullptr;
+    bool boundBlended = false;
+    float boundFade = 1.0f;
     for (std::size_t first = 0; first < items_.size();) {
         const DrawItem& item = items_[first];
         std::size_t count = 1;
         while (first + count < items_.size() && items_[first + count].material == item.material &&
-               items_[first + count].mesh == item.mesh) {
+               items_[first + count].mesh == item.mesh && items_[first + count].fade == item.fade) {
             ++count;
         }
         if (item.program != boundProgram) {
@@ -285,10 +290,16 @@ void Renderer::drawItems(const Camera& camera, const glm::mat4& projection) {
             bindFrameUniforms(*item.program, camera, projection);
             boundProgram = item.program;
             boundMaterial = nullptr;
+            boundFade = 1.0f; // the program's own value, set by bindFrameUniforms
         }
-        if (item.material != boundMaterial) {
-            applyMaterial(*item.program, *item.material);
+        if (item.material != boundMaterial || item.blended != boundBlended) {
+            applyMaterial(*item.program, *item.material, item.blended);
             boundMaterial = item.material;
+            boundBlended = item.blended;
+        }
+        if (item.fade != boundFade) {
+            glUniform1f(item.program->location("u_fade"), item.fade);
+            boundFade = item.fade;
         }
         drawGroup(first, count);
         first += count;
@@ -307,10 +318,9 @@ void Renderer::beginScenePass() {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Renderer::applyMaterial(const ShaderProgram& program, const Material& material) {
+void Renderer::applyMaterial(const ShaderProgram& program, const Material& material, bool blended) {
     program.applyMaterial(material);
     if (const Texture* texture = material.mainTexture().get()) glBindTexture(GL_TEXTURE_2D, textureHandle(texture));
-    const bool blended = material.transparent();
     blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     if (blended) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(blended ? GL_FALSE : GL_TRUE);
@@ -375,13 +385,13 @@ void Renderer::drawWarmUp(World& world, glm::ivec2 size) {
     std::vector<const Material*> materials;
     for (const auto& m : what.materials) materials.push_back(m.get());
     for (MeshRenderer* r : world.findComponents<MeshRenderer>(true)) materials.push_back(r->material.get());
-    drawWarmUpScene(world, materials);
+    drawWarmUpScene(world, materials, what.fades);
     // Another target, another format: the same specks again there, and its picture as the overlay
     // shows it (a size of neither side a power of two, as in play).
     SceneTarget target;
     if (what.scaled) {
         target.bind({3, 3});
-        drawWarmUpScene(world, materials);
+        drawWarmUpScene(world, materials, what.fades);
         SceneTarget::unbind(size);
     }
     std::vector<const Texture*> textures{nullptr};
@@ -396,8 +406,8 @@ void Renderer::drawWarmUp(World& world, glm::ivec2 size) {
 }
 
 // A speck in the bottom-left corner for each program, variant, blending and kind of texture the
-// materials use, drawn with the state drawItems gives them.
-void Renderer::drawWarmUpScene(World& world, const std::vector<const Material*>& materials) {
+// materials use, drawn with the state drawItems gives them; with `fades`, each blended as well.
+void Renderer::drawWarmUpScene(World& world, const std::vector<const Material*>& materials, bool fades) {
     if (!speck_) {
         // Both windings, so one of the two triangles faces the camera whatever the culling.
         std::vector<MeshVertex> corner(3);
@@ -409,21 +419,24 @@ void Renderer::drawWarmUpScene(World& world, const std::vector<const Material*>&
     using Key = std::tuple<std::string, bool, TextureKind>;
     std::map<Key, const Material*> kinds;
     for (const Material* m : materials) {
-        if (m) kinds.emplace(Key{m->shader(), m->transparent(), kindOf(m->mainTexture().get())}, m);
+        if (!m) continue;
+        kinds.emplace(Key{m->shader(), m->transparent(), kindOf(m->mainTexture().get())}, m);
+        if (fades) kinds.emplace(Key{m->shader(), true, kindOf(m->mainTexture().get())}, m);
     }
     const glm::mat4 identity(1.0f);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof identity, glm::value_ptr(identity), GL_STREAM_DRAW);
     instanceCapacity_ = 0; // drawItems sizes the store again
     beginScenePass();
-    items_.assign(1, DrawItem{nullptr, nullptr, speck_.get(), identity, 0.0f});
+    items_.assign(1, DrawItem{nullptr, nullptr, speck_.get(), identity, 0.0f, 1.0f, false});
     for (const auto& [key, material] : kinds) {
+        const bool blended = std::get<1>(key);
         const ShaderProgram* shader = program(material->shader(), material->mainTexture() != nullptr, world.log());
         if (!shader) continue;
         glUseProgram(shader->handle());
         glUniformMatrix4fv(shader->location("u_view"), 1, GL_FALSE, glm::value_ptr(identity));
         glUniformMatrix4fv(shader->location("u_projection"), 1, GL_FALSE, glm::value_ptr(identity));
-        applyMaterial(*shader, *material);
+        applyMaterial(*shader, *material, blended);
         drawGroup(0, 1);
     }
     items_.clear();

@@ -41,6 +41,7 @@ struct RenderWarmUp {
     std::vector<std::shared_ptr<const Material>> overlayMaterials; // besides the overlay's own
     bool still = false;                                            // a SceneStill may show
     bool scaled = false; // the 3D scene may be drawn at a render scale below 1 (into another target)
+    bool fades = false;  // renderers of opaque materials may be drawn faded (MeshRenderer::fade)
 };
 
 struct RenderStats {
@@ -114,6 +115,8 @@ private:
         Mesh* mesh;
         glm::mat4 model;
         float order; // distance from the camera, negated for blended materials
+        float fade;  // 1: as the material says; below: blended at that share of its opacity
+        bool blended;
     };
 
     const ShaderProgram* program(const std::string& name, bool textured, Log& log);
@@ -126,10 +129,10 @@ private:
     void drawItems(const Camera& camera, const glm::mat4& projection);
     void bindFrameUniforms(const ShaderProgram& program, const Camera& camera, const glm::mat4& projection) const;
     void beginScenePass();
-    void applyMaterial(const ShaderProgram& program, const Material& material);
+    void applyMaterial(const ShaderProgram& program, const Material& material, bool blended);
     void drawGroup(std::size_t first, std::size_t count);
     void drawWarmUp(World& world, glm::ivec2 size);
-    void drawWarmUpScene(World& world, const std::vector<const Material*>& materials);
+    void drawWarmUpScene(World& world, const std::vector<const Material*>& materials, bool fades);
     void drawWarmUpOverlay(World& world, const std::vector<const Material*>& materials,
                            const std::vector<const Texture*>& textures, bool still, const Texture* scaled,
                            glm::ivec2 size);

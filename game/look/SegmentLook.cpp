@@ -121,18 +121,12 @@ void chunks(Sketch& s, const engine::ModelFile& model, std::string_view stem) {
 
 } // namespace
 
-StreetLook street(const SegmentTemplate& segment, const ModelLibrary& library) {
+StreetLook road(SegmentTemplate::Kind kind, const ModelLibrary& library) {
     const Pieces pieces(library);
     auto drawn = [&](std::string_view stem) {
         Sketch s(pieces, kObstacleChunk);
         chunks(s, library.model("street/road").file, stem);
-        if (segment.kind == SegmentTemplate::Kind::Floor)
-            chunks(s, library.model("street/floor-apron").file, kNearChunk);
-        int variant = 0;
-        for (const auto& piece : segment.pieces) {
-            obstacle(s, piece,
-                     piece.kind == Blocker::TallBlock ? variant++ + static_cast<int>(segment.name.size()) : 0);
-        }
+        if (kind == SegmentTemplate::Kind::Floor) chunks(s, library.model("street/floor-apron").file, kNearChunk);
         return s.indexedChunks();
     };
     std::map<int, ChunkLook> looks;
@@ -141,6 +135,18 @@ StreetLook street(const SegmentTemplate& segment, const ModelLibrary& library) {
     StreetLook street;
     for (auto& [index, look] : looks) (index < 0 ? street.apron : street.along).push_back(std::move(look));
     return street;
+}
+
+std::vector<ChunkLook> obstacles(const SegmentTemplate& segment, const ModelLibrary& library) {
+    const Pieces pieces(library);
+    Sketch s(pieces, kObstacleChunk);
+    int variant = 0;
+    for (const auto& piece : segment.pieces) {
+        obstacle(s, piece, piece.kind == Blocker::TallBlock ? variant++ + static_cast<int>(segment.name.size()) : 0);
+    }
+    std::vector<ChunkLook> looks;
+    for (auto& [index, mesh] : s.indexedChunks()) looks.push_back({std::move(mesh), nullptr});
+    return looks;
 }
 
 std::vector<ChunkLook> buildings(const SegmentTemplate& segment, const ModelLibrary& library) {

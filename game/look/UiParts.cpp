@@ -11,6 +11,7 @@
 #include "game/ContentNames.h"
 #include "game/language/LanguageController.h"
 #include "game/look/ModelLibrary.h"
+#include "game/services/AudiosManager.h"
 
 #include <algorithm>
 
@@ -115,6 +116,10 @@ engine::Button& button(engine::World& world, std::string name, engine::SceneObje
     placed(object, place);
     object.addComponent<engine::Image>().color = color;
     auto& control = object.addComponent<engine::Button>();
+    // Every press is heard, before what it does (which may leave the scene); muted with the rest.
+    control.clicked.add([] {
+        if (AudiosManager::instance) AudiosManager::instance->PlayingSound(Sounds::Click);
+    });
     control.clicked.add(std::move(onClick));
     if (!caption.empty()) {
         label(world, name + "Caption", object, captionPlace(place.size), std::move(caption), place.size.y * 0.45f);

@@ -20,13 +20,20 @@ std::uint8_t coverage(float distance) {
     return static_cast<std::uint8_t>(std::clamp(0.5f - distance, 0.0f, 1.0f) * 255);
 }
 
-std::vector<std::uint8_t> drawShape(float (*distanceAt)(float x, float y)) {
-    std::vector<std::uint8_t> pixels(kSize * kSize * 4, 255);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            pixels[(y * kSize + x) * 4 + 3] =
+std::vector<std::uint8_t> drawShape(float (*distanceAt)(float x, float y), int size = kSize) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size * size * 4), 255);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            pixels[static_cast<std::size_t>((y * size + x) * 4 + 3)] =
                 coverage(distanceAt(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
     return pixels;
+}
+
+// A ring filling its picture, a tenth of its width thick, drawn large: it is shown large.
+constexpr int kRingSize = 256;
+float ring(float x, float y) {
+    const float half = kRingSize / 2.0f, thickness = kRingSize / 10.0f;
+    return std::abs(std::hypot(x - half, y - half) - (half - thickness / 2 - 1)) - thickness / 2;
 }
 
 float roundedBox(float x, float y, float radius) {
@@ -62,6 +69,10 @@ std::shared_ptr<engine::UiSprite> shapeSprite(const std::string& name) {
         sprite = make([](float x, float y) { return arrow(x, y, false); }, 0);
     else if (name == "ArrowRight")
         sprite = make([](float x, float y) { return arrow(x, y, true); }, 0);
+    else if (name == "Ring")
+        // Its pixels are worked out when it is first drawn: a run without pictures never pays for them.
+        sprite = engine::UiSprite::fromTexture(
+            engine::Texture::drawnOnFirstUse(kRingSize, kRingSize, [] { return drawShape(ring, kRingSize); }));
     if (sprite) drawn.emplace(name, sprite);
     return sprite;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The shapes buttons, boxes and switches are drawn with: "Rounded" (a rounded box for sliced
-// drawing), "Pill" (round ends), "ArrowLeft" and "ArrowRight". White with soft edges, so an
+// drawing), "Pill" (round ends), "ArrowLeft", "ArrowRight" and "Ring" (a countdown's, filled
+// round). White with soft edges, so an
 // image's colour paints them; drawn once, on first use. An unknown name gives none.
 #include <memory>
 #include <string>

@@ -63,7 +63,7 @@ void GameControll::onCreate() {
     LR_WIRED(coine), LR_WIRED(distance), LR_WIRED(goCoin), LR_WIRED(goScore), LR_WIRED(goBScore);
     LR_WIRED(potatoCount), LR_WIRED(MainMenuPanel), LR_WIRED(GameOverPanel), LR_WIRED(powerPanel);
     LR_WIRED(SaveLifePanel), LR_WIRED(saveButton);
-    LR_WIRED(starsRate[0]), LR_WIRED(starsRate[1]), LR_WIRED(starsRate[2]);
+    LR_WIRED(starsRate[0]), LR_WIRED(starsRate[1]), LR_WIRED(starsRate[2]), LR_WIRED(newBest);
 
     world().time().setTimeScale(1);
     stopAllRoutines();
@@ -192,8 +192,11 @@ engine::Routine GameControll::GameOver() {
     Gold::bank(lcoin, coin);
     setText(goCoin, std::to_string(coin));
     setText(goScore, scoreText(dist));
-    if (const float best = saneDistance(dist); best > ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0))
-        ProtectedPrefs::SetFloat(StorageKeys::HighScore, best);
+    // The best as it stood before this run, so the run that sets a new one is told so.
+    const float before = ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0);
+    const float best = saneDistance(dist);
+    if (best > before) ProtectedPrefs::SetFloat(StorageKeys::HighScore, best);
+    show(newBest, best > before && wholeNumber(best) != wholeNumber(before)); // as the labels show them
     setText(goBScore, scoreText(ProtectedPrefs::GetFloat(StorageKeys::HighScore, dist)));
     if (ad) ad->show(); // nothing waits for it to close
     co_await engine::NextFrame{};

@@ -45,6 +45,7 @@ public:
     engine::SceneObject* SaveLifePanel = nullptr; // the revive offer
     engine::SceneObject* saveButton = nullptr;    // its image empties as the offer's countdown
     std::array<engine::SceneObject*, 3> starsRate{};
+    engine::SceneObject* newBest = nullptr; // "New best!" on the game-over screen
 
     // --- state ---
     engine::Image* sl = nullptr;

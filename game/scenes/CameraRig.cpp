@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/ContentNames.h"
 #include "game/PlayerSettings.h"
+#include "game/look/SeeThrough.h"
 #include "game/runner/CameraPos.h"
 #include "game/runner/CameraShake.h"
 
@@ -23,6 +24,7 @@ engine::SceneObject& buildCameraRig(engine::World& world) {
     camera.addComponent<engine::Camera>();
     camera.addComponent<engine::AudioListener>();
     camera.addComponent<CameraShake>().still = PlayerSettings::of(world).reducedMotion;
+    camera.addComponent<SeeThrough>(); // after the rig and the shake have placed the camera
     return camera;
 }
 

@@ -41,6 +41,7 @@ void warmUpRenderer(engine::World& world, SceneLooks looks) {
     what.still = looks == SceneLooks::Run;
     what.scaled =
         looks != SceneLooks::OverlayOnly && (renderer->choosingRenderScale() || renderer->renderScale() < 1.0f);
+    what.fades = looks == SceneLooks::Run; // obstacles between the camera and the runner (SeeThrough)
     if (looks != SceneLooks::OverlayOnly) addWorldMaterials(world, library, what);
     for (const auto& t : library.allPictures()) what.overlayTextures.push_back(t);
     for (engine::Image* image : world.findComponents<engine::Image>(true)) {

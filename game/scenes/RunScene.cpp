@@ -43,7 +43,8 @@ namespace game {
 //  4. The shield volume (ignoreColl), the death stars (FX_Die), the zombie (ZombieController, an
 //     after-update step: it sees the runner where this frame left it).
 //  5. The camera rig: CameraPos (after-update, following the runner's final position), the
-//     Camera, the AudioListener and CameraShake.
+//     Camera, the AudioListener, CameraShake and SeeThrough (after-update, where the camera and the
+//     runner stand at the end of the frame).
 //  6. The scene's sound (AudiosManager): after the Controller, so the music falls silent in the
 //     frame of the death.
 //  7. The run controller (GameControll): after the Controller and the pickup collector, so a death

@@ -20,8 +20,9 @@ struct GroupSpec {
 // "Cop" is fifth: it plays the fifth group's clip, so here that is its own siren. Coins come often,
 // so they are the softest.
 constexpr GroupSpec kGroups[] = {
-    {Sounds::Swipe, 0.7f}, {Sounds::Jump, 0.8f},  {Sounds::Hit, 1.0f},  {Sounds::Zomb, 0.9f}, {Sounds::Cop, 0.8f},
-    {Sounds::Coin, 0.5f},  {Sounds::Power, 0.9f}, {Sounds::Item, 0.8f}, {Sounds::Life, 0.9f}, {Sounds::Push, 0.8f},
+    {Sounds::Swipe, 0.7f}, {Sounds::Jump, 0.8f},  {Sounds::Hit, 1.0f},    {Sounds::Zomb, 0.9f}, {Sounds::Cop, 0.8f},
+    {Sounds::Coin, 0.5f},  {Sounds::Power, 0.9f}, {Sounds::Item, 0.8f},   {Sounds::Life, 0.9f}, {Sounds::Push, 0.8f},
+    {Sounds::Click, 0.6f}, {Sounds::Buy, 0.9f},   {Sounds::Refuse, 0.8f},
 };
 constexpr float kMusicVolume = 0.45f;
 

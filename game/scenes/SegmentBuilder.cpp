@@ -14,6 +14,7 @@
 #include "game/track/SegmentLibrary.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,12 +29,15 @@ constexpr float kCoinRaise = 0.55f;
 constexpr float kAirCoinHeight = 11.5f;
 constexpr float kPowerUpHeight = 0.9f;
 
-// The look of a template, built when its first copy is made.
+// The look of a template, built when its first copy is made; the road of an obstacle segment is
+// its kind's, shared (Roads).
 struct Looks {
     bool made = false;
     std::vector<segment_look::ChunkLook> chunks;
     std::vector<segment_look::ChunkLook> apron;
+    std::vector<segment_look::ChunkLook> obstacles;
 };
+using Roads = std::map<SegmentTemplate::Kind, segment_look::StreetLook>;
 
 std::shared_ptr<engine::Material> plainLook() { return blocks::material({1, 1, 1, 1}); }
 
@@ -160,15 +164,18 @@ void markers(engine::World& world, engine::SceneObject& root, const SegmentTempl
 }
 
 void build(engine::World& world, engine::SceneObject& root, const std::shared_ptr<const SegmentTemplate>& data,
-           Looks& looks) {
+           Looks& looks, Roads& roads) {
     const SegmentTemplate& segment = *data;
     const bool scenery = segment.kind == SegmentTemplate::Kind::Buildings;
     if (!looks.made) {
         if (scenery) {
             looks.chunks = segment_look::buildings(segment, models(world));
         } else {
-            auto street = segment_look::street(segment, models(world));
-            looks.chunks = std::move(street.along), looks.apron = std::move(street.apron);
+            auto road = roads.find(segment.kind);
+            if (road == roads.end())
+                road = roads.emplace(segment.kind, segment_look::road(segment.kind, models(world))).first;
+            looks.chunks = road->second.along, looks.apron = road->second.apron;
+            looks.obstacles = segment_look::obstacles(segment, models(world));
         }
         looks.made = true;
     }
@@ -179,6 +186,10 @@ void build(engine::World& world, engine::SceneObject& root, const std::shared_pt
         drawn.farFrom = segment_look::kFarFrom;
     };
     for (const auto& chunk : looks.chunks) draw(root, chunk);
+    if (!looks.obstacles.empty()) {
+        engine::SceneObject& drawn = world.createObject(std::string(segment_look::kObstacleLook), &root);
+        for (const auto& chunk : looks.obstacles) draw(drawn, chunk);
+    }
     if (!looks.apron.empty()) {
         // Hidden until the track shows it (Generation): the segment before covers it until it goes.
         engine::SceneObject& apron = world.createObject(std::string(Generation::kApron), &root);
@@ -199,11 +210,13 @@ void build(engine::World& world, engine::SceneObject& root, const std::shared_pt
 } // namespace
 
 void registerSegmentTemplates(engine::World& world, const SegmentLibrary& library) {
+    auto roads = std::make_shared<Roads>();
     for (const auto& [name, segment] : library.all()) {
         auto data = std::make_shared<const SegmentTemplate>(segment);
         auto looks = std::make_shared<Looks>();
-        world.defineTemplate(name,
-                             [&world, data, looks](engine::SceneObject& root) { build(world, root, data, *looks); });
+        world.defineTemplate(name, [&world, data, looks, roads](engine::SceneObject& root) {
+            build(world, root, data, *looks, *roads);
+        });
     }
 }
 

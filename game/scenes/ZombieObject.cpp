@@ -18,13 +18,14 @@ engine::SceneObject& buildZombie(engine::World& world) {
     auto& chaser = zombie.addComponent<ZombieController>();
 
     // Well smaller than the runner and hunched: it runs between the camera and the runner, whose body
-    // must stay in sight over it.
+    // must stay in sight over it, and is drawn further back while chasing (drawnBack).
     constexpr float kScale = 0.72f;
     engine::SceneObject& model = world.createObject("meshZombie", &zombie);
     model.transform().setLocalScale(glm::vec3(kScale));
     model.transform().setLocalPosition({0, -0.25f * (1 - kScale), 0}); // the soles stay on the ground
     models(world).place(world, "zombie", &model);
     chaser.meshZombie = &model;
+    chaser.drawnBack = kZombieDrawnBack;
     return zombie;
 }
 

@@ -11,6 +11,10 @@ class World;
 
 namespace game {
 
+// How much further back than the chaser stands its body is drawn while it chases
+// (ZombieController::drawnBack).
+inline constexpr float kZombieDrawnBack = 1.5f;
+
 engine::SceneObject& buildZombie(engine::World& world);
 
 } // namespace game

@@ -130,6 +130,11 @@ void Menu::buyLevel(const UpgradeRow& row) {
     PowerUpdate();
 }
 
+std::int64_t Menu::nextLevelPrice(int row) const {
+    const int level = this->*upgradeRows()[static_cast<std::size_t>(row)].level;
+    return level >= 0 && level < kMaxLevel ? levelPrice(level) : -1;
+}
+
 void Menu::MagnetUp() { buyLevel(upgradeRows()[0]); }
 void Menu::ShousUp() { buyLevel(upgradeRows()[1]); }
 void Menu::KoverUp() { buyLevel(upgradeRows()[2]); }

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,9 @@ public:
     static constexpr int levelPrice(int level) { return 1000 + 2000 * level; }
     // "Loading 37%": the progress 0..1 as a whole, rounded percentage.
     static std::string loadingText(float progress);
+    // What the next level of the store's upgrade `row` (0 magnet .. 3 double coins) costs now, as
+    // last loaded; -1 once it is full.
+    std::int64_t nextLevelPrice(int row) const;
 
     void onCreate() override;
     void onFrame() override;

@@ -7,10 +7,12 @@
 #include "game/ContentNames.h"
 #include "game/look/UiParts.h"
 #include "game/screens/DailyGift.h"
+#include "game/screens/GoldCounter.h"
 #include "game/screens/LanguageScreen.h"
 #include "game/screens/Menu.h"
 #include "game/screens/MenuLayout.h"
 #include "game/screens/MissionsScreen.h"
+#include "game/screens/PriceTag.h"
 
 #include <string>
 
@@ -72,12 +74,20 @@ engine::SceneObject& storeCell(engine::World& world, engine::SceneObject& window
     return ui::panel(world, name + "Row", window, {kTop, {0, y}, {1000, kRowHeight}}, kCell);
 }
 
+// The button shows when the gold does not cover `cost` and answers a press with a sound or a shake.
 void buyButton(engine::World& world, engine::SceneObject& cell, const std::string& operation, engine::TextLabel*& price,
-               const char* priceName, std::int64_t gold, std::function<void()> onClick) {
+               const char* priceName, std::int64_t gold, std::function<std::int64_t()> cost,
+               std::function<void()> onClick) {
     engine::Button& button = ui::operationButton(world, operation, cell, {kRight, {-25, 0}, {300, 160}},
-                                                 engine::TextReference{}, kGreen, operation, std::move(onClick));
+                                                 engine::TextReference{}, kGreen, operation, [] {});
     price =
         &ui::label(world, priceName, button.object(), {kCentre, {0, 0}, {300, 160}}, ui::key("menu.gold", {gold}), 72);
+    auto& tag = button.object().addComponent<PriceTag>();
+    tag.face = button.object().getComponent<engine::Image>();
+    tag.faceColor = kGreen;
+    tag.price = price;
+    tag.cost = std::move(cost);
+    button.clicked.add([&tag, buy = std::move(onClick)] { tag.press(buy); });
 }
 
 void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& menu) {
@@ -85,6 +95,11 @@ void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& m
     ui::icon(world, "CoinsIcon", window, {kTop, {-160, -185}, {110, 110}}, Tags::Coin);
     menu.coins = &ui::label(world, "coins", window, {kTop, {90, -190}, {400, 100}}, "0", 84, -1);
     menu.coins->color = kGold;
+    auto& counter = window.addComponent<GoldCounter>();
+    counter.label = menu.coins;
+    counter.show = [](engine::TextLabel& label, std::int64_t gold) {
+        ui::localize(label, ui::key("menu.gold", {gold}));
+    };
 
     static constexpr StoreRow rows[] = {
         {"store.magnet", Tags::Magnet, &Menu::magnetP, &Menu::tMagnit, "magnetP", "tMagnit", "MagnetUp",
@@ -103,15 +118,19 @@ void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& m
         ui::label(world, std::string(row.operation) + "Title", cell, {kLeft, {210, 50}, {420, 90}}, ui::key(row.title),
                   64, -1);
         menu.*row.bar = &ui::fillBar(world, row.barName, cell, {kLeft, {210, -50}, {440, 56}}, kGold);
-        buyButton(world, cell, row.operation, menu.*row.price, row.priceName, 1000,
-                  [&menu, buy = row.buy] { (menu.*buy)(); });
+        buyButton(
+            world, cell, row.operation, menu.*row.price, row.priceName, 1000,
+            [&menu, upgrade = index - 1] { return menu.nextLevelPrice(upgrade); },
+            [&menu, buy = row.buy] { (menu.*buy)(); });
     }
     engine::SceneObject& cell = storeCell(world, window, index, "LifesBuy");
     ui::icon(world, "LifesBuyIcon", cell, {kLeft, {20, 0}, {170, 170}}, Tags::Potato);
     ui::label(world, "LifesBuyTitle", cell, {kLeft, {210, 50}, {420, 90}}, ui::key("store.spare_life"), 64, -1);
     menu.lives = &ui::label(world, "lives", cell, {kLeft, {210, -50}, {420, 80}}, "", 54, -1);
     engine::TextLabel* lifePrice = nullptr;
-    buyButton(world, cell, "LifesBuy", lifePrice, "LifePrice", 1500, [&menu] { menu.LifesBuy(); });
+    buyButton(
+        world, cell, "LifesBuy", lifePrice, "LifePrice", Menu::kLifePrice,
+        [] { return std::int64_t{Menu::kLifePrice}; }, [&menu] { menu.LifesBuy(); });
 
     ui::button(world, "CloseStore", window, {kBottom, {0, 60}, {520, 140}}, ui::key("menu.back"), kGrey,
                [&window] { window.setActive(false); });

@@ -6,11 +6,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSprite.h"
+#include "game/ContentNames.h"
+#include "game/look/Covering.h"
 #include "game/look/ModelLibrary.h"
+#include "game/look/PopEffect.h"
 #include "game/look/UiParts.h"
+#include "game/look/UiShapes.h"
 #include "game/run/FocusPause.h"
 #include "game/run/GameControll.h"
 #include "game/screens/PickupScreens.h"
+#include "game/screens/ReviveOffer.h"
 #include "game/screens/SettingsScreen.h"
 
 #include <string>
@@ -60,24 +65,38 @@ engine::SceneObject& buildPausePanel(engine::World& world, engine::SceneObject& 
     return pause;
 }
 
+// The heart of a spare life inside a ring that empties over the offer's 2 s (the run controller's
+// countdown image), "Tap to revive" and the lives the player has. A press anywhere on it revives.
 void buildReviveOffer(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
     engine::SceneObject& offer = ui::overlay(world, "SaveLifePanel", canvas, kDim);
     run.SaveLifePanel = &offer;
-    ui::label(world, "ReviveTitle", offer, {kCentre, {0, 330}, {900, 140}}, ui::key("run.revive"), 110);
-    engine::Button& revive =
-        ui::button(world, "saveButton", offer, {kCentre, {0, 0}, {420, 420}}, "", kGreen, [&run] { run.SaveLife(); });
+    offer.addComponent<engine::Button>().clicked.add([&run] { run.SaveLife(); });
+    ui::label(world, "ReviveTitle", offer, {kCentre, {0, 480}, {900, 140}}, ui::key("run.revive"), 110);
+    const Place ring{kCentre, {0, 80}, {520, 520}};
+    engine::Image& track = ui::image(world, "saveRing", offer, ring, glm::vec4(glm::vec3(kPanel), 0.85f));
+    track.sprite = ui::shapeSprite("Ring");
+    engine::Button& revive = ui::button(world, "saveButton", offer, ring, "", kGold, [&run] { run.SaveLife(); });
     auto* countdown = revive.object().getComponent<engine::Image>();
+    countdown->sprite = ui::shapeSprite("Ring");
     countdown->drawMode = engine::Image::DrawMode::Filled;
     countdown->fillMethod = engine::Image::FillMethod::Radial360;
-    ui::label(world, "ReviveCaption", revive.object(), {kCentre, {0, 0}, {420, 200}},
-              ui::key("run.revive_cost", {std::int64_t{1}}), 80);
+    countdown->fillOrigin = 2; // from the top, emptying as a clock's hand goes
+    engine::Image& heart = ui::icon(world, "ReviveHeart", revive.object(), {kCentre, {0, 0}, {300, 300}}, Tags::Potato);
+    heart.catchesPointer = false;
+    ui::label(world, "ReviveTap", offer, {kCentre, {0, -300}, {900, 110}}, ui::key("run.tap_to_revive"), 88);
+    auto& face = offer.addComponent<ReviveOffer>();
+    face.livesLeft = &ui::label(world, "ReviveLives", offer, {kCentre, {0, -420}, {900, 90}}, std::string(), 64);
+    face.livesLeft->color = kCaption;
     run.saveButton = &revive.object();
     offer.setActive(false);
 }
 
-void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
+// The pause button has nothing to pause once the run is over: the screen takes its place.
+void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameControll& run,
+                   engine::SceneObject& pauseButton) {
     engine::SceneObject& over = ui::overlay(world, "GameOverPanel", canvas, kDim);
     run.GameOverPanel = &over;
+    over.addComponent<Covering>().covered = &pauseButton;
     // The box hides most of the scene, which has stopped behind it: a still of it is drawn instead,
     // and the box is opaque, so nothing is blended over the two thirds of the screen it covers.
     over.addComponent<engine::SceneStill>();
@@ -97,6 +116,12 @@ void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameContro
         star.object().setActive(false);
         run.starsRate[static_cast<std::size_t>(i)] = &star.object();
     }
+    engine::TextLabel& newBest =
+        ui::label(world, "newBest", box, {kCentre, {0, -162}, {760, 84}}, ui::key("run.new_best"), 72);
+    newBest.color = kGold;
+    newBest.object().addComponent<PopEffect>();
+    newBest.object().setActive(false);
+    run.newBest = &newBest.object();
     ui::label(world, "ScoreCaption", box, {kCentre, {-200, 170}, {380, 100}}, ui::key("run.score"), 64, -1);
     run.goScore = &ui::label(world, "goScore", box, {kCentre, {180, 170}, {420, 100}}, "0", 72, 1);
     ui::label(world, "BestCaption", box, {kCentre, {-200, 50}, {380, 100}}, ui::key("run.best"), 64, -1);
@@ -117,7 +142,7 @@ void buildRunScreens(engine::World& world, GameControll& run) {
     buildHud(world, canvas, run);
     buildReviveOffer(world, canvas, run);
     engine::Button& pauseButton = buildPauseButton(world, canvas, run);
-    buildGameOver(world, canvas, run);
+    buildGameOver(world, canvas, run, pauseButton.object());
     buildPickupScreens(world, canvas, run);
     engine::SceneObject& pausePanel = buildPausePanel(world, canvas, run); // last: drawn on top
     pauseButton.clicked.add([&pausePanel] { pausePanel.setActive(true); });

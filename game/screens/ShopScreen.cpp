@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/content/CharacterTable.h"
 #include "game/look/CharacterLook.h"
@@ -11,7 +12,9 @@
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
 #include "game/screens/CharRotate.h"
+#include "game/screens/GoldCounter.h"
 #include "game/screens/MenuLayout.h"
+#include "game/screens/PriceTag.h"
 #include "game/screens/ShopMenu.h"
 #include "game/screens/VideoAdScreen.h"
 
@@ -66,6 +69,9 @@ void buildWindow(engine::World& world, engine::SceneObject& window, ShopMenu& sh
     ui::coinIcon(world, "ShopGoldIcon", band, {kTop, {-150, -175}, {100, 100}});
     stage.gold = &ui::label(world, "ShopGold", band, {kTop, {90, -180}, {400, 90}}, "0", 80, -1);
     stage.gold->color = kGold;
+    auto& counter = band.addComponent<GoldCounter>();
+    counter.label = stage.gold;
+    counter.show = [](engine::TextLabel& label, std::int64_t gold) { label.setText(std::to_string(gold)); };
     stage.characterName = &ui::label(world, "CharacterName", window, {kTop, {0, -350}, {900, 100}}, "", 76);
     shop.SkinName = &ui::label(world, "SkinName", window, {kTop, {0, -440}, {900, 70}}, "", 56);
 
@@ -75,11 +81,21 @@ void buildWindow(engine::World& world, engine::SceneObject& window, ShopMenu& sh
                         [&shop] { shop.rRow(); });
 
     // The buy button carries the price beside a coin; the select button takes its place once owned.
-    engine::Button& buy = ui::operationButton(world, "buyBtn", window, {kCentre, {0, -430}, {560, 170}}, "", kGreen,
-                                              "BuyButton", [&shop] { shop.BuyButton(); });
+    engine::Button& buy =
+        ui::operationButton(world, "buyBtn", window, {kCentre, {0, -430}, {560, 170}}, "", kGreen, "BuyButton", [] {});
     shop.buyBtn = &buy.object();
     ui::coinIcon(world, "PriceIcon", buy.object(), {kLeft, {40, 0}, {110, 110}});
     shop.price = &ui::label(world, "price", buy.object(), {kCentre, {50, 0}, {400, 150}}, "", 80);
+    // A price the gold does not cover shows so, and a press on it is refused with a shake.
+    auto& tag = buy.object().addComponent<PriceTag>();
+    tag.face = buy.object().getComponent<engine::Image>();
+    tag.faceColor = kGreen;
+    tag.price = shop.price;
+    tag.cost = [&shop]() -> std::int64_t {
+        if (shop.numb < 0 || shop.numb >= static_cast<int>(shop.skins.size())) return -1;
+        return shop.numb == 0 ? 0 : shop.skins[static_cast<std::size_t>(shop.numb)]->price;
+    };
+    buy.clicked.add([&tag, &shop] { tag.press([&shop] { shop.BuyButton(); }); });
     engine::Button& select = ui::operationButton(world, "selectBtn", window, {kCentre, {0, -430}, {560, 170}}, "",
                                                  kOrange, "SelectButton", [&shop] { shop.SelectButton(); });
     shop.selectBtn = &select.object();

@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/ContentNames.h"
 #include "game/runner/Controller.h"
@@ -46,7 +47,7 @@ void ZombieController::chooseMode() {
         return;
     }
     if (C::zombieFollow && !C::iFly && !C::iPlane) {
-        showBody(true);
+        showBody(true, drawnBack);
         startPos.z = kChaseZ;
         if (!audioZ && !itStart) {
             if (AudiosManager::instance) AudiosManager::instance->PlayingSound(Sounds::Zomb);
@@ -74,8 +75,13 @@ void ZombieController::playClip(const char* name, float speed) {
     anim->play(name);
 }
 
-void ZombieController::showBody(bool shown) {
+void ZombieController::showBody(bool shown, float back) {
     if (meshZombie->activeSelf() != shown) meshZombie->setActive(shown);
+    glm::vec3 drawnAt = meshZombie->transform().localPosition();
+    if (drawnAt.z != -back) {
+        drawnAt.z = -back;
+        meshZombie->transform().setLocalPosition(drawnAt);
+    }
 }
 
 } // namespace game

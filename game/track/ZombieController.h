@@ -28,6 +28,10 @@ public:
     bool itStart = true;                       // the first 1.2 s of the run
     engine::SceneObject* meshZombie = nullptr; // the visible body, wired in the scene
     float rollBack = 0;                        // how much further back while the runner rolls
+    // How much further back than it stands its body is drawn while it chases, so that from the
+    // camera the body shows below the runner's feet and not over its legs; an attack is drawn where
+    // it stands. Only the drawing moves: the chase keeps its distance.
+    float drawnBack = 0;
 
     void onCreate() override;
     void onAfterFrame() override;
@@ -37,7 +41,7 @@ private:
     void chooseMode();
     void follow(const glm::vec3& p, float dt);
     void playClip(const char* name, float speed);
-    void showBody(bool shown);
+    void showBody(bool shown, float back = 0);
 };
 
 } // namespace game

@@ -179,7 +179,7 @@ TEST(Program, ScriptsPlayTheGameAndSeeItsRunState) {
 // set by flag and by line, and the menu's Quit ending the program there.
 TEST(Program, ScriptsShopOnTheMenuAcrossDaysAndQuitIt) {
     const auto script = writeScript("lanerunner-menu", "scene menu\nframes 1\nprefs set Coins int 1300\n"
-                                                       "tap Shop\ntap MagnetUp\nframes 1\ndump\n"
+                                                       "tap Shop\ntap MagnetUp\nwait 0.6\ndump\n"
                                                        "date 2027-01-01\nscene menu\nframes 1\ndump\n"
                                                        "key Escape tap\ntap Quit\ndump\n");
     Outcome o = run("--date 2026-12-31 --script " + script.string());

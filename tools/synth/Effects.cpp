@@ -237,4 +237,56 @@ Buffer makeCop() {
     return b;
 }
 
+Buffer makeClick() {
+    Buffer b = silence(0.06f, R);
+    Oscillator tick(Oscillator::Wave::Triangle);
+    Noise noise(71);
+    Filter snap;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = timeOf(i);
+        const float s =
+            tick.next(glide(t, 1800, 1100, 0.03f), R) + 0.4f * snap.process(noise.next(), 3500, 0.8f, R).low;
+        b[i] = s * envelope(t, 0.001f, 0.035f);
+    }
+    finish(b, R, 0.6f);
+    return b;
+}
+
+Buffer makeBuy() {
+    Buffer b = silence(0.55f, R);
+    Oscillator lead(Oscillator::Wave::Square);
+    const float notes[] = {noteHz(76), noteHz(83), noteHz(88)}; // a rising fifth and fourth
+    Filter tone;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = timeOf(i);
+        float s = 0;
+        for (int n = 0; n < 3; ++n) {
+            const float u = t - 0.07f * static_cast<float>(n);
+            if (u >= 0)
+                s += 0.3f * lead.next(notes[n], R, 0.5f) * envelope(u, 0.003f, n == 2 ? 0.4f : 0.1f) +
+                     0.4f * bell(u, notes[n], n == 2 ? 0.45f : 0.12f);
+        }
+        b[i] = tone.process(s, 6000, 0.7f, R).low;
+    }
+    finish(b, R, 0.8f);
+    return b;
+}
+
+Buffer makeRefuse() {
+    Buffer b = silence(0.32f, R);
+    Oscillator buzz(Oscillator::Wave::Saw);
+    Filter dull;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = timeOf(i);
+        // Two short low buzzes, the second lower: "uh-uh".
+        const float second = t - 0.16f;
+        float s = 0;
+        if (t < 0.14f) s += buzz.next(196, R) * envelope(t, 0.004f, 0.12f);
+        if (second >= 0) s += buzz.next(147, R) * envelope(second, 0.004f, 0.14f);
+        b[i] = dull.process(s, 900, 0.7f, R).low;
+    }
+    finish(b, R, 0.7f);
+    return b;
+}
+
 } // namespace synth

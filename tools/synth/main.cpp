@@ -18,12 +18,13 @@ int main(int argc, char** argv) {
         int rate;
     };
     const std::vector<Output> outputs = {
-        {"Swipe", synth::makeSwipe, synth::kEffectRate}, {"Jump", synth::makeJump, synth::kEffectRate},
-        {"Hit", synth::makeHit, synth::kEffectRate},     {"Zomb", synth::makeZomb, synth::kEffectRate},
-        {"Coin", synth::makeCoin, synth::kEffectRate},   {"Power", synth::makePower, synth::kEffectRate},
-        {"Item", synth::makeItem, synth::kEffectRate},   {"Life", synth::makeLife, synth::kEffectRate},
-        {"Push", synth::makePush, synth::kEffectRate},   {"Cop", synth::makeCop, synth::kEffectRate},
-        {"Music", synth::makeMusic, synth::kMusicRate},
+        {"Swipe", synth::makeSwipe, synth::kEffectRate},   {"Jump", synth::makeJump, synth::kEffectRate},
+        {"Hit", synth::makeHit, synth::kEffectRate},       {"Zomb", synth::makeZomb, synth::kEffectRate},
+        {"Coin", synth::makeCoin, synth::kEffectRate},     {"Power", synth::makePower, synth::kEffectRate},
+        {"Item", synth::makeItem, synth::kEffectRate},     {"Life", synth::makeLife, synth::kEffectRate},
+        {"Push", synth::makePush, synth::kEffectRate},     {"Cop", synth::makeCop, synth::kEffectRate},
+        {"Click", synth::makeClick, synth::kEffectRate},   {"Buy", synth::makeBuy, synth::kEffectRate},
+        {"Refuse", synth::makeRefuse, synth::kEffectRate}, {"Music", synth::makeMusic, synth::kMusicRate},
     };
     std::error_code error;
     fs::create_directories(folder, error);

@@ -119,6 +119,30 @@ TEST(Renderer, AFarMeshStandsInFromItsDistanceOn) {
     EXPECT_EQ(view.renderer->lastFrameStats().triangles, farMesh->triangleCount());
 }
 
+// A faded renderer is blended over what lies behind it at its share of opacity, in both world
+// shaders, and an unfaded one of the same material is still drawn opaque beside it.
+TEST(Renderer, AFadedRendererShowsWhatIsBehindItAtItsShare) {
+    for (const char* shader : {"lit", "curved"}) {
+        for (float fade : {1.0f, 0.4f, 0.0f}) {
+            OffscreenView view(64, 64);
+            auto& world = *view.world;
+            addCamera(world);
+            auto material = std::make_shared<Material>(shader);
+            auto front = coloured(engine::primitives::box(), {1, 0, 0, 1});
+            auto back = coloured(engine::primitives::box(), {0, 0, 1, 1});
+            addBox(world, back, material, kFarAway + glm::vec3(0, 0, 8)).transform().setLocalScale(glm::vec3(4));
+            addBox(world, front, material, kFarAway + glm::vec3(0, 0, 4)).getComponent<engine::MeshRenderer>()->fade =
+                fade;
+            const Picture p = view.frame();
+            const glm::vec3 seen = rgb(p.at(32, 32));
+            const glm::vec3 opaqueBack = rgb(p.at(17, 32));
+            EXPECT_NEAR(seen.b, opaqueBack.b * (1 - fade), 0.05f) << shader << " fade " << fade;
+            EXPECT_GT(opaqueBack.b, 0.2f) << shader << ": the box behind is drawn opaque";
+            if (fade == 1.0f) EXPECT_GT(seen.r, 0.2f) << shader;
+        }
+    }
+}
+
 TEST(Renderer, FarFromTheOriginPlusXIsOnTheRightAndPlusYUp) {
     OffscreenView view(200, 200);
     auto& world = *view.world;

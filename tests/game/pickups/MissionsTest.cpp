@@ -2,6 +2,7 @@
 // texts, rewards paid once) and the achievement popup's life in the run.
 #include "engine/core/DeviceCalendar.h"
 #include "engine/l10n/LongDate.h"
+#include "engine/ui/Image.h"
 #include "game/run/StorageKeys.h"
 #include "tests/game/pickups/PickupRun.h"
 
@@ -79,6 +80,29 @@ TEST(Missions, CompletedMissionsShowTheirRewardAndPayItOnceAcrossVisits) {
             EXPECT_EQ(ProtectedPrefs::GetInt(c.flag), c.flagAfter) << c.counter;
         }
     }
+}
+
+// Each row names its item and shows its reward and a bar of the count while open; once its reward
+// is paid, a check mark and "paid" instead of the bar and the reward beside the list's text.
+TEST(Missions, RowsShowNameRewardAndBarWhileOpenAndPaidOnceDone) {
+    RunTestWorld t;
+    ProtectedPrefs::SetInt("Ducks", 6);
+    ProtectedPrefs::SetInt("Eggs", 40);
+    openMissions(t);
+    auto fill = [&t](const std::string& name) { return t.find(name)->getComponent<engine::Image>()->fillAmount(); };
+    EXPECT_EQ(t.text("duckName"), "ducks");
+    EXPECT_EQ(t.text("duckReward"), "10K gold");
+    EXPECT_FLOAT_EQ(fill("duckBar"), 0.4f);
+    EXPECT_TRUE(t.shown("duckBar"));
+    EXPECT_FALSE(t.shown("duckPaid"));
+    EXPECT_EQ(t.text("duck"), "6 / 15") << "the list's own label stays where it was";
+    EXPECT_FLOAT_EQ(fill("pigBar"), 0);
+
+    EXPECT_TRUE(t.shown("eggPaid"));
+    EXPECT_EQ(t.text("eggPaid"), "\u2713 paid");
+    EXPECT_FALSE(t.shown("eggBar"));
+    EXPECT_FALSE(t.shown("eggReward")) << "the list's label says the reward already";
+    EXPECT_EQ(t.text("egg"), "10K gold");
 }
 
 TEST(Missions, ARewardStopsTheGoldAtItsLimit) {

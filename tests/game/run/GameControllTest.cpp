@@ -2,7 +2,10 @@
 // coins and the best distance, pause, restart and the interstitial.
 #include "engine/services/AdService.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "tests/game/run/RunTestWorld.h"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -152,6 +155,48 @@ TEST(GameControll, BestScoreShowsTheRunWhenNothingWasStoredAndKeepsABetterOne) {
         EXPECT_EQ(ProtectedPrefs::GetFloat("HighScore"), 75);
         EXPECT_EQ(t.text("goBScore"), "750");
     }
+}
+
+// "New best!" compares the run with the best stored before it, as the score labels show both: a
+// run that only equals it, or beats it by less than the labels show, is not a new best.
+TEST(GameControll, NewBestShowsOnlyWhenTheRunBeatsTheBestStoredBeforeIt) {
+    struct Case {
+        float storedBest; // negative: none stored
+        float distance;
+        bool newBest;
+    } cases[] = {{30, 40, true}, {75, 60, false}, {40, 40, false},          {40, 40.2f, false},
+                 {-1, 12, true}, {-1, 0, false},  {9'999'999, 1e20f, false}};
+    for (const Case& c : cases) {
+        RunTestWorld t;
+        if (c.storedBest >= 0) ProtectedPrefs::SetFloat("HighScore", c.storedBest);
+        t.startRun();
+        EXPECT_FALSE(t.shown("newBest"));
+        dieAt(t, c.distance);
+        ASSERT_TRUE(t.shown("GameOverPanel"));
+        EXPECT_EQ(t.shown("newBest"), c.newBest) << c.storedBest << " then " << c.distance;
+    }
+}
+
+// The announcement pops in larger and flashes, then settles at its size and colour.
+TEST(GameControll, NewBestPopsInAndSettles) {
+    RunTestWorld t;
+    ProtectedPrefs::SetFloat("HighScore", 10);
+    t.startRun();
+    dieAt(t, 50);
+    auto* label = t.find("newBest")->getComponent<engine::TextLabel>();
+    auto* rect = t.find("newBest")->getComponent<engine::UiRect>();
+    const glm::vec2 settled{760, 84};
+    EXPECT_GT(rect->size.x, settled.x * 1.2f) << "starts larger";
+    std::set<std::string> colors;
+    for (int i = 0; i < 30; ++i) {
+        t.frames(1);
+        colors.insert(std::to_string(label->color.b));
+    }
+    EXPECT_GE(colors.size(), 2u) << "flashes";
+    t.seconds(1.5f);
+    EXPECT_EQ(rect->size, settled);
+    EXPECT_EQ(label->fontSize(), 72);
+    EXPECT_EQ(label->color, glm::vec4(1, 0.82f, 0.15f, 1)) << "gold once settled";
 }
 
 // Distances past what a label can hold (a script's, a hand-edited store's) show at the limit

@@ -8,10 +8,13 @@
 #include "engine/net/AppLifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "game/look/Palette.h"
 #include "game/services/AudiosManager.h"
 #include "tests/game/run/RunTestWorld.h"
 #include "tests/support/TestContent.h"
 
+#include <algorithm>
 #include <set>
 
 namespace game {
@@ -136,6 +139,76 @@ TEST(Menu, ASpareLifeCostsFifteenHundred) {
         t.frames(1);
         EXPECT_EQ(t.text("coins"), grouped(goldAfter)) << "the label follows in the next frame";
     }
+}
+
+// A price the gold does not cover shows grey yet takes a press: the press buys nothing, shakes the
+// price and plays the refusal; one the gold covers is green and its press plays the purchase.
+TEST(Menu, AnUnaffordablePriceShowsGreyAndItsPressIsRefusedWithAShake) {
+    MenuWorld t(300);
+    t.open();
+    t.click("Shop");
+    t.frames(2);
+    auto face = [&t](const std::string& name) { return t.find(name)->getComponent<engine::Image>()->color; };
+    EXPECT_EQ(face("MagnetUp"), ui::palette::kGrey);
+    EXPECT_EQ(face("LifesBuy"), ui::palette::kGrey);
+    t.sounds();
+    t.click("MagnetUp");
+    EXPECT_EQ(ProtectedPrefs::GetInt("Coins"), 300);
+    const auto heard = t.sounds();
+    EXPECT_EQ(RunTestWorld::count(heard, "Refuse"), 1);
+    EXPECT_EQ(RunTestWorld::count(heard, "Buy"), 0);
+    auto* price = t.find("tMagnit")->getComponent<engine::UiRect>();
+    std::set<float> places;
+    for (int i = 0; i < 12; ++i) {
+        t.frames(1);
+        places.insert(price->anchoredPosition.x);
+    }
+    EXPECT_GE(places.size(), 3u) << "the price shakes";
+    t.seconds(1);
+    EXPECT_EQ(price->anchoredPosition.x, 0) << "and comes to rest where it was";
+
+    ProtectedPrefs::SetInt("Coins", 1300);
+    t.frames(1);
+    EXPECT_EQ(face("MagnetUp"), ui::palette::kGreen);
+    EXPECT_EQ(face("LifesBuy"), ui::palette::kGrey) << "1500 is still more than 1300";
+    t.sounds();
+    t.click("MagnetUp");
+    EXPECT_EQ(ProtectedPrefs::GetInt("Coins"), 300);
+    EXPECT_EQ(RunTestWorld::count(t.sounds(), "Buy"), 1);
+}
+
+// The store's gold runs to the new balance over about half a second instead of jumping.
+TEST(Menu, TheGoldCountsToTheNewBalance) {
+    MenuWorld t(10000);
+    t.open();
+    t.click("Shop");
+    t.frames(2);
+    EXPECT_EQ(t.text("coins"), "10,000");
+    t.click("LifesBuy");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 40; ++i) {
+        t.frames(1);
+        shown.push_back(t.text("coins"));
+    }
+    EXPECT_NE(shown[3], "10,000");
+    EXPECT_NE(shown[3], "8,500") << "on its way";
+    EXPECT_EQ(shown.back(), "8,500");
+    EXPECT_LE(std::find(shown.begin(), shown.end(), "8,500") - shown.begin(), 36) << "there in about half a second";
+}
+
+// Every button press is heard, and not once the sound is switched off.
+TEST(Menu, EveryPressClicksUnlessTheSoundIsOff) {
+    MenuWorld t;
+    t.open();
+    t.sounds();
+    t.click("Shop");
+    EXPECT_EQ(RunTestWorld::count(t.sounds(), "Click"), 1);
+    t.click("CloseStore");
+    t.click("uMuteBtn");
+    t.sounds();
+    t.click("Shop");
+    t.click("MagnetUp");
+    EXPECT_TRUE(t.sounds().empty());
 }
 
 TEST(Menu, TheSoundSwitchStoresTheSettingMutesTheMusicAndSwapsItsButtons) {

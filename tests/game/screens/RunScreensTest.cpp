@@ -1,5 +1,5 @@
 // The run's screens as a player's finger meets them: the pause button stays within reach over the
-// revive offer (and freezes its countdown) and is covered by the game-over screen.
+// revive offer (and freezes its countdown) and gives way to the game-over screen.
 #include "tests/game/run/RunTestWorld.h"
 
 #include "engine/ui/UiControl.h"
@@ -52,6 +52,30 @@ TEST(RunScreens, ThePauseButtonIsReachableDuringTheReviveOfferAndFreezesItsCount
     t.seconds(1.1f);
     EXPECT_TRUE(t.shown("GameOverPanel"));
     EXPECT_NE(finger.reached("isPause"), t.find("isPause")) << "covered by the game-over screen";
+    EXPECT_FALSE(t.shown("isPause")) << "and not drawn under it";
+}
+
+// The offer says what it costs from and takes a press anywhere on it, not only on its ring.
+TEST(RunScreens, APressAnywhereOnTheReviveOfferRevives) {
+    RunTestWorld t;
+    ProtectedPrefs::SetInt("Potatos", 2);
+    t.startRun();
+    t.clearTrack();
+    Controller::iDie = true;
+    t.frames(2);
+    ASSERT_TRUE(t.shown("SaveLifePanel"));
+    EXPECT_EQ(t.text("ReviveLives"), "You have 2 lives");
+    EXPECT_EQ(t.text("ReviveTap"), "Tap to revive");
+    Finger finger(t);
+    EXPECT_EQ(finger.reached("ReviveTap"), t.find("SaveLifePanel"));
+    finger.press("ReviveTap");
+    EXPECT_FALSE(t.shown("SaveLifePanel"));
+    EXPECT_FALSE(Controller::iDie);
+    EXPECT_EQ(ProtectedPrefs::GetInt("Potatos"), 1);
+    t.seconds(4.5f); // past the shield
+    Controller::iDie = true;
+    t.frames(2);
+    EXPECT_EQ(t.text("ReviveLives"), "You have 1 life") << "told again at the next offer";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "tests/game/run/RunTestWorld.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/look/Blocks.h"
 #include "game/track/ZombieController.h"
 
@@ -109,6 +111,30 @@ TEST(ZombieController, FollowsSidewaysWithALagAndAttacksTheRunnerThatRanIntoAnOb
     EXPECT_TRUE(r.shown());
     EXPECT_EQ(r.clip(), "ZombieAttack");
     EXPECT_FLOAT_EQ(r.behind(), 1.7f);
+}
+
+// At the start of a run the chaser is on the runner's heels, yet what is drawn of it stays below the
+// camera's line of sight to the runner's feet, so it never covers the runner's legs.
+TEST(ZombieController, ItsBodyShowsBelowTheRunnersFeetFromTheCamera) {
+    ChaseRun r;
+    r.t.controller().setEnabled(false); // the runner stands, the chase on
+    r.t.frames(30);
+    ASSERT_TRUE(r.shown());
+    EXPECT_NEAR(r.behind(), 1.5f, 0.01f) << "the chaser itself stays where the chase puts it";
+    const glm::vec3 eye = r.t.find("Main Camera")->transform().position();
+    const glm::vec3 feet = r.t.runner().position() - glm::vec3(0, 0.25f, 0);
+    float lowestMargin = 1e9f;
+    for (auto* drawn : r.t.find("meshZombie")->getComponentsInChildren<engine::MeshRenderer>()) {
+        const glm::mat4 toWorld = drawn->transform().localToWorldMatrix();
+        for (const engine::MeshVertex& v : drawn->mesh->vertices) {
+            const glm::vec3 p = glm::vec3(toWorld * glm::vec4(v.position, 1));
+            const float along = (p.z - eye.z) / (feet.z - eye.z); // 0 at the camera, 1 at the feet
+            ASSERT_LT(along, 1) << "drawn behind the runner";
+            const float sight = eye.y + (feet.y - eye.y) * along;
+            lowestMargin = std::min(lowestMargin, sight - p.y);
+        }
+    }
+    EXPECT_GT(lowestMargin, 0) << "a part of the chaser rises into the line of sight to the feet";
 }
 
 TEST(ZombieController, StaysWhereItIsWhileTheRunnerIsBelowTheGround) {
