@@ -8,7 +8,6 @@
 #include "game/content/CharacterTable.h"
 #include "game/look/CharacterLook.h"
 #include "game/look/UiParts.h"
-#include "game/run/Gold.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
 #include "game/screens/CharRotate.h"
@@ -38,14 +37,14 @@ constexpr const char* kSelect = "shop.select";
 } // namespace text
 
 // Keeps the stage in step with the window: the preview stands in for the menu's runner while the
-// shop is open (also after the back key closed it), and shows the gold and who is on show.
+// shop is open (also after the back key closed it), and shows who is on show (the gold is its
+// GoldCounter's).
 class ShopStage : public engine::Component {
 public:
     engine::SceneObject* window = nullptr;
     engine::SceneObject* preview = nullptr;
     engine::SceneObject* menuCharacter = nullptr;
     engine::SceneObject* previewSword = nullptr;
-    engine::TextLabel* gold = nullptr;
     engine::TextLabel* characterName = nullptr;
     ShopMenu* shop = nullptr;
 
@@ -55,7 +54,6 @@ public:
         if (menuCharacter->activeSelf() == open) menuCharacter->setActive(!open);
         if (!open) return;
         if (previewSword && shop->sword) previewSword->setActive(shop->sword->activeSelf());
-        ui::localize(*gold, ui::key("menu.gold", {std::int64_t{Gold::balance()}}));
         const int n = shop->numb + 1;
         if (n >= 1 && n <= static_cast<int>(shop->skins.size()))
             characterName->setText(shop->skins[static_cast<std::size_t>(n - 1)]->name + "  " + std::to_string(n) + "/" +
@@ -67,11 +65,11 @@ void buildWindow(engine::World& world, engine::SceneObject& window, ShopMenu& sh
     engine::SceneObject& band = ui::panel(world, "ShopBand", window, {kTop, {0, 0}, {1080, 330}}, kBand);
     ui::label(world, "ShopTitle", band, {kTop, {0, -30}, {1000, 130}}, ui::key(text::kTitle), 100);
     ui::coinIcon(world, "ShopGoldIcon", band, {kTop, {-150, -175}, {100, 100}});
-    stage.gold = &ui::label(world, "ShopGold", band, {kTop, {90, -180}, {400, 90}}, "0", 80, -1);
-    stage.gold->color = kGold;
+    engine::TextLabel* gold = &ui::label(world, "ShopGold", band, {kTop, {90, -180}, {400, 90}}, "0", 80, -1);
+    gold->color = kGold;
     auto& counter = band.addComponent<GoldCounter>();
-    counter.label = stage.gold;
-    counter.show = [](engine::TextLabel& label, std::int64_t gold) { label.setText(std::to_string(gold)); };
+    counter.label = gold;
+    counter.show = [](engine::TextLabel& label, std::int64_t sum) { ui::localize(label, ui::key("menu.gold", {sum})); };
     stage.characterName = &ui::label(world, "CharacterName", window, {kTop, {0, -350}, {900, 100}}, "", 76);
     shop.SkinName = &ui::label(world, "SkinName", window, {kTop, {0, -440}, {900, 70}}, "", 56);
 
