@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/GpuGarbage.h"
 #include "engine/render/GpuUpload.h"
 #include "engine/render/Material.h"
@@ -14,7 +15,7 @@
 #include "engine/render/ViewVolume.h"
 #include "engine/render/Window.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -28,7 +29,7 @@ namespace engine {
 Renderer::Renderer(Window& window, std::filesystem::path shaderFolder)
     : window_(window), shaderFolder_(std::move(shaderFolder)), generation_(GpuGarbage::beginGeneration()),
       overlayPass_(std::make_unique<OverlayPass>()), white_(Texture::solid(0xffffffff)),
-      baseInstance_(epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance")) {
+      baseInstance_(glcontext::hasBaseInstance()) {
     glGenBuffers(1, &instanceBuffer_);
 }
 

@@ -2,14 +2,15 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
+#include "engine/render/FrameWait.h"
+#include "engine/render/GlContext.h"
 
+#include "engine/render/Gl.h"
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -40,17 +41,6 @@ struct DriverAllocations {
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
-void requestCoreContext() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-}
-
 // Video only: game controllers and sound start elsewhere, off the path to the first frame. The video
 // system and the GL library stay loaded once started, for the rest of the process: a later window
 // (tests open many) starts faster, and the driver is not unloaded under its own threads' feet.
@@ -68,7 +58,7 @@ void startVideo(bool offscreen) {
 Window::Window(const WindowOptions& options) : offscreen_(options.offscreen), uncapped_(options.uncapped) {
     [[maybe_unused]] DriverAllocations driver;
     startVideo(offscreen_);
-    requestCoreContext();
+    glcontext::request();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     fullscreen_ = options.fullscreen && !offscreen_;
     if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -78,7 +68,7 @@ Window::Window(const WindowOptions& options) : offscreen_(options.offscreen), un
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         SDL_DestroyWindow(window_);
-        fail("cannot create an OpenGL 3.3 core context");
+        fail("cannot create " + std::string(glcontext::name()));
     }
     SDL_GL_MakeCurrent(window_, context_);
     // Also a windowed run when the environment picks the offscreen driver (tests, benchmarks).
@@ -144,17 +134,7 @@ void Window::applySwapInterval(int vSyncCount) {
     SDL_GL_SetSwapInterval(vSyncCount);
 }
 
-void Window::paceTo(int framesPerSecond) {
-    using clock = std::chrono::steady_clock;
-    if (framesPerSecond <= 0) return;
-    const auto period =
-        std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
-    const auto now = clock::now();
-    // After a stall, start counting again rather than rushing frames to catch up.
-    if (nextFrameDue_ < now - period) nextFrameDue_ = now;
-    std::this_thread::sleep_until(nextFrameDue_);
-    nextFrameDue_ += period;
-}
+void Window::paceTo(int framesPerSecond) { waitForFrame(nextFrameDue_, framesPerSecond); }
 
 glm::ivec2 Window::drawableSize() const {
     int w = 0, h = 0;
