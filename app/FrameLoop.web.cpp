@@ -46,7 +46,9 @@ void frame(void* argument) {
     }
 }
 
+// clang-format off
 EM_JS(double, pageFixedStep, (), { return Module.laneRunnerFixedStep || 0; });
+// clang-format on
 
 std::string resultJson(int code, const std::string& out, const std::string& errors) {
     return nlohmann::json{{"code", code}, {"out", out}, {"errors", errors}}.dump();

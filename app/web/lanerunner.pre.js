@@ -127,11 +127,19 @@ LaneRunner.script = function (text) {
   Module.arguments.push("--window", pixels(width) + "x" + pixels(height));
 })();
 
-// Browsers start sound only after a touch or a key: each such gesture resumes it, should it wait.
+// Browsers start sound only after a touch or a key: each such gesture resumes the sound device's
+// context, should it wait. SDL's audio driver hands its context over through this function.
+var laneRunnerSoundContexts = [];
+// SDL's audio driver calls the program's sound callback through this.
+function dynCall(signature, pointer, args) {
+  return getWasmTableEntry(pointer).apply(null, args || []);
+}
+function autoResumeAudioContext(context) {
+  if (context && !laneRunnerSoundContexts.includes(context)) laneRunnerSoundContexts.push(context);
+}
 if (typeof window !== "undefined") {
   const resumeSound = () => {
-    const context = Module.SDL2 && Module.SDL2.audioContext;
-    if (context && context.state === "suspended") context.resume();
+    for (const context of laneRunnerSoundContexts) if (context.state === "suspended") context.resume();
   };
   for (const type of ["touchend", "pointerup", "keydown"]) window.addEventListener(type, resumeSound, true);
   // A hidden page pauses the game as a lost focus does; its frames stop while it is hidden.

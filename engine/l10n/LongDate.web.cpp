@@ -14,9 +14,10 @@ namespace {
 
 constexpr double kMillisecondsPerDay = 86400000.0;
 
+// clang-format off
 EM_JS(char*, browserLongDate, (double milliseconds, const char* culture), {
     try {
-        const name = UTF8ToString(culture).replace(/ _ / g, "-");
+        const name = UTF8ToString(culture).split("_").join("-");
         const tags = name ? [name] : navigator.languages;
         const format = new Intl.DateTimeFormat(tags, {dateStyle : "full", timeZone : "UTC"});
         return laneRunnerText(format.format(new Date(milliseconds)));
@@ -29,10 +30,10 @@ EM_JS(char*, browserLongDate, (double milliseconds, const char* culture), {
 EM_JS(double, browserParseLongDate, (const char* text, const char* culture), {
     try {
         const wanted = UTF8ToString(text);
-        const name = UTF8ToString(culture).replace(/ _ / g, "-");
+        const name = UTF8ToString(culture).split("_").join("-");
         const tags = name ? [name] : navigator.languages;
         const format = new Intl.DateTimeFormat(tags, {dateStyle : "full", timeZone : "UTC"});
-        const numbers = (wanted.match(/\d + / g) || []).map(Number);
+        const numbers = (wanted.match(new RegExp("[0-9]+", "g")) || []).map(Number);
         for (const year of numbers) {
             for (const day of numbers) {
                 if (day < 1 || day > 31) continue;
@@ -40,7 +41,7 @@ EM_JS(double, browserParseLongDate, (const char* text, const char* culture), {
                     const when = new Date(0);
                     when.setUTCFullYear(year, month, day);
                     if (when.getUTCDate() != day) continue;
-                    if (format.format(when) == = wanted) return when.getTime();
+                    if (format.format(when) === wanted) return when.getTime();
                 }
             }
         }
@@ -49,6 +50,8 @@ EM_JS(double, browserParseLongDate, (const char* text, const char* culture), {
         return NaN;
     }
 });
+
+// clang-format on
 
 std::string formatIn(std::chrono::year_month_day date, const std::string& culture) {
     const double days = std::chrono::sys_days(date).time_since_epoch().count();

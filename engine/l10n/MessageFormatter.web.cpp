@@ -13,9 +13,10 @@ namespace engine {
 
 namespace {
 
+// clang-format off
 EM_JS(char*, browserNumber, (double value, const char* locale), {
     try {
-        const tag = UTF8ToString(locale).replace(/ _ / g, "-");
+        const tag = UTF8ToString(locale).split("_").join("-");
         return laneRunnerText(new Intl.NumberFormat(tag, {maximumFractionDigits : 0}).format(value));
     } catch (e) {
         return 0;
@@ -24,12 +25,14 @@ EM_JS(char*, browserNumber, (double value, const char* locale), {
 
 EM_JS(char*, browserPluralCategory, (double value, const char* locale), {
     try {
-        const tag = UTF8ToString(locale).replace(/ _ / g, "-");
+        const tag = UTF8ToString(locale).split("_").join("-");
         return laneRunnerText(new Intl.PluralRules(tag).select(value));
     } catch (e) {
         return laneRunnerText("other");
     }
 });
+
+// clang-format on
 
 std::optional<std::string> taken(char* text) {
     if (!text) return std::nullopt;

@@ -8,6 +8,7 @@ namespace {
 
 // A new tab that cannot reach back into the game's page (no opener, no referrer). The browser may
 // block it outside a tap; that is its refusal.
+// clang-format off
 EM_JS(int, openInNewTab, (const char* address), {
     try {
         window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
@@ -16,6 +17,7 @@ EM_JS(int, openInNewTab, (const char* address), {
         return 0;
     }
 });
+// clang-format on
 
 } // namespace
 

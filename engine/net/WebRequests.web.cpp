@@ -19,29 +19,33 @@ namespace {
 
 bool isHttps(const std::string& url) { return url.rfind("https://", 0) == 0; }
 
+// clang-format off
 EM_JS(int, startFetch, (const char* address, int milliseconds), {
-    const requests = Module.laneRunnerFetches || (Module.laneRunnerFetches = {next : 1, byId : new Map()});
+    const requests = Module.laneRunnerFetches || (Module.laneRunnerFetches = {next: 1, byId: new Map()});
     const id = requests.next++;
-    const entry = {done : false, status : 0, text : "", error : ""};
+    const entry = {done: false, status: 0, text: "", error: ""};
     requests.byId.set(id, entry);
     const abort = new AbortController();
-    const timer = setTimeout(() = > abort.abort(), milliseconds);
-    fetch(UTF8ToString(address), {method : "GET", redirect : "error", signal : abort.signal, credentials : "omit"})
-        .then(async(response) = >
-                                {
-                                    entry.status = response.status;
-                                    entry.text = await response.text();
-                                    if (response.status >= 300) entry.error = "HTTP status " + response.status;
-                                })
-        .catch((e) = > { entry.error = abort.signal.aborted ? "timed out" : "the request failed: " + e.message; })
-        .finally(() = > {
+    const timer = setTimeout(function () { abort.abort(); }, milliseconds);
+    fetch(UTF8ToString(address), {method: "GET", redirect: "error", signal: abort.signal, credentials: "omit"})
+        .then(function (response) {
+            entry.status = response.status;
+            if (response.status >= 300) entry.error = "HTTP status " + response.status;
+            return response.text().then(function (text) { entry.text = text; });
+        })
+        .catch(function (e) {
+            entry.error = abort.signal.aborted ? "timed out" : "the request failed: " + e.message;
+        })
+        .finally(function () {
             clearTimeout(timer);
             entry.done = true;
         });
     return id;
 });
+// clang-format on
 
 // 0 while running; then 1 and the answer's parts, each a malloc'd text the caller frees.
+// clang-format off
 EM_JS(int, takeFetch, (int id, int* status, char** text, char** error), {
     const requests = Module.laneRunnerFetches;
     const entry = requests && requests.byId.get(id);
@@ -56,6 +60,7 @@ EM_JS(int, takeFetch, (int id, int* status, char** text, char** error), {
 EM_JS(void, forgetFetch, (int id), {
     if (Module.laneRunnerFetches) Module.laneRunnerFetches.byId.delete(id);
 });
+// clang-format on
 
 std::string taken(char* text) {
     std::string out = text ? text : "";

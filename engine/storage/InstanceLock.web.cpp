@@ -10,7 +10,9 @@ namespace {
 
 // The page takes the saves' lock (a Web Lock, held while the page lives) before the program starts;
 // a second tab of the game does not get it.
+// clang-format off
 EM_JS(int, pageHoldsSavesLock, (), { return Module.laneRunnerSaves && Module.laneRunnerSaves.locked ? 1 : 0; });
+// clang-format on
 
 } // namespace
 
