@@ -68,6 +68,7 @@ Module.preRun.push(function () {
     LaneRunner.saves.locked = locked;
     FS.mkdir("/saves");
     if (!locked) {
+      if (Module.showMessage) Module.showMessage("Lane Runner is already open in another tab of this browser: play on there, or close it and reload this one.");
       removeRunDependency("lanerunner-saves");
       return;
     }
@@ -151,4 +152,33 @@ if (typeof window !== "undefined") {
 // The time of the first frame of a scene, for the figures (performance.now(), in milliseconds).
 Module.preRun.push(function () {
   ENV.LANERUNNER_REPORT_FIRST_FRAME = "1";
+});
+
+// A script given in the address ("?script=shots/menu.txt", a file of the same site) runs once the
+// game has started; its result is LaneRunner.scriptResult, and what it printed goes to the console.
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () {
+  if (typeof location === "undefined") return;
+  const named = new URLSearchParams(location.search).get("script");
+  if (!named) return;
+  const address = new URL(named, location.href);
+  if (address.origin !== location.origin) {
+    console.error("Lane Runner: a script is read only from this site, not " + address.href);
+    return;
+  }
+  fetch(address, { redirect: "error" })
+    .then((response) => {
+      if (!response.ok) throw new Error("HTTP status " + response.status);
+      return response.text();
+    })
+    .then((text) => {
+      // Between two frames, as a script between the frames of a window's run.
+      requestAnimationFrame(() => {
+        const result = LaneRunner.script(text);
+        if (result.out) console.log(result.out.trimEnd());
+        if (result.errors) console.error(result.errors.trimEnd());
+        LaneRunner.scriptResult = result;
+      });
+    })
+    .catch((e) => console.error("Lane Runner: cannot read the script " + address.href + ": " + e.message));
 });

@@ -1,0 +1,114 @@
+// The browser build played as a phone's player would: touches only, at 540x960, in headless chromium.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { serve, launch, phone, open, started, script, dump, until, tap, drag, shot } from "./harness.mjs";
+
+let served, browser;
+before(async () => {
+  served = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  served?.server.close();
+});
+
+// Where the first start's controls are at 540x960.
+const firstStart = {
+  day: [105, 343], dayOne: [60, 451],
+  month: [265, 343], january: [230, 451],
+  year: [430, 343], yearList: [430, 650], yearListTop: [430, 400], year2008: [410, 651],
+  accept: [270, 780],
+  adsClose: [270, 790],
+  termsAccept: [270, 792],
+  english: [270, 330],
+};
+const menuPlay = [270, 690];
+
+async function answerFirstStart(page) {
+  let state = await until(page, "the age question", (s) => s.flow && s.flow.dialog === "AgeGate");
+  await tap(page, ...firstStart.day);
+  await tap(page, ...firstStart.dayOne);
+  await tap(page, ...firstStart.month);
+  await tap(page, ...firstStart.january);
+  await tap(page, ...firstStart.year);
+  // The years run from this one down: three drags up the list bring 2008 to its foot.
+  for (let i = 0; i < 3; i++) await drag(page, firstStart.yearList, firstStart.yearListTop);
+  await tap(page, ...firstStart.year2008);
+  state = await dump(page);
+  assert.equal(state.labels.Display, "Age: 19");
+  await shot(page, "1-first-start-age");
+  await tap(page, ...firstStart.accept);
+  await until(page, "the ads question", (s) => s.flow && s.flow.dialog === "AdPersonalisation");
+  await tap(page, ...firstStart.adsClose);
+  await until(page, "the terms", (s) => s.flow && s.flow.dialog === "TermsAndConditionsFlow");
+  await tap(page, ...firstStart.termsAccept);
+  await until(page, "the language question", (s) => s.flow && s.flow.dialog === "Language");
+  await tap(page, ...firstStart.english);
+  return until(page, "the menu", (s) => s.scene === "menu" && s.ui.playButton);
+}
+
+test("a first start answered by taps, a run steered by swipes to its end, with a clean console", async () => {
+  const context = await phone(browser);
+  const page = await open(context, served.origin);
+  await started(page);
+  const menu = await answerFirstStart(page);
+  assert.equal(menu.labels.playButtonCaption, "Play");
+  await shot(page, "2-menu");
+
+  await tap(page, ...menuPlay);
+  let state = await until(page, "the run", (s) => s.scene === "main" && s.fields.Controller.speed > 0, 60000);
+  // Up, down, then to the left: each seen in the dump as the runner's own state.
+  await drag(page, [270, 700], [270, 450]);
+  state = await until(page, "a jump", (s) => /Jump/.test(s.animation.Player), 5000);
+  assert.ok(state.player[1] > 0.3 || /JumpStart/.test(state.animation.Player), JSON.stringify(state.player));
+  await page.waitForTimeout(1500);
+  await drag(page, [270, 450], [270, 700]);
+  await until(page, "a roll", (s) => s.fields.Controller.iRoll || s.animation.Player === "Roll", 5000);
+  await page.waitForTimeout(1500);
+  const lane = (await dump(page)).player[0];
+  await drag(page, [270, 600], [90, 600]);
+  state = await until(page, "a lane to the left", (s) => s.player[0] < lane - 1.5, 5000);
+  await shot(page, "3-run");
+
+  // Left alone, the runner meets an obstacle before long.
+  state = await until(page, "the game over", (s) => s.ui.GameOverPanel === true, 120000);
+  assert.equal(state.scene, "main");
+  await shot(page, "4-game-over");
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test("a purchase survives the tab's closing, and a second tab neither plays nor writes", async () => {
+  const context = await phone(browser);
+  const page = await open(context, served.origin);
+  await started(page);
+  await answerFirstStart(page);
+  await script(page, "prefs set Coins int 1300\nscene menu\nframes 2");
+  await script(page, "tap Shop\ntap MagnetUp\nframes 1");
+  const bought = await dump(page);
+  assert.equal(bought.images.magnetP.fill, 0.2, "one level of the magnet");
+  const coins = bought.labels.coins;
+  assert.notEqual(coins, "1300");
+  await page.waitForFunction(() => LaneRunner.saves.saved, null, { timeout: 10000 });
+
+  const second = await open(context, served.origin);
+  await second.waitForFunction(() => /another tab/.test(document.getElementById("status").textContent), null,
+                               { timeout: 30000 });
+  assert.equal(await second.evaluate(() => LaneRunner.saves.locked), false);
+  assert.equal(await second.evaluate(() => LaneRunner.saves.changes), 0);
+  await shot(second, "5-second-tab");
+  await second.close();
+
+  await page.close();
+  const again = await open(context, served.origin);
+  await started(again);
+  const menu = await until(again, "the menu of a later start", (s) => s.scene === "menu" && s.ui.playButton);
+  assert.equal(menu.flow, null, "no startup questions again");
+  await script(again, "tap Shop\nframes 1");
+  const kept = await dump(again);
+  assert.equal(kept.images.magnetP.fill, 0.2);
+  assert.equal(kept.labels.coins, coins);
+  assert.deepEqual(again.problems, []);
+  await context.close();
+});
