@@ -54,12 +54,24 @@ std::string resultJson(int code, const std::string& out, const std::string& erro
     return nlohmann::json{{"code", code}, {"out", out}, {"errors", errors}}.dump();
 }
 
+// The real clock, or while the page sets a fixed step (LaneRunner.module.laneRunnerFixedStep, or
+// "?step=" in the address) that step a frame: a test then gets the same run whatever the machine's
+// speed, and may slow the game while it acts.
+class PageClock final : public engine::Clock {
+public:
+    double nextFrameSeconds() override {
+        const double real = real_.nextFrameSeconds();
+        const double step = pageFixedStep();
+        return step > 0 ? step : real;
+    }
+
+private:
+    engine::RealClock real_;
+};
+
 } // namespace
 
-std::unique_ptr<engine::Clock> windowClock() {
-    if (const double step = pageFixedStep(); step > 0) return std::make_unique<engine::FixedStepClock>(step);
-    return std::make_unique<engine::RealClock>();
-}
+std::unique_ptr<engine::Clock> windowClock() { return std::make_unique<PageClock>(); }
 
 // The page calls frame() at each animation frame (or at the game's frame rate, see FrameWait); this
 // returns to the page at once, leaving the frames' state on the heap.

@@ -25,6 +25,8 @@ const firstStart = {
 };
 const menuPlay = [270, 690];
 
+const setStep = (page, seconds) => page.evaluate((s) => { LaneRunner.module.laneRunnerFixedStep = s; }, seconds);
+
 async function answerFirstStart(page) {
   let state = await until(page, "the age question", (s) => s.flow && s.flow.dialog === "AgeGate");
   await tap(page, ...firstStart.day);
@@ -58,18 +60,21 @@ test("a first start answered by taps, a run steered by swipes to its end, with a
 
   await tap(page, ...menuPlay);
   let state = await until(page, "the run", (s) => s.scene === "main" && s.fields.Controller.speed > 0, 60000);
-  // Up, down, then to the left: each seen in the dump as the runner's own state.
+  // Up, down, then to the left: each seen in the dump as the runner's own state. The game runs a
+  // tenth as fast meanwhile, so that a slow machine's touches still come before the first obstacle.
+  await setStep(page, 1 / 600);
   await drag(page, [270, 700], [270, 450]);
-  state = await until(page, "a jump", (s) => /Jump/.test(s.animation.Player), 5000);
-  assert.ok(state.player[1] > 0.3 || /JumpStart/.test(state.animation.Player), JSON.stringify(state.player));
-  await page.waitForTimeout(1500);
+  state = await until(page, "a jump", (s) => /Jump/.test(s.animation.Player), 10000);
+  await until(page, "the landing", (s) => s.animation.Player === "Run", 30000);
   await drag(page, [270, 450], [270, 700]);
-  await until(page, "a roll", (s) => s.fields.Controller.iRoll || s.animation.Player === "Roll", 5000);
-  await page.waitForTimeout(1500);
+  await until(page, "a roll", (s) => s.fields.Controller.iRoll || s.animation.Player === "Roll", 10000);
+  await until(page, "the roll's end", (s) => s.animation.Player === "Run", 30000);
   const lane = (await dump(page)).player[0];
   await drag(page, [270, 600], [90, 600]);
-  state = await until(page, "a lane to the left", (s) => s.player[0] < lane - 1.5, 5000);
+  state = await until(page, "a lane to the left", (s) => s.player[0] < lane - 1.5, 30000);
+  assert.equal(state.fields.Controller.iDie, false);
   await shot(page, "3-run");
+  await setStep(page, 1 / 60);
 
   // Left alone, the runner meets an obstacle before long.
   state = await until(page, "the game over", (s) => s.ui.GameOverPanel === true, 120000);

@@ -92,10 +92,12 @@ export async function drag(page, [x1, y1], [x2, y2], steps = 6) {
   const id = nextFinger++;
   const point = (x, y) => ({ touchPoints: [{ x, y, id, radiusX: 4, radiusY: 4, force: 1 }] });
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", ...point(x1, y1) });
+  await page.waitForTimeout(150); // the finger is down for a few frames before it moves
   for (let i = 1; i <= steps; i++) {
-    await page.waitForTimeout(20);
+    await page.waitForTimeout(60);
     await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", ...point(x1 + ((x2 - x1) * i) / steps, y1 + ((y2 - y1) * i) / steps) });
   }
+  await page.waitForTimeout(100);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await cdp.detach();
   await page.waitForTimeout(100);
