@@ -15,6 +15,8 @@ include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-include)
 
 # The game throws and catches C++ exceptions (faults in outside input, the store's write errors).
 add_compile_options(-fexceptions)
+# Its compiler takes those coroutines only under the experimental names, and says so at each one.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 # The header-only packages as the desktop's find_package() calls find them.

@@ -182,3 +182,35 @@ Module.postRun.push(function () {
     })
     .catch((e) => console.error("Lane Runner: cannot read the script " + address.href + ": " + e.message));
 });
+
+// The CJK collection (20 MB) is not packed with the page: it is fetched when a label first asks for
+// it (Japanese or Chinese chosen), into the folder the program looks in; until it is here the labels
+// show in the default font.
+Module.laneRunnerFonts = {
+  fetched: { "NotoSansCJK-Regular.ttc": "fonts/NotoSansCJK-Regular.ttc" },
+  states: {},
+  arrived(name) {
+    const address = this.fetched[name];
+    if (!address) return 1;
+    if (this.states[name] === "here") return 1;
+    if (this.states[name] === "failed") return 1; // looked for, and reported missing, as usual
+    if (!this.states[name]) {
+      this.states[name] = "fetching";
+      fetch(address)
+        .then((response) => {
+          if (!response.ok) throw new Error("HTTP status " + response.status);
+          return response.arrayBuffer();
+        })
+        .then((bytes) => {
+          FS.mkdirTree("/usr/share/fonts/page");
+          FS.writeFile("/usr/share/fonts/page/" + name, new Uint8Array(bytes));
+          this.states[name] = "here";
+        })
+        .catch((e) => {
+          console.warn("Lane Runner: cannot fetch the font " + address + ": " + e.message);
+          this.states[name] = "failed";
+        });
+    }
+    return 0;
+  },
+};

@@ -117,3 +117,22 @@ test("a purchase survives the tab's closing, and a second tab neither plays nor 
   assert.deepEqual(again.problems, []);
   await context.close();
 });
+
+test("the CJK fonts are fetched only once Japanese is chosen", async () => {
+  const context = await phone(browser);
+  const fetched = [];
+  context.on("requestfinished", (request) => fetched.push(new URL(request.url()).pathname));
+  const page = await open(context, served.origin);
+  await started(page);
+  await answerFirstStart(page);
+  assert.ok(!fetched.some((p) => p.includes("CJK")), fetched.join(" "));
+  await script(page, "lang ja\nframes 2");
+  await page.waitForFunction(() => LaneRunner.module.laneRunnerFonts.states["NotoSansCJK-Regular.ttc"] === "here",
+                             null, { timeout: 30000 });
+  await page.waitForTimeout(500);
+  const state = await dump(page);
+  assert.equal(state.labels.playButtonCaption, "プレイ");
+  await shot(page, "6-menu-japanese");
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
