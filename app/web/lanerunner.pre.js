@@ -64,14 +64,9 @@ Module.arguments = ["--data-dir", "/saves", "--content", "/content"];
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   addRunDependency("lanerunner-saves");
-  const mount = (locked) => {
-    LaneRunner.saves.locked = locked;
-    FS.mkdir("/saves");
-    if (!locked) {
-      if (Module.showMessage) Module.showMessage("Lane Runner is already open in another tab of this browser: play on there, or close it and reload this one.");
-      removeRunDependency("lanerunner-saves");
-      return;
-    }
+  FS.mkdir("/saves");
+  const mount = () => {
+    LaneRunner.saves.locked = true;
     FS.mount(IDBFS, {}, "/saves");
     FS.syncfs(true, (error) => {
       if (error) console.warn("Lane Runner: the saves could not be read: " + error);
@@ -79,13 +74,26 @@ Module.preRun.push(function () {
     });
   };
   if (typeof navigator === "undefined" || !navigator.locks) {
-    mount(true); // a browser without Web Locks: one tab is all it can tell
+    mount(); // a browser without Web Locks (a page not served from a secure origin): one tab is all it can tell
     return;
   }
+  const hold = () => new Promise(() => {}); // the lock is held while the page lives
   navigator.locks.request("lanerunner-saves", { ifAvailable: true }, (lock) => {
-    mount(!!lock);
-    if (!lock) return undefined;
-    return new Promise(() => {}); // held while the page lives
+    if (lock) {
+      mount();
+      return hold();
+    }
+    // Another tab has the game: this one says so, writes nothing, and starts only once that tab
+    // has gone (closed, or reloaded away).
+    if (Module.showMessage) {
+      Module.showMessage("Lane Runner is already open in another tab of this browser: play on there, or close it.");
+    }
+    navigator.locks.request("lanerunner-saves", () => {
+      if (Module.showMessage) Module.showMessage("");
+      mount();
+      return hold();
+    });
+    return undefined;
   });
 });
 

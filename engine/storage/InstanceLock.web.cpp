@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 // The page takes the saves' lock (a Web Lock, held while the page lives) before the program starts;
-// a second tab of the game does not get it.
+// a second tab of the game waits for it and does not start meanwhile, so this holds only should the
+// page have started the program without it.
 // clang-format off
 EM_JS(int, pageHoldsSavesLock, (), { return Module.laneRunnerSaves && Module.laneRunnerSaves.locked ? 1 : 0; });
 // clang-format on

@@ -84,7 +84,7 @@ test("a first start answered by taps, a run steered by swipes to its end, with a
   await context.close();
 });
 
-test("a purchase survives the tab's closing, and a second tab neither plays nor writes", async () => {
+test("a purchase survives the tab's closing, and a second tab neither plays nor writes until the first has gone", async () => {
   const context = await phone(browser);
   const page = await open(context, served.origin);
   await started(page);
@@ -103,10 +103,10 @@ test("a purchase survives the tab's closing, and a second tab neither plays nor 
   assert.equal(await second.evaluate(() => LaneRunner.saves.locked), false);
   assert.equal(await second.evaluate(() => LaneRunner.saves.changes), 0);
   await shot(second, "5-second-tab");
-  await second.close();
 
+  // The first tab closed, the second takes the saves over and starts on what was bought.
   await page.close();
-  const again = await open(context, served.origin);
+  const again = second;
   await started(again);
   const menu = await until(again, "the menu of a later start", (s) => s.scene === "menu" && s.ui.playButton);
   assert.equal(menu.flow, null, "no startup questions again");
