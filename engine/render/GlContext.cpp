@@ -24,6 +24,8 @@ std::string withPreamble(const std::string& source) { return source; }
 
 void setInitialUniforms(unsigned, const std::vector<std::filesystem::path>&) {} // the compiler sets them
 
+PixelFormat screenCopyFormat() { return {GL_RGBA8, GL_RGBA}; }
+
 void uploadAlphaTexture(int width, int height, const std::vector<std::uint8_t>& alpha) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
     const GLint whiteWithAlpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};

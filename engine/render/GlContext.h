@@ -22,6 +22,12 @@ bool hasBaseInstance();
 // out of the declarations and this gives the linked program those the source files declare.
 std::string withPreamble(const std::string& source);
 void setInitialUniforms(unsigned program, const std::vector<std::filesystem::path>& sources);
+// A texture the back buffer is copied into takes this format: the back buffer's own components.
+struct PixelFormat {
+    int internal;
+    unsigned format;
+};
+PixelFormat screenCopyFormat();
 // Uploads one byte a pixel into the bound 2D texture, sampled as white with that alpha.
 void uploadAlphaTexture(int width, int height, const std::vector<std::uint8_t>& alpha);
 

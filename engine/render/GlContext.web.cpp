@@ -87,6 +87,10 @@ void setInitialUniforms(unsigned program, const std::vector<std::filesystem::pat
     }
 }
 
+// The page's canvas has no alpha (the page behind it never shows through), and a copy may take no
+// component its source lacks.
+PixelFormat screenCopyFormat() { return {GL_RGB8, GL_RGB}; }
+
 // WebGL 2 has no swizzle: the alpha goes out as luminance and alpha, the luminance all white.
 void uploadAlphaTexture(int width, int height, const std::vector<std::uint8_t>& alpha) {
     std::vector<std::uint8_t> pairs(alpha.size() * 2, 0xff);

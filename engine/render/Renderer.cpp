@@ -413,7 +413,8 @@ void Renderer::takeStill(glm::ivec2 size) {
     unsigned handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const glcontext::PixelFormat copy = glcontext::screenCopyFormat();
+    glTexImage2D(GL_TEXTURE_2D, 0, copy.internal, size.x, size.y, 0, copy.format, GL_UNSIGNED_BYTE, nullptr);
     // Pixel for pixel: texel centres on pixel centres.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

@@ -80,6 +80,9 @@ test("a first start answered by taps, a run steered by swipes to its end, with a
   state = await until(page, "the game over", (s) => s.ui.GameOverPanel === true, 120000);
   assert.equal(state.scene, "main");
   await shot(page, "4-game-over");
+  await tap(page, 430, 254); // the house ad's close button, when one shows over the box
+  await page.waitForTimeout(500);
+  await shot(page, "4-game-over-box");
   assert.deepEqual(page.problems, []);
   await context.close();
 });
