@@ -1,7 +1,9 @@
 // The browser build played as a phone's player would: touches only, at 540x960, in headless chromium.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { serve, launch, phone, open, started, script, dump, until, tap, drag, shot } from "./harness.mjs";
+import fs from "node:fs";
+import path from "node:path";
+import { serve, launch, phone, open, started, script, dump, until, tap, drag, shot, buildFolder } from "./harness.mjs";
 
 let served, browser;
 before(async () => {
@@ -137,5 +139,28 @@ test("the CJK fonts are fetched only once Japanese is chosen", async () => {
   assert.equal(state.labels.playButtonCaption, "プレイ");
   await shot(page, "6-menu-japanese");
   assert.deepEqual(page.problems, []);
+  await context.close();
+});
+
+test("a script named in the address runs once the game has started, and one of another site does not", async () => {
+  const folder = path.join(buildFolder, "test-scripts");
+  fs.mkdirSync(folder, { recursive: true });
+  fs.writeFileSync(path.join(folder, "startup.txt"), "frames 2\ndump\n");
+  const context = await phone(browser);
+  const page = await open(context, served.origin, "step=0.0166667&script=test-scripts/startup.txt");
+  await page.waitForFunction(() => LaneRunner.scriptResult, null, { timeout: 60000 });
+  const result = await page.evaluate(() => LaneRunner.scriptResult);
+  assert.equal(result.code, 0, result.errors);
+  const state = JSON.parse(result.out.trim().split("\n").pop());
+  assert.equal(state.scene, "startup");
+  assert.equal(state.flow.dialog, "AgeGate");
+  assert.deepEqual(page.problems, []);
+  await page.close(); // the saves' lock with it
+
+  const elsewhere = await open(context, served.origin, "script=https://example.com/x.txt");
+  await started(elsewhere);
+  await elsewhere.waitForTimeout(500);
+  assert.equal(await elsewhere.evaluate(() => LaneRunner.scriptResult), undefined);
+  assert.ok(elsewhere.problems.some((p) => /only from this site/.test(p)), elsewhere.problems.join(" | "));
   await context.close();
 });
