@@ -337,9 +337,8 @@ void assembleInWindow(WindowedSession& s) {
 }
 
 int runWindowed(const ProgramOptions& options) {
-    // Released to the run, which deletes nothing of it: in the browser its frames go on after this
-    // returns, and the page keeps it until it is closed.
-    WindowedSession& s = *new WindowedSession(options);
+    auto session = std::make_unique<WindowedSession>(options);
+    WindowedSession& s = *session;
     s.start = readStartData(s.options); // before the window: a fault opens none
     // Read before the window opens, so that a faulty file stops the start without one; worlds made
     // in the window share what was read.
@@ -347,17 +346,20 @@ int runWindowed(const ProgramOptions& options) {
     // The reading's scratch (parsed files, their bytes) back to the system: much of it sat in the
     // model reader's helper threads' heaps, which the frames' thread never reuses.
     releaseFreeMemory();
-    try {
-        assembleInWindow(s);
-    } catch (...) {
-        s.storeLog.detach();
-        delete &s;
-        throw;
-    }
-    if (!s.code) return 0; // the browser's frames run on
-    const int code = *s.code;
-    delete &s;
-    return code;
+    // The store's log detached before the store goes, on every way out but the browser's.
+    struct Detach {
+        StoreLog* log;
+        ~Detach() {
+            if (log) log->detach();
+        }
+    } detach{&s.storeLog};
+    assembleInWindow(s);
+    if (s.code) return *s.code;
+    // In the browser the frames run on after this returns: the run keeps the session until the page
+    // is closed.
+    detach.log = nullptr;
+    session.release();
+    return 0;
 }
 
 } // namespace
