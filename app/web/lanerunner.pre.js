@@ -120,10 +120,10 @@ LaneRunner.script = function (text) {
 };
 
 // The program draws at the canvas's size in device pixels: the whole page on a portrait screen, else
-// a portrait strip of its height.
+// a portrait strip of its height. Its window is given in the page's units, which the canvas holds
+// at the screen's pixel ratio.
 (function () {
   if (typeof window === "undefined") return;
-  const ratio = window.devicePixelRatio || 1;
   let width = window.innerWidth;
   const height = window.innerHeight;
   if (width > height * 0.75) width = Math.round(height * 9 / 16);
@@ -132,8 +132,8 @@ LaneRunner.script = function (text) {
     canvas.style.width = width + "px";
     canvas.style.height = height + "px";
   }
-  const pixels = (n) => Math.max(16, Math.min(16384, Math.round(n * ratio)));
-  Module.arguments.push("--window", pixels(width) + "x" + pixels(height));
+  const units = (n) => Math.max(16, Math.min(16384, Math.round(n)));
+  Module.arguments.push("--window", units(width) + "x" + units(height));
 })();
 
 // Browsers start sound only after a touch or a key: each such gesture resumes the sound device's

@@ -16,6 +16,8 @@ void request() {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+std::uint32_t windowFlags() { return 0; }
+
 std::string_view name() { return "an OpenGL 3.3 core context"; }
 
 bool hasBaseInstance() { return epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance"); }

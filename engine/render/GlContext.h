@@ -11,6 +11,8 @@ namespace engine::glcontext {
 
 // The context's attributes, set before the window and its context are made.
 void request();
+// What the window asks for besides a GL context that can change size.
+std::uint32_t windowFlags();
 // What a failure to make the context is called in the message.
 std::string_view name();
 // Whether draws can start at a base instance (GL 4.2 or ARB_base_instance): the attributes' offsets

@@ -53,6 +53,9 @@ void request() {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+// The page's size is in the page's units; the canvas has the screen's pixels under them.
+std::uint32_t windowFlags() { return SDL_WINDOW_ALLOW_HIGHDPI; }
+
 std::string_view name() { return "a WebGL 2 context"; }
 
 bool hasBaseInstance() { return false; }

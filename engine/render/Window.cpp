@@ -59,7 +59,7 @@ Window::Window(const WindowOptions& options) : offscreen_(options.offscreen), un
     [[maybe_unused]] DriverAllocations driver;
     startVideo(offscreen_);
     glcontext::request();
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | glcontext::windowFlags();
     fullscreen_ = options.fullscreen && !offscreen_;
     if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

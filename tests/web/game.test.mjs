@@ -164,3 +164,17 @@ test("a script named in the address runs once the game has started, and one of a
   assert.ok(elsewhere.problems.some((p) => /only from this site/.test(p)), elsewhere.problems.join(" | "));
   await context.close();
 });
+
+test("on a phone of three pixels a point the game fills the screen in its pixels, and takes taps where they land", async () => {
+  const context = await browser.newContext({ viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
+  await context.route((url) => url.hostname !== "127.0.0.1", (route) => route.abort());
+  const page = await open(context, served.origin);
+  await started(page);
+  const state = await until(page, "the age question", (s) => s.flow && s.flow.dialog === "AgeGate");
+  assert.deepEqual(state.screen, [1080, 2220]);
+  await tap(page, 65, 265); // the day's drop-down, at this screen's size
+  await until(page, "the list of days", (s) => s.flow.buttons.includes("Item 1: 1"), 10000);
+  await shot(page, "7-phone-3x");
+  assert.deepEqual(page.problems, []);
+  await context.close();
+});
