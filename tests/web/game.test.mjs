@@ -27,6 +27,11 @@ const firstStart = {
 };
 const menuPlay = [270, 690];
 
+const showPage = (page, shown) => page.evaluate((visible) => {
+  Object.defineProperty(document, "visibilityState", { value: visible ? "visible" : "hidden", configurable: true });
+  Object.defineProperty(document, "hidden", { value: !visible, configurable: true });
+  document.dispatchEvent(new Event("visibilitychange"));
+}, shown);
 const setStep = (page, seconds) => page.evaluate((s) => { LaneRunner.module.laneRunnerFixedStep = s; }, seconds);
 
 async function answerFirstStart(page) {
@@ -52,7 +57,7 @@ async function answerFirstStart(page) {
   return until(page, "the menu", (s) => s.scene === "menu" && s.ui.playButton);
 }
 
-test("a first start answered by taps, a run steered by swipes to its end, with a clean console", async () => {
+test("a first start answered by taps, a run steered by swipes, paused by a hidden page, to its end, with a clean console", async () => {
   const context = await phone(browser);
   const page = await open(context, served.origin);
   await started(page);
@@ -76,6 +81,13 @@ test("a first start answered by taps, a run steered by swipes to its end, with a
   state = await until(page, "a lane to the left", (s) => s.player[0] < lane - 1.5, 30000);
   assert.equal(state.fields.Controller.iDie, false);
   await shot(page, "3-run");
+
+  // A hidden page pauses the run, as a lost focus does; the player goes on with the pause's button.
+  await showPage(page, false);
+  state = await until(page, "the pause", (s) => s.fields.GameControll.pause === true, 10000);
+  await showPage(page, true);
+  await script(page, "tap isContinue");
+  await until(page, "the run going on", (s) => s.fields.GameControll.pause === false, 20000);
   await setStep(page, 1 / 60);
 
   // Left alone, the runner meets an obstacle before long.
