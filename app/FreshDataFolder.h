@@ -8,7 +8,9 @@ namespace lanerunner {
 
 class FreshDataFolder {
 public:
-    FreshDataFolder(); // throws std::runtime_error when no folder can be made
+    // Throws std::runtime_error when no folder can be made, saying why in a line (a temporary folder
+    // named by TMPDIR that does not exist, say).
+    FreshDataFolder();
     ~FreshDataFolder();
     FreshDataFolder(const FreshDataFolder&) = delete;
     FreshDataFolder& operator=(const FreshDataFolder&) = delete;

@@ -22,6 +22,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/net/AppLifetime.h"
+#include "engine/render/Window.h"
 #include "engine/services/LocalLeaderboard.h"
 #include "engine/storage/PreferencesService.h"
 #include "game/ContentNames.h"
@@ -342,7 +343,8 @@ int runWindowed(const ProgramOptions& options) {
     s.start = readStartData(s.options); // before the window: a fault opens none
     // Read before the window opens, so that a faulty file stops the start without one; worlds made
     // in the window share what was read.
-    s.models = game::ModelLibrary::load(s.start->content.folder / "models", s.start->content.segments.buildings());
+    s.models = game::ModelLibrary::load(s.start->content.folder / "models", s.start->content.segments.buildings(),
+                                        s.start->content.characters.skinPictures());
     // The reading's scratch (parsed files, their bytes) back to the system: much of it sat in the
     // model reader's helper threads' heaps, which the frames' thread never reuses.
     releaseFreeMemory();
@@ -379,6 +381,10 @@ int runProgram(int argc, char** argv) {
         return runWindowed(options);
     } catch (const StartFailed&) {
         return 1; // logged where it failed
+    } catch (const engine::NoDisplay& e) {
+        std::cerr << "lanerunner: " << e.what() << "\n"
+                  << "lanerunner: the game's window needs a display; --headless runs it without one\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "lanerunner: " << e.what() << "\n";
         return 1;

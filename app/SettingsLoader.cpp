@@ -37,6 +37,16 @@ public:
         return it->get<bool>();
     }
 
+    // A whole number from `low` to `high`.
+    std::uint64_t count(const char* key, std::uint64_t fallback, std::uint64_t low, std::uint64_t high) const {
+        auto it = object_->find(key);
+        if (it == object_->end()) return fallback;
+        const bool inRange =
+            it->is_number_unsigned() && it->get<std::uint64_t>() >= low && it->get<std::uint64_t>() <= high;
+        if (!inRange) fail(key, "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+        return it->get<std::uint64_t>();
+    }
+
     std::array<std::uint8_t, 8> eightBytes(const char* key) const {
         const std::string digits = text(key);
         std::array<std::uint8_t, 8> bytes{};
@@ -109,6 +119,13 @@ game::TimeServiceSettings dailyGiftSection(const Section& section) {
     return settings;
 }
 
+game::WebSettings webSection(const Section& section) {
+    game::WebSettings settings;
+    // Up to 1 GB: an answer is held in memory whole.
+    settings.maxAnswerBytes = section.count("maxAnswerBytes", settings.maxAnswerBytes, 1, std::uint64_t{1} << 30);
+    return settings;
+}
+
 } // namespace
 
 SettingsError::SettingsError(std::string file, std::string key, std::string problem)
@@ -148,6 +165,8 @@ game::GameSettings parseSettings(std::string_view json, const std::string& fileN
     settings.leaderboard = leaderboardSection(Section(root, "leaderboard", fileName));
     // Optional: without it the online check is off.
     if (root.contains("dailyGift")) settings.dailyGift = dailyGiftSection(Section(root, "dailyGift", fileName));
+    // Optional: without it an answer may bring 1 MB.
+    if (root.contains("web")) settings.web = webSection(Section(root, "web", fileName));
     return settings;
 }
 

@@ -1,14 +1,10 @@
 // The run scene's simulation, headless: one frame of a run (median per frame), and a whole minute
 // of running with the peak memory of the process afterwards; and the run frame drawn offscreen.
-#include "BenchContent.h"
-#include "engine/core/World.h"
+#include "BenchWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-#include "engine/storage/MemoryPreferences.h"
-#include "game/GameWorld.h"
-#include "game/run/ProtectedPrefs.h"
-#include "game/run/RunStateFields.h"
 #include "game/runner/Controller.h"
+#include "game/scenes/StraightTrack.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -19,48 +15,25 @@
 
 namespace {
 
-// The assembled world as the headless program has it, minus the data folder, on the run scene.
-struct RunWorld {
-    explicit RunWorld(engine::Window* window = nullptr)
-        : game(platform(store, window), bench_support::settings(), bench_support::content()), world(game.world()) {}
-    ~RunWorld() {
-        game::ProtectedPrefs::unconfigure();
-        game::restoreFirstRunState();
-    }
-    // A fresh run on a clear track, so the runner keeps running instead of lying dead.
-    void startClearRun() {
-        world.loadScene("main");
-        world.runFrame();
-        for (auto* o : world.findAllWithTag("Obstracles")) world.destroy(*o);
-        for (auto* o : world.findAllWithTag("Lava")) world.destroy(*o);
-        world.runFrame();
-    }
+// The assembled world on the run scene's flat floor, where a clear run never ends.
+struct RunWorld : bench_support::BenchWorld {
+    explicit RunWorld(engine::Window* window = nullptr) : BenchWorld(platform(window)) {}
 
-    static game::GamePlatform platform(engine::MemoryPreferences& store, engine::Window* window) {
-        game::restoreFirstRunState();
-        game::ProtectedPrefs::configure(store, "bench-device", bench_support::settings().protectedStore);
+    static game::GamePlatform platform(engine::Window* window) {
         game::GamePlatform p;
         p.window = window;
-        p.track = game::buildStraightTrack; // the flat floor: the clear run never ends
-        p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
-            log.setStderr(false);
-            return store;
-        };
+        p.track = game::buildStraightTrack;
         return p;
     }
-
-    engine::MemoryPreferences store;
-    game::GameWorld game;
-    engine::World& world;
 };
 
-void RunSceneFrame(benchmark::State& state) {
-    RunWorld run;
+// Steps `frame` once an iteration, on a fresh clear run every 50 s of play, before the floor ends.
+template <class Frame>
+void keepRunning(benchmark::State& state, RunWorld& run, Frame frame) {
     run.startClearRun();
     int frames = 0;
     for (auto _ : state) {
-        run.world.runFrame();
-        // A fresh run every 50 s of play, before the floor ends.
+        frame(run.world);
         if (++frames == 3000) {
             state.PauseTiming();
             run.startClearRun();
@@ -69,6 +42,11 @@ void RunSceneFrame(benchmark::State& state) {
         }
     }
     if (game::Controller::iDie) state.SkipWithError("the runner died");
+}
+
+void RunSceneFrame(benchmark::State& state) {
+    RunWorld run;
+    keepRunning(state, run, [](engine::World& world) { world.runFrame(); });
 }
 BENCHMARK(RunSceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -99,18 +77,7 @@ void countDrawing(benchmark::State& state, RunWorld& run) {
 void RunSceneDrawnFrame(benchmark::State& state) {
     engine::Window window(offscreenPortrait());
     RunWorld run(&window);
-    run.startClearRun();
-    int frames = 0;
-    for (auto _ : state) {
-        drawnFrame(run.world);
-        if (++frames == 3000) {
-            state.PauseTiming();
-            run.startClearRun();
-            frames = 0;
-            state.ResumeTiming();
-        }
-    }
-    if (game::Controller::iDie) state.SkipWithError("the runner died");
+    keepRunning(state, run, drawnFrame);
     countDrawing(state, run);
 }
 BENCHMARK(RunSceneDrawnFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime()->MeasureProcessCPUTime();

@@ -1,18 +1,14 @@
 // The menu, headless: one frame with the store window open (the gold label and the lives read from
 // the store each frame, the UI laid out), frames of the character shop (turning, switching), and
 // the loading percentages Play shows before the switch.
-#include "bench/BenchContent.h"
-#include "engine/core/World.h"
+#include "bench/BenchWorld.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/storage/MemoryPreferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
-#include "game/GameWorld.h"
 #include "game/look/Blocks.h"
 #include "game/run/ProtectedPrefs.h"
-#include "game/run/RunStateFields.h"
 #include "game/screens/ShopMenu.h"
 
 #include <benchmark/benchmark.h>
@@ -23,33 +19,13 @@
 
 namespace {
 
-struct MenuWorld {
-    MenuWorld() : game(platform(store), settings(), bench_support::content()), world(game.world()) {
+struct MenuWorld : bench_support::BenchWorld {
+    MenuWorld() {
         world.loadScene("menu");
         world.runFrame();
     }
-    ~MenuWorld() {
-        game::ProtectedPrefs::unconfigure();
-        game::restoreFirstRunState();
-    }
     void click(const char* name) { world.findByName(name)->getComponent<engine::Button>()->click(); }
     std::string text(const char* name) { return world.findByName(name)->getComponent<engine::TextLabel>()->text(); }
-
-    static const game::GameSettings& settings() { return bench_support::settings(); }
-    static game::GamePlatform platform(engine::MemoryPreferences& store) {
-        game::restoreFirstRunState();
-        game::ProtectedPrefs::configure(store, "bench-device", settings().protectedStore);
-        game::GamePlatform p;
-        p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
-            log.setStderr(false);
-            return store;
-        };
-        return p;
-    }
-
-    engine::MemoryPreferences store;
-    game::GameWorld game;
-    engine::World& world;
 };
 
 void MenuStoreFrame(benchmark::State& state) {
@@ -59,7 +35,7 @@ void MenuStoreFrame(benchmark::State& state) {
     menu.click("MagnetUp");
     menu.world.runFrame();
     for (auto _ : state) menu.world.runFrame();
-    if (menu.text("coins") != "24000") state.SkipWithError("the store window does not show the gold");
+    if (menu.text("coins") != "24,000") state.SkipWithError("the store window does not show the gold");
 }
 BENCHMARK(MenuStoreFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -3,15 +3,11 @@
 // which it picks up an item, whose counter is read, incremented and written at once (goal: within
 // the store's write figure, 50 us). Only the physics step is timed; placing the pickups and the
 // frame that clears them away are not.
-#include "BenchContent.h"
-#include "engine/core/World.h"
+#include "BenchWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/SqlitePreferences.h"
-#include "game/GameWorld.h"
 #include "game/PickupKinds.h"
 #include "game/run/GameControll.h"
-#include "game/run/ProtectedPrefs.h"
-#include "game/run/RunStateFields.h"
 #include "game/run/StorageKeys.h"
 #include "game/runner/Controller.h"
 #include "game/scenes/StraightTrack.h"
@@ -49,33 +45,19 @@ private:
     std::unique_ptr<engine::Preferences> store_;
 };
 
-struct PickupWorld {
-    PickupWorld()
-        : game(platform(folder.store()), bench_support::settings(), bench_support::content()), world(game.world()) {
+// The assembled world on the SQLite folder (a base, so it is there before the world and gone after).
+struct PickupWorld : SqliteFolder, bench_support::BenchWorld {
+    PickupWorld() : BenchWorld(platform(), &store()) {
         for (const game::StorageKey& key : game::storageKeyTable()) {
             if (key.type == game::StorageType::Int && !key.plain) game::ProtectedPrefs::SetInt(key.name, 0);
         }
-        world.loadScene("main");
-        world.runFrame();
-        for (auto* o : world.findAllWithTag("Obstracles")) world.destroy(*o);
-        for (auto* o : world.findAllWithTag("Lava")) world.destroy(*o);
-        world.runFrame();
+        startClearRun();
         runner = world.findWithTag("Player");
     }
-    ~PickupWorld() {
-        game::ProtectedPrefs::unconfigure();
-        game::restoreFirstRunState();
-    }
 
-    static game::GamePlatform platform(engine::Preferences& store) {
-        game::restoreFirstRunState();
-        game::ProtectedPrefs::configure(store, "bench-device", bench_support::settings().protectedStore);
+    static game::GamePlatform platform() {
         game::GamePlatform p;
         p.track = game::buildStraightTrack; // the pickups are placed by hand on a clear street
-        p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
-            log.setStderr(false);
-            return store;
-        };
         return p;
     }
 
@@ -90,9 +72,6 @@ struct PickupWorld {
     }
     void physicsStep() { engine::PhysicsWorld::of(world).onPhysicsStep(world); }
 
-    SqliteFolder folder;
-    game::GameWorld game;
-    engine::World& world;
     engine::SceneObject* runner = nullptr;
 };
 

@@ -1,12 +1,7 @@
 // The generated track, headless: a frame in which both chains replace a segment (destroy and
 // create), a minute of play by the lane bot (mean frame), and ten minutes of it against one (the
 // process's peak memory at each mark, so what piles up shows).
-#include "BenchContent.h"
-#include "engine/core/World.h"
-#include "engine/storage/MemoryPreferences.h"
-#include "game/GameWorld.h"
-#include "game/run/ProtectedPrefs.h"
-#include "game/run/RunStateFields.h"
+#include "BenchWorld.h"
 #include "game/runner/Controller.h"
 #include "game/scenes/GeneratedTrack.h"
 #include "game/track/Generation.h"
@@ -19,32 +14,14 @@
 
 namespace {
 
-struct TrackWorld {
-    TrackWorld() : game(platform(store), bench_support::settings(), bench_support::content()), world(game.world()) {
+// The assembled world on the generated track (the game's own).
+struct TrackWorld : bench_support::BenchWorld {
+    TrackWorld() {
         world.loadScene("main");
         world.runFrame();
         generation = world.findComponent<game::Generation>();
     }
-    ~TrackWorld() {
-        game::ProtectedPrefs::unconfigure();
-        game::restoreFirstRunState();
-    }
 
-    static game::GamePlatform platform(engine::MemoryPreferences& store) {
-        game::restoreFirstRunState();
-        game::ProtectedPrefs::configure(store, "bench-device", bench_support::settings().protectedStore);
-        game::GamePlatform p;
-        p.track = game::buildGeneratedTrack;
-        p.openPreferences = [&store](engine::Log& log) -> engine::Preferences& {
-            log.setStderr(false);
-            return store;
-        };
-        return p;
-    }
-
-    engine::MemoryPreferences store;
-    game::GameWorld game;
-    engine::World& world;
     game::Generation* generation = nullptr;
 };
 

@@ -5,8 +5,8 @@
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
-#include "game/run/GameControll.h"
-#include "game/runner/Controller.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -109,7 +109,7 @@ void ActionMap::keepClaimedBack() {
 void ActionMap::driveFocus(engine::World& world) {
     engine::UiSystem* ui = world.system<engine::UiSystem>();
     if (!ui) return;
-    const bool runnerSteers = steering_.get() && !Controller::iDie && !GameControll::pause;
+    const bool runnerSteers = steering_.get() && steersNow_ && steersNow_();
     if (runnerSteers) return;
     if (wentDown(Action::FocusNext)) ui->focusNext();
     const std::pair<Action, glm::vec2> moves[] = {

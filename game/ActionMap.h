@@ -6,14 +6,15 @@
 // directions.
 //
 // Each frame, right after the UI has taken the pointer, the map works out which actions began.
-// While a live runner steers (DesktopSwipeKeys registers it), the directions are the runner's;
-// otherwise they, Tab and confirm drive the UI's focus, so every menu button can be reached and
-// pressed without a pointer.
+// While the registered steering takes them (DesktopSwipeKeys: a live runner, not paused), the
+// directions are the runner's; otherwise they, Tab and confirm drive the UI's focus, so every menu
+// button can be reached and pressed without a pointer.
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
-#include "game/runner/SwipeDirection.h"
+#include "game/SwipeDirection.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,8 +65,12 @@ public:
         return backOwner_.get() == &owner && ownerBackWentDown_;
     }
 
-    // The component that steers the runner with the directions while it lives; null: none.
-    void setSteering(engine::Component* steering) { steering_ = steering; }
+    // The component that steers the runner with the directions while it lives and `steersNow`
+    // says it takes them; null: none.
+    void setSteering(engine::Component* steering, std::function<bool()> steersNow) {
+        steering_ = steering;
+        steersNow_ = std::move(steersNow);
+    }
 
 private:
     void keepClaimedBack();
@@ -75,6 +80,7 @@ private:
     std::array<bool, kActionCount> wentDown_{};
     std::array<bool, kActionCount> held_{};
     engine::Ref<engine::Component> steering_;
+    std::function<bool()> steersNow_;
     engine::Ref<engine::Component> backOwner_;
     bool releasingBack_ = false;
     bool ownerBackWentDown_ = false;

@@ -3,8 +3,8 @@
 // once by the program (app/SettingsLoader) and handed to what needs them.
 #include "game/run/AdSettings.h"
 #include "game/run/ProtectedStoreSettings.h"
-#include "game/screens/TimeServiceSettings.h"
 #include "game/services/ServiceSettings.h"
+#include "game/services/TimeServiceSettings.h"
 
 namespace game {
 
@@ -14,6 +14,7 @@ struct GameSettings {
     PushSettings push;
     LeaderboardSettings leaderboard;
     TimeServiceSettings dailyGift;
+    WebSettings web;
 };
 
 } // namespace game

@@ -22,6 +22,8 @@
 #include "game/ActionMap.h"
 #include "game/PlayerSettings.h"
 #include "game/content/LoadedContent.h"
+#include "game/language/GameLanguage.h"
+#include "game/language/LanguageFonts.h"
 #include "game/look/ModelLibrary.h"
 #include "game/run/GameControll.h"
 #include "game/run/RunStateFields.h"
@@ -32,8 +34,6 @@
 #include "game/screens/VideoAdScreen.h"
 #include "game/services/AppInitManager.h"
 #include "game/services/GPSManager.h"
-#include "game/startup/GameLanguage.h"
-#include "game/startup/LanguageFonts.h"
 #include "game/startup/StartupFlows.h"
 
 #include <future>
@@ -68,7 +68,8 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     std::future<ModelLibrary> models;
     if (!platform.models) {
         models = std::async(std::launch::async, [&content] {
-            return ModelLibrary::load(content.folder / "models", content.segments.buildings());
+            return ModelLibrary::load(content.folder / "models", content.segments.buildings(),
+                                      content.characters.skinPictures());
         });
     }
     world_.addSystem<engine::PreferencesService>(platform.openPreferences(world_.log()));
@@ -124,7 +125,9 @@ void GameWorld::addSystems(GamePlatform& platform, const GameSettings& settings,
     world_.addSystem<engine::PushService>(
         platform.push ? std::move(platform.push) : std::make_unique<engine::LocalPushNotifications>(world_.log()));
     // Input step: web answers, delivered on the main thread before the frame steps.
-    world_.addSystem<engine::WebRequests>(platform.web);
+    engine::WebRequests::Options web = platform.web;
+    web.answerLimit = settings.web.maxAnswerBytes;
+    world_.addSystem<engine::WebRequests>(std::move(web));
     // Render step: voices follow their sources' final positions of the frame.
     audio_ = &world_.addSystem<engine::Audio>(world_.log(), platform.sound, content.folder);
     // No steps: the startup flow's records, for the scenes that show a flow.

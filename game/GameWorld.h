@@ -55,7 +55,8 @@ struct GamePlatform {
     // Opens the leaderboard service for the named local player, after the preferences; none: the
     // local one, in memory.
     std::function<std::unique_ptr<engine::Leaderboard>(engine::Log&, const std::string& playerName)> openLeaderboard;
-    engine::WebRequests::Options web; // time limit, and certificates a test trusts
+    // Time limit, and certificates a test trusts; the answer limit is the settings' (web.maxAnswerBytes).
+    engine::WebRequests::Options web;
     // Every model and picture, read before a window opens; none: read from the content folder's
     // "models" when the world is put together.
     std::optional<ModelLibrary> models;

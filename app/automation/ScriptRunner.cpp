@@ -15,9 +15,9 @@
 #include "engine/ui/UiControl.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/language/GameLanguage.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/ValueText.h"
-#include "game/startup/GameLanguage.h"
 
 #include <charconv>
 #include <cmath>

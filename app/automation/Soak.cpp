@@ -2,7 +2,6 @@
 
 #include "game/ContentNames.h"
 
-#include "app/automation/BotPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/AdNetwork.h"
@@ -146,7 +145,6 @@ SoakReport runSoak(engine::World& world, double gameMinutes) {
     // Memory settles once the first games have loaded everything they load; a tenth of the run,
     // at least half a game minute, is taken as the start.
     const double settleAt = std::max(30.0, end / 10);
-    BotPlayer* bot = world.system<BotPlayer>();
     bool loadedLastFrame = false;
     while (world.time().time() < end) {
         const double before = threadMilliseconds();
@@ -168,6 +166,8 @@ SoakReport runSoak(engine::World& world, double gameMinutes) {
             }
         }
         loadedLastFrame = loaded;
+        // A game is a run scene built: the bot's presses on the startup questions start none.
+        if (loaded && world.sceneName() == game::Scenes::Main.name) ++report.gamesStarted;
         if (report.frames % 600 == 0 || world.time().time() >= end) {
             const double memory = residentMb();
             report.peakMemoryMb = std::max(report.peakMemoryMb, memory);
@@ -176,7 +176,6 @@ SoakReport runSoak(engine::World& world, double gameMinutes) {
         }
     }
     report.gameSeconds = world.time().time();
-    report.gamesStarted = bot ? bot->buttonsPressed() : 0;
     report.errors = capture.errors;
     return report;
 }

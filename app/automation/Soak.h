@@ -52,7 +52,7 @@ private:
 struct SoakReport {
     double gameSeconds = 0;
     std::uint64_t frames = 0;
-    int gamesStarted = 0;
+    int gamesStarted = 0;  // run scenes built: games played, the startup questions not counted
     FrameCosts frameCosts; // the frames of play, scene builds left out
     double worstFrameMilliseconds = 0;
     std::uint64_t worstFrame = 0;     // its number, from 1

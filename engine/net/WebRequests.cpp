@@ -7,16 +7,18 @@
 namespace engine {
 
 struct WebRequests::Running {
+    explicit Running(std::size_t answerLimit) : body(answerLimit) {}
     CURL* easy = nullptr;
     std::shared_ptr<WebRequest> request;
+    AnswerBody body;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
 namespace {
 
+// Taking fewer bytes than given makes the library end the request.
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    return static_cast<AnswerBody*>(user)->append({data, size * count}) ? size * count : 0;
 }
 
 bool isHttps(const std::string& url) { return url.rfind("https://", 0) == 0; }
@@ -63,7 +65,7 @@ std::shared_ptr<const WebRequest> WebRequests::get(const std::string& url) {
         request->error_ = why.empty() ? "the web request library cannot start a request" : why;
         return request;
     }
-    auto running = std::make_unique<Running>();
+    auto running = std::make_unique<Running>(options_.answerLimit);
     running->request = request;
     running->easy = easy;
     const auto setopt = curl_->easySetopt;
@@ -79,7 +81,7 @@ std::shared_ptr<const WebRequest> WebRequests::get(const std::string& url) {
         setopt(easy, CURLOPT_CAINFO, options_.certificateAuthorities.c_str());
     }
     setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    setopt(easy, CURLOPT_WRITEDATA, &request->text_);
+    setopt(easy, CURLOPT_WRITEDATA, &running->body);
     setopt(easy, CURLOPT_ERRORBUFFER, running->errorText);
     setopt(easy, CURLOPT_PRIVATE, running.get());
     curl_->multiAddHandle(static_cast<CURLM*>(multi_), easy);
@@ -99,7 +101,10 @@ void WebRequests::poll() {
         Running* running = nullptr;
         curl_->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &running);
         WebRequest& request = *running->request;
-        if (message->data.result == CURLE_OK) {
+        request.text_ = running->body.take();
+        if (running->body.passed()) {
+            request.error_ = running->body.error();
+        } else if (message->data.result == CURLE_OK) {
             curl_->easyGetinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &request.status_);
             // A redirect (never followed) or an error status counts as an error, with its body kept.
             if (request.status_ >= 300) request.error_ = "HTTP status " + std::to_string(request.status_);

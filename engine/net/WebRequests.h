@@ -1,9 +1,11 @@
 #pragma once
 // HTTP GET requests over libcurl, polled once a frame from the input step, so nothing blocks the
 // frame and the answers arrive on the main thread. Only https addresses are fetched; every request
-// ends within its time limit (5 s by default) and follows no redirect. The library is loaded at
+// ends within its time limit (5 s by default), follows no redirect, and ends with an error as soon
+// as its answer's body passes the answer limit (1 MB by default). The library is loaded at
 // the first request (CurlLibrary); where it cannot be, each request ends at once with the reason.
 #include "engine/core/System.h"
+#include "engine/net/AnswerBody.h"
 
 #include <chrono>
 #include <filesystem>
@@ -37,6 +39,9 @@ public:
         std::chrono::milliseconds timeLimit{5000};
         // Certificates trusted instead of the system's (tests trust their own); empty: the system's.
         std::filesystem::path certificateAuthorities;
+        // The most bytes an answer's body may hold; a longer one ends the request with an error and
+        // no text.
+        std::size_t answerLimit = kDefaultAnswerLimit;
     };
     WebRequests();
     explicit WebRequests(Options options);

@@ -71,13 +71,11 @@ public:
         if (accessor.type != type || accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT) {
             fail(path_, std::string(what) + " are not floats of the expected width");
         }
-        const int width = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(type));
-        std::vector<float> out(accessor.count * static_cast<std::size_t>(width));
-        walk(accessor, static_cast<std::size_t>(width) * sizeof(float), what,
-             [&](std::size_t i, const unsigned char* p) {
-                 std::memcpy(&out[i * static_cast<std::size_t>(width)], p,
-                             static_cast<std::size_t>(width) * sizeof(float));
-             });
+        const auto width = static_cast<std::size_t>(tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(type)));
+        const Elements elements = locate(accessor, width * sizeof(float), what);
+        std::vector<float> out(elements.count * width);
+        elements.visit(
+            [&](std::size_t i, const unsigned char* p) { std::memcpy(&out[i * width], p, width * sizeof(float)); });
         return out;
     }
 
@@ -91,8 +89,9 @@ public:
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: size = 4; break;
         default: fail(path_, "indices are not unsigned integers");
         }
-        std::vector<std::uint32_t> out(accessor.count);
-        walk(accessor, size, "indices", [&](std::size_t i, const unsigned char* p) {
+        const Elements elements = locate(accessor, size, "indices");
+        std::vector<std::uint32_t> out(elements.count);
+        elements.visit([&](std::size_t i, const unsigned char* p) {
             if (size == 1) out[i] = *p;
             if (size == 2) {
                 std::uint16_t v;
@@ -114,8 +113,23 @@ private:
         return model_.accessors[static_cast<std::size_t>(index)];
     }
 
-    template <typename Visit>
-    void walk(const tinygltf::Accessor& accessor, std::size_t elementSize, const char* what, Visit visit) const {
+    // An accessor's elements, each known to lie inside its buffer view.
+    struct Elements {
+        const unsigned char* first = nullptr;
+        std::size_t stride = 0;
+        std::size_t count = 0;
+
+        template <typename Visit>
+        void visit(Visit visit) const {
+            for (std::size_t i = 0; i < count; ++i) visit(i, first + stride * i);
+        }
+    };
+
+    // Checks that every element of `elementSize` bytes lies inside the accessor's buffer view, and
+    // the view inside its buffer, before anything is allocated for them: the count comes from the
+    // file, and a count no buffer could hold is refused here rather than tried. Every sum and product
+    // is kept from overflowing by comparing against what is left instead.
+    Elements locate(const tinygltf::Accessor& accessor, std::size_t elementSize, const char* what) const {
         if (accessor.sparse.isSparse) fail(path_, std::string(what) + " are sparse, which is not supported");
         if (accessor.bufferView < 0 || static_cast<std::size_t>(accessor.bufferView) >= model_.bufferViews.size()) {
             fail(path_, std::string(what) + " have no buffer view");
@@ -125,14 +139,19 @@ private:
             fail(path_, std::string(what) + " name a missing buffer");
         }
         const std::vector<unsigned char>& data = model_.buffers[static_cast<std::size_t>(view.buffer)].data;
-        const std::size_t stride = view.byteStride ? view.byteStride : elementSize;
-        const std::size_t start = view.byteOffset + accessor.byteOffset;
-        if (accessor.count == 0) return;
-        const std::size_t end = start + stride * (accessor.count - 1) + elementSize;
-        if (view.byteOffset + view.byteLength > data.size() || end > view.byteOffset + view.byteLength) {
-            fail(path_, std::string(what) + " run past the end of their buffer");
+        if (accessor.count == 0) return {};
+        if (view.byteOffset > data.size() || view.byteLength > data.size() - view.byteOffset) {
+            fail(path_, std::string(what) + " run past the end of their buffer: its view does not fit in it");
         }
-        for (std::size_t i = 0; i < accessor.count; ++i) visit(i, data.data() + start + stride * i);
+        const std::size_t stride = view.byteStride ? view.byteStride : elementSize;
+        const std::size_t room = view.byteLength;
+        const bool fits = accessor.byteOffset <= room && elementSize <= room - accessor.byteOffset &&
+                          accessor.count - 1 <= (room - accessor.byteOffset - elementSize) / stride;
+        if (!fits) {
+            fail(path_, std::string(what) + " run past the end of their buffer: " + std::to_string(accessor.count) +
+                            " of " + std::to_string(elementSize) + " bytes in a view of " + std::to_string(room));
+        }
+        return {data.data() + view.byteOffset + accessor.byteOffset, stride, accessor.count};
     }
 
     const tinygltf::Model& model_;

@@ -41,6 +41,12 @@ struct DriverAllocations {
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+// The drivers SDL falls back to when no display answers: they show nothing.
+bool showsWindows(const char* driver) {
+    const std::string_view name = driver ? driver : "";
+    return !name.empty() && name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
 // Video only: game controllers and sound start elsewhere, off the path to the first frame. The video
 // system and the GL library stay loaded once started, for the rest of the process: a later window
 // (tests open many) starts faster, and the driver is not unloaded under its own threads' feet.
@@ -48,7 +54,18 @@ void startVideo(bool offscreen) {
     static bool started = false;
     if (started) return;
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video system");
+    // Read before the start, which falls back to a driver of its own choice.
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool driverNamed = offscreen || (named && *named);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!driverNamed) throw NoDisplay(std::string("no display found: ") + SDL_GetError());
+        fail("cannot start the video system");
+    }
+    if (!driverNamed && !showsWindows(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw NoDisplay("no display found: neither an X11 display (DISPLAY) nor a Wayland one (WAYLAND_DISPLAY) "
+                        "could be reached");
+    }
     if (SDL_GL_LoadLibrary(nullptr) != 0) fail("cannot load the OpenGL library");
     started = true;
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,17 @@ struct WindowOptions {
     bool uncapped = false;  // for measuring: no vertical sync and no frame rate target, whatever the game sets
 };
 
+// No display to open a window on: no X11 or Wayland server answers, and no video driver was asked
+// for by name (SDL_VIDEODRIVER), where SDL would otherwise fall back to its invisible offscreen one.
+class NoDisplay : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Window {
 public:
-    // Throws std::runtime_error with SDL's reason when the window or the context can't be made.
+    // Throws NoDisplay when there is no display to show the window on, std::runtime_error with
+    // SDL's reason when the window or the context can't be made.
     explicit Window(const WindowOptions& options);
     ~Window();
     Window(const Window&) = delete;

@@ -72,10 +72,11 @@ void LocalLeaderboard::reportScore(std::int64_t points, const std::string& leade
 
 bool LocalLeaderboard::keepBest(std::int64_t points, const std::string& leaderboardId) {
     sqlite3_stmt* raw = nullptr;
-    const char* sql = "INSERT INTO leaderboard (board, player, score, reached)"
-                      " VALUES (?1, ?2, ?3, (SELECT COALESCE(MAX(reached), 0) + 1 FROM leaderboard))"
-                      " ON CONFLICT (board, player) DO UPDATE SET score = excluded.score, reached = excluded.reached"
-                      " WHERE excluded.score > leaderboard.score";
+    const char* sql =
+        "INSERT INTO leaderboard (board, player, score, reached)"
+        " VALUES (?1, ?2, ?3, (SELECT COALESCE(MAX(reached), 0) + 1 FROM leaderboard))"
+        " ON CONFLICT (board, player) DO UPDATE SET score = excluded.score, reached = excluded.reached"
+        " WHERE excluded.score > leaderboard.score OR typeof(leaderboard.score) NOT IN ('integer', 'real')";
     if (sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr) != SQLITE_OK) {
         fail("cannot write the leaderboard");
         return false;
@@ -91,12 +92,16 @@ bool LocalLeaderboard::keepBest(std::int64_t points, const std::string& leaderbo
     return true;
 }
 
+// Only numbers are scores: a row whose score is text or a blob (a damaged or hand-edited table)
+// would sort above every number, so it is left out, and a report replaces one of the player's own.
 void LocalLeaderboard::loadTopScores(const std::string& leaderboardId, int count, Entries done) {
     std::vector<LeaderboardEntry> entries;
     sqlite3_stmt* raw = nullptr;
     const char* sql = "SELECT player, score,"
-                      " (SELECT COUNT(*) FROM leaderboard AS o WHERE o.board = l.board AND o.score > l.score) + 1"
-                      " FROM leaderboard AS l WHERE board = ?1 ORDER BY score DESC, reached ASC LIMIT ?2";
+                      " (SELECT COUNT(*) FROM leaderboard AS o"
+                      "  WHERE o.board = l.board AND o.score > l.score AND typeof(o.score) IN ('integer', 'real')) + 1"
+                      " FROM leaderboard AS l WHERE board = ?1 AND typeof(score) IN ('integer', 'real')"
+                      " ORDER BY score DESC, reached ASC LIMIT ?2";
     if (sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr) != SQLITE_OK) {
         fail("cannot read the leaderboard");
         return done(entries);
@@ -114,7 +119,23 @@ void LocalLeaderboard::loadTopScores(const std::string& leaderboardId, int count
         entries.push_back(std::move(entry));
     }
     if (code != SQLITE_DONE) fail("cannot read the leaderboard");
+    reportSkipped(leaderboardId);
     done(std::move(entries));
+}
+
+void LocalLeaderboard::reportSkipped(const std::string& leaderboardId) {
+    sqlite3_stmt* raw = nullptr;
+    const char* sql = "SELECT COUNT(*) FROM leaderboard WHERE board = ?1 AND typeof(score) NOT IN ('integer', 'real')";
+    if (sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr) != SQLITE_OK) return;
+    Statement statement(raw);
+    sqlite3_bind_text(raw, 1, leaderboardId.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(raw) != SQLITE_ROW) return;
+    const std::int64_t skipped = sqlite3_column_int64(raw, 0);
+    if (skipped > 0) {
+        log_.error("leaderboard " + leaderboardId + ": " + std::to_string(skipped) +
+                   (skipped == 1 ? " row whose score is not a number is" : " rows whose score is not a number are") +
+                   " left out");
+    }
 }
 
 } // namespace engine

@@ -7,6 +7,8 @@
 //
 // A table that cannot be made is logged as one error line, and the service keeps its scores in
 // memory for the rest of the run; a score that cannot be written is logged and its report fails.
+// Only numbers are scores: rows whose score is text or a blob are left out of the top scores, with
+// one error line saying how many, and a report replaces such a row of the player's own.
 #include "engine/services/Leaderboard.h"
 
 #include <string>
@@ -38,6 +40,7 @@ private:
     void openInMemory();
     bool execute(const char* sql);
     bool keepBest(std::int64_t points, const std::string& leaderboardId);
+    void reportSkipped(const std::string& leaderboardId);
     void fail(const std::string& what);
 
     std::string playerName_;

@@ -24,6 +24,16 @@ void MemoryPreferences::deleteKey(std::string_view name) {
     if (it != entries_.end()) entries_.erase(it);
 }
 
+void MemoryPreferences::commit(const std::vector<PreferenceChange>& changes) {
+    for (const PreferenceChange& change : changes) {
+        if (change.value) {
+            set(change.name, *change.value);
+        } else {
+            deleteKey(change.name);
+        }
+    }
+}
+
 std::vector<PreferenceEntry> MemoryPreferences::entries() const {
     std::vector<PreferenceEntry> all;
     all.reserve(entries_.size());

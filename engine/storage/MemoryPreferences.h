@@ -13,6 +13,7 @@ public:
     bool hasKey(std::string_view name) const override;
     void deleteKey(std::string_view name) override;
     void deleteAll() override { entries_.clear(); }
+    void commit(const std::vector<PreferenceChange>& changes) override;
     void save() override {}
     std::vector<PreferenceEntry> entries() const override;
 

@@ -25,6 +25,12 @@ struct PreferenceEntry {
     PreferenceValue value;
 };
 
+// One change of a batch: the value to store under `name`, or nothing to delete the entry.
+struct PreferenceChange {
+    std::string name;
+    std::optional<PreferenceValue> value;
+};
+
 class Preferences {
 public:
     virtual ~Preferences() = default;
@@ -37,6 +43,10 @@ public:
     virtual bool hasKey(std::string_view name) const = 0;
     virtual void deleteKey(std::string_view name) = 0;
     virtual void deleteAll() = 0;
+    // Makes the changes, in their order, as one: whatever stops the process, the store then holds
+    // all of them or none. Durable once it returns, as set(); when it fails it throws
+    // PreferencesWriteError and the store holds what it held before.
+    virtual void commit(const std::vector<PreferenceChange>& changes) = 0;
     // Makes everything written so far durable on disk now (no-op in memory).
     virtual void save() = 0;
     // Every entry, sorted by name: for support tools, not for the game's frame loop.

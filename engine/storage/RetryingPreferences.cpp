@@ -36,6 +36,11 @@ void RetryingPreferences::deleteAll() {
     writeKept();
 }
 
+void RetryingPreferences::commit(const std::vector<PreferenceChange>& changes) {
+    for (const PreferenceChange& change : changes) kept_.insert_or_assign(change.name, change.value);
+    writeKept();
+}
+
 void RetryingPreferences::save() {
     if (!writeKept()) return;
     try {
@@ -68,14 +73,12 @@ bool RetryingPreferences::writeKept() {
             store_.deleteAll();
             clearAll_ = false;
         }
-        while (!kept_.empty()) {
-            auto first = kept_.begin();
-            if (first->second) {
-                store_.set(first->first, *first->second);
-            } else {
-                store_.deleteKey(first->first);
-            }
-            kept_.erase(first);
+        if (!kept_.empty()) {
+            std::vector<PreferenceChange> batch;
+            batch.reserve(kept_.size());
+            for (const auto& [name, value] : kept_) batch.push_back({name, value});
+            store_.commit(batch);
+            kept_.clear();
         }
     } catch (const PreferencesWriteError& error) {
         reportFailure(error);

@@ -1,7 +1,8 @@
 #pragma once
 // The store as the game uses it: a change the underlying store refuses (a full disk) is not
 // dropped. It is kept in memory, read back from there, and tried again with the next change and
-// when this object ends (the program's exit). The first failure is logged once, with the file and
+// when this object ends (the program's exit). The kept changes are written as one batch, so a
+// batch refused once still lands whole or not at all. The first failure is logged once, with the file and
 // the cause; a change still unwritten at the end is logged as lost. Never throws for a change.
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
@@ -24,6 +25,7 @@ public:
     bool hasKey(std::string_view name) const override { return find(name).has_value(); }
     void deleteKey(std::string_view name) override;
     void deleteAll() override;
+    void commit(const std::vector<PreferenceChange>& changes) override;
     void save() override;
     std::vector<PreferenceEntry> entries() const override;
 

@@ -349,19 +349,24 @@ bool SqlitePreferences::hasKey(std::string_view name) const {
 }
 
 void SqlitePreferences::set(std::string_view name, const PreferenceValue& value) {
-    StatementUse use(upsert_);
-    use.bindName(name);
-    if (const auto* i = std::get_if<std::int32_t>(&value)) {
-        sqlite3_bind_int(upsert_, 2, *i);
-    } else if (const auto* f = std::get_if<float>(&value)) {
-        sqlite3_bind_double(upsert_, 2, *f);
-    } else {
-        const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    }
-    const int code = use.step();
+    const int code = write({std::string(name), value});
     if (code != SQLITE_DONE) failWrite("write an entry", code);
     savedFilesChanged();
+}
+
+int SqlitePreferences::write(const PreferenceChange& change) {
+    StatementUse use(change.value ? upsert_ : remove_);
+    use.bindName(change.name);
+    if (!change.value) return use.step();
+    if (const auto* i = std::get_if<std::int32_t>(&*change.value)) {
+        sqlite3_bind_int(upsert_, 2, *i);
+    } else if (const auto* f = std::get_if<float>(&*change.value)) {
+        sqlite3_bind_double(upsert_, 2, *f);
+    } else {
+        const std::string& text = std::get<std::string>(*change.value);
+        sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return use.step();
 }
 
 void SqlitePreferences::deleteKey(std::string_view name) {
@@ -377,6 +382,33 @@ void SqlitePreferences::deleteAll() {
     const int code = use.step();
     if (code != SQLITE_DONE) failWrite("delete all entries", code);
     savedFilesChanged();
+}
+
+void SqlitePreferences::commit(const std::vector<PreferenceChange>& changes) {
+    if (changes.empty()) return;
+    // A single change is a transaction of its own already.
+    if (changes.size() == 1) {
+        const int code = write(changes.front());
+        if (code != SQLITE_DONE) failWrite(changes.front().value ? "write an entry" : "delete an entry", code);
+        savedFilesChanged();
+        return;
+    }
+    int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) failWrite("begin a batch of changes", code);
+    for (const PreferenceChange& change : changes) {
+        code = write(change);
+        if (code != SQLITE_DONE) failBatch("write a batch of changes", code);
+    }
+    code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) failBatch("commit a batch of changes", code);
+    savedFilesChanged();
+}
+
+void SqlitePreferences::failBatch(std::string_view action, int code) {
+    // The cause is taken first: the rollback's own result would replace it.
+    PreferencesWriteError error("cannot " + std::string(action) + " in " + file_.string() + ": " + cause(code));
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw error;
 }
 
 void SqlitePreferences::save() {

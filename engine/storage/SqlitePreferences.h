@@ -1,7 +1,8 @@
 #pragma once
 // The player's preferences in one SQLite database file of the data folder. Every write is its own
 // committed transaction in a write-ahead journal, so an acknowledged write survives the process
-// being killed at any moment; save() also makes it survive a power cut.
+// being killed at any moment; save() also makes it survive a power cut. A batch (commit()) is one
+// transaction: a kill before its commit record is in the journal leaves none of it.
 //
 // Opening takes the folder's InstanceLock (two players doing read-add-write on one store would
 // lose gold). A damaged database file is moved aside with its journal, both kept as they were, and
@@ -34,6 +35,7 @@ public:
     bool hasKey(std::string_view name) const override;
     void deleteKey(std::string_view name) override;
     void deleteAll() override;
+    void commit(const std::vector<PreferenceChange>& changes) override;
     void save() override;
     std::vector<PreferenceEntry> entries() const override;
 
@@ -61,6 +63,10 @@ private:
     // damaged database they came from.
     void keepOrphanedCompanions();
     void closeDatabase();
+    // One change through the prepared statements; the SQLite result.
+    int write(const PreferenceChange& change);
+    // Rolls an unfinished batch back, so that no later write joins it, and throws.
+    [[noreturn]] void failBatch(std::string_view action, int code);
     // The SQLite result with the system's error behind it.
     std::string cause(int code) const;
     void reportFailure(std::string_view action, int code) const;

@@ -104,8 +104,9 @@ void TextLabel::rebuild(glm::vec2 rectSize, float scale) {
             const int smallest = std::max(1, pixelSize / 2);
             const auto fits = [&](const std::vector<TextLine>& laid, int size) {
                 if (static_cast<float>(laid.size()) * font->metrics(size).lineHeight > rectSize.y + 0.5f) return false;
+                // A word cut in two does not fit either while a smaller size could keep it whole.
                 for (const TextLine& line : laid)
-                    if (line.width > rectSize.x + 0.5f) return false;
+                    if (line.width > rectSize.x + 0.5f || line.splitsWord) return false;
                 return true;
             };
             // A tenth smaller each time: a few layouts at most, and only when the text changes.

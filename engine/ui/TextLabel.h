@@ -52,7 +52,7 @@ public:
     Overflow overflow() const { return overflow_; }
     void setOverflow(Overflow mode);
     // Shrinks the text, down to half its size, where its lines would not fit the rectangle's height
-    // (a long word of another language wrapped onto a second line, say). Not for paged text.
+    // or a word would be cut in two (a long word of another language, say). Not for paged text.
     bool shrinkToFit() const { return shrinkToFit_; }
     void setShrinkToFit(bool shrink);
     // The size the text was last laid out at, in canvas units (fontSize() unless shrunk).

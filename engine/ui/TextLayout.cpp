@@ -1,6 +1,10 @@
 #include "engine/ui/TextLayout.h"
 
-#include <string_view>
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <memory>
 
 namespace engine {
 
@@ -8,16 +12,28 @@ namespace {
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
-// Scripts written without spaces between words: a line may break before or after any of them.
-bool breaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-
-// Closing punctuation and small kana that must not start a line.
-bool staysWithPrevious(char32_t c) {
-    constexpr std::u32string_view kNoLineStart = U"、。，．）」』！？ーッっゃゅょャュョ.,!?):;";
-    return kNoLineStart.find(c) != std::u32string_view::npos;
+// Where a line may break, by the Unicode line-breaking rules (ICU's): breakBefore[i] says a line
+// may start with text[i]. Between the ideographs of Chinese and Japanese, after a space, never
+// before closing punctuation (a full-width semicolon, a full stop) or small kana.
+std::vector<bool> lineBreaks(const std::u32string& text) {
+    std::vector<bool> breakBefore(text.size() + 1, false);
+    const icu::UnicodeString utf16 =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> lines(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !lines) return breakBefore;
+    lines->setText(utf16);
+    // Break positions come in UTF-16 units, in order; count code points alongside.
+    int32_t unit = 0;
+    size_t point = 0;
+    for (int32_t at = lines->next(); at != icu::BreakIterator::DONE; at = lines->next()) {
+        while (unit < at && point < text.size()) {
+            unit += U16_LENGTH(static_cast<UChar32>(text[point]));
+            ++point;
+        }
+        breakBefore[point] = true;
+    }
+    return breakBefore;
 }
 
 } // namespace
@@ -26,6 +42,8 @@ std::vector<TextLine> breakIntoLines(const std::u32string& text, Font& font, int
     std::vector<TextLine> lines;
     TextLine line;
     std::vector<char32_t> chars; // the characters of `line`, for choosing a break
+    std::vector<size_t> at;      // and where each stands in `text`
+    const std::vector<bool> breakBefore = maxWidth > 0 ? lineBreaks(text) : std::vector<bool>();
     float pen = 0;
     auto widthOf = [](const TextLine& l, const std::vector<char32_t>& cs) {
         for (size_t i = cs.size(); i-- > 0;) {
@@ -38,9 +56,11 @@ std::vector<TextLine> breakIntoLines(const std::u32string& text, Font& font, int
         lines.push_back(std::move(line));
         line = TextLine{};
         chars.clear();
+        at.clear();
         pen = 0;
     };
-    for (char32_t c : text) {
+    for (size_t index = 0; index < text.size(); ++index) {
+        const char32_t c = text[index];
         if (c == U'\r') continue;
         if (c == U'\n') {
             finish();
@@ -52,17 +72,16 @@ std::vector<TextLine> breakIntoLines(const std::u32string& text, Font& font, int
             // The last place before this character where the line may break.
             size_t cut = 0;
             for (size_t i = chars.size(); i > 0; --i) {
-                const char32_t before = chars[i - 1];
-                const char32_t after = i < chars.size() ? chars[i] : c;
-                if (staysWithPrevious(after)) continue;
-                if (isSpace(before) || breaksAnywhere(before) || breaksAnywhere(after)) {
+                if (breakBefore[i < chars.size() ? at[i] : index]) {
                     cut = i;
                     break;
                 }
             }
-            if (cut == 0) cut = chars.size(); // one long word: break it here
+            const bool splitsWord = cut == 0;
+            if (splitsWord) cut = chars.size(); // one long word: break it here
             TextLine rest;
             std::vector<char32_t> restChars(chars.begin() + static_cast<long>(cut), chars.end());
+            std::vector<size_t> restAt(at.begin() + static_cast<long>(cut), at.end());
             const float shift = cut < line.glyphs.size() ? line.glyphs[cut].x : pen;
             for (size_t i = cut; i < line.glyphs.size(); ++i) {
                 rest.glyphs.push_back({line.glyphs[i].glyph, line.glyphs[i].x - shift, line.glyphs[i].character});
@@ -71,10 +90,13 @@ std::vector<TextLine> breakIntoLines(const std::u32string& text, Font& font, int
             while (cut > 0 && isSpace(chars[cut - 1])) --cut;
             line.glyphs.resize(cut);
             chars.resize(cut);
+            at.resize(cut);
             const float restPen = pen - shift;
+            line.splitsWord = splitsWord;
             finish();
             line = std::move(rest);
             chars = std::move(restChars);
+            at = std::move(restAt);
             pen = restPen;
             // Spaces left at the start of the new line would indent it.
             size_t lead = 0;
@@ -83,12 +105,14 @@ std::vector<TextLine> breakIntoLines(const std::u32string& text, Font& font, int
                 const float s = lead < line.glyphs.size() ? line.glyphs[lead].x : pen;
                 line.glyphs.erase(line.glyphs.begin(), line.glyphs.begin() + static_cast<long>(lead));
                 chars.erase(chars.begin(), chars.begin() + static_cast<long>(lead));
+                at.erase(at.begin(), at.begin() + static_cast<long>(lead));
                 for (auto& p : line.glyphs) p.x -= s;
                 pen -= s;
             }
         }
         line.glyphs.push_back({&g, pen, c});
         chars.push_back(c);
+        at.push_back(index);
         pen += g.advance;
     }
     finish();

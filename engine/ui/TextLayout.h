@@ -1,6 +1,7 @@
 #pragma once
 // Breaks a text into lines for one font and pixel size: at explicit line feeds, and when wrapping,
-// at spaces or between CJK characters (which need no spaces), or inside a word too long for a line.
+// where the Unicode line-breaking rules allow (after spaces, between CJK characters, which need no
+// spaces, never before closing punctuation), or inside a word too long for a line.
 #include "engine/ui/Font.h"
 
 #include <string>
@@ -15,7 +16,8 @@ struct TextLine {
         char32_t character;
     };
     std::vector<Placed> glyphs;
-    float width = 0; // without trailing spaces
+    float width = 0;         // without trailing spaces
+    bool splitsWord = false; // it ends inside a word too long for a line
 };
 
 // maxWidth <= 0: no wrapping.

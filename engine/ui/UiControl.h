@@ -1,7 +1,8 @@
 #pragma once
 // Base of the controls that take the pointer: buttons, toggles, dropdowns, scroll bars and areas.
 // A press goes to the top-most control under the pointer that is shown, enabled and interactable;
-// a control's target image is tinted by its state (normal, pressed, not interactable).
+// a control's target image is tinted by its state: normal, pressed, disabled (not interactable) or
+// selected (the current one of a choice, which wins over the others).
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiComponent.h"
@@ -17,6 +18,13 @@ public:
     glm::vec4 normalTint{1, 1, 1, 1};
     glm::vec4 pressedTint{0.78f, 0.78f, 0.78f, 1};
     glm::vec4 disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+    // Marks the current one of a choice (shown in the selected state); it still takes presses
+    // while interactable.
+    bool current = false;
+    glm::vec4 selectedTint{0.6f, 0.6f, 0.6f, 1};
+
+    enum class State { Normal, Pressed, Disabled, Selected };
+    State state() const;
 
     bool acceptsPointer() const { return interactable && isActiveAndEnabled(); }
     bool isPressed() const { return pressed_; }

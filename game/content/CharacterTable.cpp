@@ -116,6 +116,12 @@ const Character& CharacterTable::character(int number) const {
     return characters_[static_cast<std::size_t>(number - 1)];
 }
 
+std::vector<std::string> CharacterTable::skinPictures() const {
+    std::vector<std::string> pictures;
+    for (const Character& character : characters_) pictures.push_back(character.skinPicture);
+    return pictures;
+}
+
 std::string CharacterTable::priceLabel(int price) {
     if (price <= 0) return "";
     std::string digits = std::to_string(price), label;

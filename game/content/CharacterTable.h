@@ -3,7 +3,7 @@
 // of the runner's parts and the accessories each one wears. Character N is entry N - 1. Read and
 // checked once at start; a fault stops the start with one line naming the file, the character and
 // the problem ("content/characters.json: character 3: colors.shirt: not a colour #rrggbb").
-#include <glm/glm.hpp>
+#include "game/look/Character.h"
 
 #include <array>
 #include <filesystem>
@@ -11,16 +11,6 @@
 #include <vector>
 
 namespace game {
-
-struct Character {
-    std::string name;
-    int price = 0;
-    glm::vec4 skin{1}, hair{1}, shirt{1}, trousers{1}, shoes{1};
-    glm::vec4 accent{1}; // the cap, the glasses' frame
-    // The accessories worn: the cap with its brim (`kruk`), the glasses, the long hair piece.
-    bool kruk = false, cap = false, glasses = false, hairPiece = false;
-    std::string skinPicture; // the picture of the model library the runner is painted with ("skins/character-3")
-};
 
 class CharacterTable {
 public:
@@ -34,6 +24,8 @@ public:
     // `number` 1..15; anything else is character 1.
     const Character& character(int number) const;
     int size() const { return static_cast<int>(characters_.size()); }
+    // Every character's skin picture, in the table's order: what the model library must hold.
+    std::vector<std::string> skinPictures() const;
 
     // The name of character `number`'s skin in the model library: "skins/character-3".
     static std::string skinName(int number) { return "skins/character-" + std::to_string(number); }

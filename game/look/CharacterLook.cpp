@@ -4,9 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
-
-#include "game/content/CharacterTable.h"
+#include "game/look/Character.h"
 #include "game/look/ModelLibrary.h"
+
 #include <algorithm>
 
 namespace game {

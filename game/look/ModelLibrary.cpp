@@ -1,7 +1,5 @@
 #include "game/look/ModelLibrary.h"
 
-#include "game/content/CharacterTable.h"
-
 #include "engine/core/HelperThreads.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
@@ -87,7 +85,6 @@ std::vector<std::string> ModelLibrary::modelsAskedFor() {
 
 std::vector<std::string> ModelLibrary::picturesAskedFor() {
     std::vector<std::string> names = {"skins/runner"};
-    for (int number = 1; number <= CharacterTable::kCount; ++number) names.push_back(CharacterTable::skinName(number));
     for (std::string_view bar :
          {pictures::kMagnetBar, pictures::kFlyBar, pictures::kBootsBar, pictures::kStarBar, pictures::kRatingStar})
         names.emplace_back(bar);
@@ -95,7 +92,8 @@ std::vector<std::string> ModelLibrary::picturesAskedFor() {
     return names;
 }
 
-ModelLibrary ModelLibrary::load(const fs::path& folder, const std::vector<std::string>& buildingSegments) {
+ModelLibrary ModelLibrary::load(const fs::path& folder, const std::vector<std::string>& buildingSegments,
+                                const std::vector<std::string>& characterSkins) {
     std::error_code error;
     if (!fs::is_directory(folder, error)) fail(folder, "no such folder of models");
     auto loaded = std::make_shared<Loaded>();
@@ -158,7 +156,9 @@ ModelLibrary ModelLibrary::load(const fs::path& folder, const std::vector<std::s
         if (!loaded->models.contains(name)) fail(folder / (name + ".glb"), "no such model file");
         if (!loaded->models.find(name)->second.mainMesh_) fail(folder / (name + ".glb"), "the model has no mesh");
     }
-    for (const std::string& name : picturesAskedFor()) {
+    std::vector<std::string> pictures = picturesAskedFor();
+    pictures.insert(pictures.end(), characterSkins.begin(), characterSkins.end());
+    for (const std::string& name : pictures) {
         if (!loaded->pictures.contains(name)) fail(folder / (name + ".png"), "no such picture");
     }
     ModelLibrary library;

@@ -53,9 +53,11 @@ public:
 
     // Reads every model and picture below `folder`; throws engine::ModelFileError with one line
     // naming the file when one is faulty or one the game asks for is missing, the models of the
-    // building segments named by `buildingSegments` (game/look/StreetPieces.h) among them.
-    static ModelLibrary load(const std::filesystem::path& folder,
-                             const std::vector<std::string>& buildingSegments = {});
+    // building segments named by `buildingSegments` (game/look/StreetPieces.h) and the skins the
+    // characters wear, `characterSkins` (the character table's pictures, "skins/character-3"), among
+    // them.
+    static ModelLibrary load(const std::filesystem::path& folder, const std::vector<std::string>& buildingSegments = {},
+                             const std::vector<std::string>& characterSkins = {});
 
     // Every name asked for (modelsAskedFor) was loaded; asking for one that was not is a programming
     // error (std::logic_error).
@@ -79,7 +81,8 @@ public:
     // (the rest of the model is not drawn); returns that renderer.
     engine::MeshRenderer& draw(engine::SceneObject& object, std::string_view name) const;
 
-    // The models and pictures the game asks for by name.
+    // The models and pictures the game asks for by name, besides those of the segments and the
+    // characters it is handed.
     static std::vector<std::string> modelsAskedFor();
     static std::vector<std::string> picturesAskedFor();
 

@@ -6,8 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/UiRect.h"
-#include "game/startup/LanguageController.h"
+#include "game/ContentNames.h"
+#include "game/language/LanguageController.h"
+#include "game/look/ModelLibrary.h"
+
+#include <algorithm>
 
 namespace game::ui {
 
@@ -20,6 +25,12 @@ engine::UiRect& placed(engine::SceneObject& object, const Place& place) {
     rect.anchoredPosition = place.position;
     rect.size = place.size;
     return rect;
+}
+
+// The caption's place on a button: the whole height, the width less a margin on each side.
+Place captionPlace(glm::vec2 size) {
+    const float margin = std::max(16.0f, size.x * kCaptionMargin);
+    return {anchors::kCentre, {0, 0}, {std::max(size.x - 2 * margin, size.x * 0.5f), size.y}};
 }
 
 } // namespace
@@ -85,9 +96,9 @@ engine::Button& button(engine::World& world, std::string name, engine::SceneObje
                        engine::TextReference caption, const glm::vec4& color, std::function<void()> onClick) {
     engine::Button& control = button(world, name, parent, place, std::string(), color, std::move(onClick));
     if (caption.empty()) return control;
-    localize(label(world, name + "Caption", control.object(), {{0.5f, 0.5f}, {0, 0}, place.size}, std::string(),
-                   place.size.y * 0.45f),
-             std::move(caption));
+    localize(
+        label(world, name + "Caption", control.object(), captionPlace(place.size), std::string(), place.size.y * 0.45f),
+        std::move(caption));
     return control;
 }
 
@@ -106,10 +117,117 @@ engine::Button& button(engine::World& world, std::string name, engine::SceneObje
     auto& control = object.addComponent<engine::Button>();
     control.clicked.add(std::move(onClick));
     if (!caption.empty()) {
-        label(world, name + "Caption", object, {{0.5f, 0.5f}, {0, 0}, place.size}, std::move(caption),
-              place.size.y * 0.45f);
+        label(world, name + "Caption", object, captionPlace(place.size), std::move(caption), place.size.y * 0.45f);
     }
     return control;
+}
+
+engine::Button& operationButton(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
+                                engine::TextReference caption, const glm::vec4& color, std::string operation,
+                                std::function<void()> onClick) {
+    engine::Button& control =
+        button(world, std::move(name), parent, place, std::move(caption), color, std::move(onClick));
+    control.operation = std::move(operation);
+    return control;
+}
+
+engine::Button& operationButton(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
+                                const char* caption, const glm::vec4& color, std::string operation,
+                                std::function<void()> onClick) {
+    engine::Button& control =
+        button(world, std::move(name), parent, place, std::string(caption), color, std::move(onClick));
+    control.operation = std::move(operation);
+    return control;
+}
+
+void setState(engine::Button& button, ButtonState state) {
+    button.interactable = state == ButtonState::Normal;
+    button.current = state == ButtonState::Selected;
+}
+
+ButtonState stateOf(const engine::Button& button) {
+    if (button.current) return ButtonState::Selected;
+    return button.interactable ? ButtonState::Normal : ButtonState::Disabled;
+}
+
+engine::SceneObject& overlay(engine::World& world, std::string name, engine::SceneObject& parent,
+                             const glm::vec4& background) {
+    engine::SceneObject& object = world.createObject(std::move(name), &parent);
+    object.addComponent<engine::UiRect>().stretchToParent();
+    object.addComponent<engine::Image>().color = background; // drawn or not, it takes the presses
+    return object;
+}
+
+void takePresses(engine::SceneObject& panel) {
+    auto* face = panel.getComponent<engine::Image>();
+    if (!face) {
+        face = &panel.addComponent<engine::Image>();
+        face->color = palette::kNone; // takes the presses without drawing
+    }
+    face->catchesPointer = true;
+}
+
+namespace {
+
+bool fillsParent(const engine::SceneObject& object) {
+    const auto* rect = object.getComponent<engine::UiRect>();
+    return rect && rect->anchorMin == glm::vec2(0) && rect->anchorMax == glm::vec2(1) && rect->size == glm::vec2(0) &&
+           rect->anchoredPosition == glm::vec2(0);
+}
+
+// A shown window over all of its parent: a full panel that takes presses, or a full holder of one
+// (the privacy review holds its dialogs).
+bool coversParent(const engine::SceneObject& object) {
+    if (!object.activeSelf() || !fillsParent(object)) return false;
+    for (const auto& component : object.components()) {
+        const auto* part = dynamic_cast<const engine::UiComponent*>(component.get());
+        if (part && part->enabled() && part->blocksPointer()) return true;
+    }
+    for (const engine::SceneObject* child : object.children())
+        if (coversParent(*child)) return true;
+    return false;
+}
+
+} // namespace
+
+bool shownOnTop(const engine::SceneObject& panel) {
+    if (!panel.activeInHierarchy()) return false;
+    // A later sibling of the panel, or of any object above it, is drawn over it.
+    for (const engine::SceneObject* at = &panel; at->parent(); at = at->parent()) {
+        const auto& siblings = at->parent()->children();
+        bool later = false;
+        for (const engine::SceneObject* sibling : siblings) {
+            if (sibling == at) {
+                later = true;
+                continue;
+            }
+            if (later && coversParent(*sibling)) return false;
+        }
+    }
+    return true;
+}
+
+engine::Image& icon(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
+                    std::string_view kind) {
+    engine::Image& picture = image(world, std::move(name), parent, place, palette::kWhite);
+    picture.sprite = engine::UiSprite::fromTexture(models(world).icon(kind));
+    picture.preserveAspect = true;
+    return picture;
+}
+
+engine::Image& coinIcon(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place) {
+    return icon(world, std::move(name), parent, place, Tags::Coin);
+}
+
+engine::Image& fillBar(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
+                       const glm::vec4& color, const glm::vec4& back) {
+    image(world, name + "Back", parent, place, back);
+    engine::Image& bar = image(world, std::move(name), parent, place, color);
+    bar.drawMode = engine::Image::DrawMode::Filled;
+    bar.fillMethod = engine::Image::FillMethod::Horizontal;
+    bar.fillOrigin = 0;
+    bar.setFillAmount(0);
+    return bar;
 }
 
 } // namespace game::ui

@@ -5,9 +5,10 @@
 #include "engine/ui/TextLabel.h"
 #include "game/PickupKinds.h"
 #include "game/pickups/MissionTable.h"
+#include "game/run/Gold.h"
 #include "game/run/ProtectedPrefs.h"
+#include "game/run/ProtectedTransaction.h"
 #include "game/run/StorageKeys.h"
-#include "game/run/StoredNumbers.h"
 
 #include <array>
 #include <string>
@@ -86,13 +87,17 @@ std::string progressText(int count, int target) { return std::to_string(count) +
 
 std::span<const MissionsList::LabelRow> MissionsList::labelRows() { return kLabels; }
 
+// One commit: "Pigs" marks the store initialised, so a kill before the first life is stored must
+// not leave the mark without it.
 void MissionsList::onCreate() {
     if (ProtectedPrefs::HasKey(StorageKeys::Pigs)) return; // initialised before
+    ProtectedTransaction firstStart;
     ProtectedPrefs::SetInt(StorageKeys::Pigs, 0);
     for (std::string_view stored : kZeroedOnFreshStore) {
         if (!ProtectedPrefs::HasKey(stored)) ProtectedPrefs::SetInt(stored, 0);
     }
     if (!ProtectedPrefs::HasKey(StorageKeys::Potatos)) ProtectedPrefs::SetInt(StorageKeys::Potatos, 1);
+    firstStart.commit();
 }
 
 void MissionsList::onStart() {
@@ -106,11 +111,11 @@ void MissionsList::onStart() {
         }
         engine::showLocalized(label, MissionTable::listText(mission));
         if (ProtectedPrefs::GetInt(mission.flagKey, 0) != 0) continue;
+        // The paid flag and the reward are one commit.
+        ProtectedTransaction payment;
         ProtectedPrefs::SetInt(mission.flagKey, 1);
-        if (mission.reward > 0) {
-            ProtectedPrefs::SetInt(StorageKeys::Coins,
-                                   clampedSum(ProtectedPrefs::GetInt(StorageKeys::Coins, 0), mission.reward));
-        }
+        Gold::earn(mission.reward);
+        payment.commit();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/ContentNames.h"
 #include "game/pickups/itemAbsorb.h"
+#include "game/run/Gold.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
 #include "game/run/StoredNumbers.h"
@@ -50,6 +51,11 @@ std::string GameControll::sevenDigits(float value) {
 
 std::string GameControll::wholeNumber(float value) { return std::to_string(std::lround(saneDistance(value))); }
 
+std::string GameControll::scoreText(float distance) {
+    const std::string metres = wholeNumber(distance);
+    return metres == "0" ? metres : metres + "0";
+}
+
 // --- creation ---
 
 void GameControll::onCreate() {
@@ -70,7 +76,7 @@ void GameControll::onCreate() {
     SaveMe = false;
     lifesave = false;
 
-    lcoin = ProtectedPrefs::GetInt(StorageKeys::Coins, 0);
+    lcoin = Gold::balance();
     GetPotato();
     sl = &LR_NEEDS(saveButton->getComponent<engine::Image>(), "an Image on saveButton");
     startRoutine(AdStart());
@@ -183,12 +189,12 @@ engine::Routine GameControll::GameOver() {
     }
     show(GameOverPanel, true);
     show(powerPanel, false);
-    ProtectedPrefs::SetInt(StorageKeys::Coins, clampedSum(lcoin, coin));
+    Gold::bank(lcoin, coin);
     setText(goCoin, std::to_string(coin));
-    setText(goScore, wholeNumber(dist) + "0");
+    setText(goScore, scoreText(dist));
     if (const float best = saneDistance(dist); best > ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0))
         ProtectedPrefs::SetFloat(StorageKeys::HighScore, best);
-    setText(goBScore, wholeNumber(ProtectedPrefs::GetFloat(StorageKeys::HighScore, dist)) + "0");
+    setText(goBScore, scoreText(ProtectedPrefs::GetFloat(StorageKeys::HighScore, dist)));
     if (ad) ad->show(); // nothing waits for it to close
     co_await engine::NextFrame{};
 }

@@ -72,9 +72,13 @@ public:
     engine::Routine GameOver();
 
     // "0000000" form of the run screen (rounded, at least seven digits) and "f0" form of the
-    // game-over screen (rounded, no padding); both scores are then shown with a "0" appended.
+    // game-over screen (rounded, no padding); both scores are then shown with a "0" appended
+    // (scoreText).
     static std::string sevenDigits(float value);
     static std::string wholeNumber(float value);
+    // The points a distance scores, ten a metre as the score labels show them: "120", and "0", not
+    // "00", for nothing run yet.
+    static std::string scoreText(float distance);
 
 private:
     void reviveCountdown();

@@ -4,6 +4,7 @@
 #include "game/run/ValueText.h"
 
 #include <optional>
+#include <vector>
 
 namespace game {
 
@@ -12,6 +13,8 @@ namespace {
 struct Binding {
     engine::Preferences& store;
     ProtectedCodec codec;
+    int transactions = 0;                         // open transactions, nested
+    std::vector<engine::PreferenceChange> held{}; // their changes, in order, under the stored names
 };
 
 std::optional<Binding>& binding() {
@@ -29,10 +32,28 @@ Binding& bound() {
     return *b;
 }
 
+// The entry under a stored name: the latest held-back change, else the store's.
+std::optional<engine::PreferenceValue> find(Binding& b, const std::string& name) {
+    for (auto change = b.held.rbegin(); change != b.held.rend(); ++change) {
+        if (change->name == name) return change->value;
+    }
+    return b.store.find(name);
+}
+
+void change(Binding& b, std::string name, std::optional<engine::PreferenceValue> value) {
+    if (b.transactions > 0) {
+        b.held.push_back({std::move(name), std::move(value)});
+    } else if (value) {
+        b.store.set(name, *value);
+    } else {
+        b.store.deleteKey(name);
+    }
+}
+
 // The decrypted text under the key's stored name; nothing when missing or undecodable.
 std::optional<std::string> readText(std::string_view key) {
     Binding& b = bound();
-    auto found = b.store.find(b.codec.md5(key));
+    auto found = find(b, b.codec.md5(key));
     if (!found) return std::nullopt;
     // A non-text entry under a stored name reads as the empty text, which does not decode.
     const auto* value = std::get_if<std::string>(&*found);
@@ -41,7 +62,7 @@ std::optional<std::string> readText(std::string_view key) {
 
 void writeText(std::string_view key, std::string_view text) {
     Binding& b = bound();
-    b.store.setString(b.codec.md5(key), b.codec.encrypt(text));
+    change(b, b.codec.md5(key), engine::PreferenceValue(b.codec.encrypt(text)));
 }
 
 } // namespace
@@ -87,16 +108,43 @@ float ProtectedPrefs::GetFloat(std::string_view key, float defaultValue) {
 
 bool ProtectedPrefs::HasKey(std::string_view key) {
     Binding& b = bound();
-    return b.store.hasKey(b.codec.md5(key));
+    const std::string name = b.codec.md5(key);
+    if (b.held.empty()) return b.store.hasKey(name);
+    return find(b, name).has_value();
 }
 
 void ProtectedPrefs::DeleteKey(std::string_view key) {
     Binding& b = bound();
-    b.store.deleteKey(b.codec.md5(key));
+    change(b, b.codec.md5(key), std::nullopt);
 }
 
-void ProtectedPrefs::DeleteAll() { bound().store.deleteAll(); }
+void ProtectedPrefs::DeleteAll() {
+    Binding& b = bound();
+    if (b.transactions > 0) LR_FAIL(unboundLog, "ProtectedPrefs::DeleteAll inside a transaction");
+    b.store.deleteAll();
+}
 
 void ProtectedPrefs::Save() { bound().store.save(); }
+
+std::size_t ProtectedPrefs::beginTransaction() {
+    Binding& b = bound();
+    ++b.transactions;
+    return b.held.size();
+}
+
+void ProtectedPrefs::commitTransaction(std::size_t start) {
+    Binding& b = bound();
+    if (--b.transactions > 0) return;
+    LR_ASSERT(start == 0, "the outermost transaction holds every change");
+    std::vector<engine::PreferenceChange> batch = std::move(b.held);
+    b.held.clear();
+    b.store.commit(batch);
+}
+
+void ProtectedPrefs::dropTransaction(std::size_t start) {
+    Binding& b = bound();
+    --b.transactions;
+    b.held.resize(start);
+}
 
 } // namespace game

@@ -4,7 +4,9 @@
 // only. It is obfuscation bound to the device, kept for save compatibility, not security.
 //
 // No cache: each call goes to the store. A missing entry, or one that does not decode, reads as
-// the default given, silently, and is left as it is. Main thread only.
+// the default given, silently, and is left as it is. Main thread only. While a
+// ProtectedTransaction is open, the changes are held back and read back from there until it
+// commits them to the store as one.
 //
 // configure() binds it once at program start (tests re-bind it); calls before that log one error
 // and behave as an empty store.
@@ -13,6 +15,7 @@
 #include "game/run/ProtectedCodec.h"
 #include "game/run/ProtectedStoreSettings.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,6 +45,16 @@ public:
     // Clears the whole store, plain entries included.
     static void DeleteAll();
     static void Save();
+
+private:
+    friend class ProtectedTransaction;
+    // The position in the held-back changes a transaction starts at.
+    static std::size_t beginTransaction();
+    // The outermost transaction writes the held-back changes in one commit; an inner one leaves
+    // them to it.
+    static void commitTransaction(std::size_t start);
+    // Drops the changes made since `start`.
+    static void dropTransaction(std::size_t start);
 };
 
 } // namespace game

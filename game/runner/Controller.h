@@ -5,8 +5,8 @@
 // scene. Its state is published in the class-wide fields below, which the rest of the run polls.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/SwipeDirection.h"
 #include "game/run/RunStateFields.h"
-#include "game/runner/SwipeDirection.h"
 
 #include <glm/glm.hpp>
 

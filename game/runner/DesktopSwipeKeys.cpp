@@ -32,13 +32,15 @@ SwipeDirection DesktopSwipeKeys::directionOfKey(std::string_view key) {
     return SwipeDirection::Null;
 }
 
+bool DesktopSwipeKeys::steers() { return !Controller::iDie && !GameControll::pause; }
+
 void DesktopSwipeKeys::onCreate() {
     controller_ = &LR_NEEDS(getComponent<Controller>(), "a Controller beside it");
-    if (auto* actions = world().system<ActionMap>()) actions->setSteering(this);
+    if (auto* actions = world().system<ActionMap>()) actions->setSteering(this, &DesktopSwipeKeys::steers);
 }
 
 void DesktopSwipeKeys::onFrame() {
-    if (Controller::iDie || GameControll::pause) return;
+    if (!steers()) return;
     // The key map's keys, the arrows and a controller, as the action map reads them.
     if (const ActionMap* actions = world().system<ActionMap>()) {
         const SwipeDirection direction = actions->directionWentDown();

@@ -5,7 +5,7 @@
 // In the game's world the keys are the action map's (the key map, the arrows, a controller's d-pad
 // and stick); a world without one falls back to the arrows and W/A/S/D.
 #include "engine/core/Component.h"
-#include "game/runner/SwipeDirection.h"
+#include "game/SwipeDirection.h"
 
 #include <string_view>
 
@@ -17,6 +17,9 @@ class DesktopSwipeKeys : public engine::Component {
 public:
     // The direction a key gives, or Null for any other key.
     static SwipeDirection directionOfKey(std::string_view key);
+
+    // Whether the runner takes the directions now: not while it is dead or the game is paused.
+    static bool steers();
 
     void onCreate() override;
     void onFrame() override;

@@ -1,8 +1,8 @@
 #include "game/scenes/DeathStars.h"
 
 #include "engine/core/World.h"
+#include "game/look/FX_Die.h"
 #include "game/look/ModelLibrary.h"
-#include "game/track/FX_Die.h"
 
 #include <cmath>
 #include <numbers>

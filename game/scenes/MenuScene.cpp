@@ -7,13 +7,16 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/ContentNames.h"
+#include "game/language/LanguageFonts.h"
 #include "game/look/UiParts.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
 #include "game/scenes/MenuStreet.h"
+#include "game/scenes/RunnerRig.h"
 #include "game/scenes/SceneSound.h"
 #include "game/screens/LeaderboardScreen.h"
 #include "game/screens/Menu.h"
+#include "game/screens/MenuLayout.h"
 #include "game/screens/MenuScreens.h"
 #include "game/screens/PrivacyScreen.h"
 #include "game/screens/SettingsScreen.h"
@@ -21,7 +24,6 @@
 #include "game/services/AppInitManager.h"
 #include "game/services/AudiosManager.h"
 #include "game/services/GPSManager.h"
-#include "game/startup/LanguageFonts.h"
 
 namespace game {
 
@@ -37,15 +39,18 @@ void buildMenuScene(engine::World& world) {
     engine::SceneObject& main = *menu.mainPanel;
     engine::SceneObject& canvas = *main.parent();
     buildPrivacyEntry(world, canvas, main);
-    buildCharacterShop(world, canvas, main, menuCharacter);
+    buildCharacterShop(world, canvas, main, menuCharacter, [&world](engine::SceneObject& preview) {
+        buildRunnerModel(world, preview, {0, 0, 0});
+        addRunnerAnimation(preview, true);
+    });
     menu.characterStore = world.findByName("characterStore", true);
 
     // The leaderboard: the button reports the best score, then the view opens.
     auto& gps = world.createObject("GPSManager").addComponent<GPSManager>();
     LeaderboardScreen& leaders = buildLeaderboardScreen(world, canvas);
     gps.leadersView = [&leaders](const std::string& leaderboardId) { leaders.Open(leaderboardId); };
-    ui::button(world, "ShowLeaders", main, {{1, 0}, {-24, 40}, {270, 100}}, ui::key("menu.leaders"),
-               {0.25f, 0.5f, 0.9f, 1}, [&gps] { gps.ShowLeaders(); });
+    ui::button(world, "ShowLeaders", main, menuLayout::kLeaders, ui::key("menu.leaders"), ui::palette::kGrey,
+               [&gps] { gps.ShowLeaders(); });
 
     // The player's settings, over everything above; the menu's sound buttons follow its switch.
     SettingsScreen& settings = buildSettingsScreen(world, canvas);
@@ -55,7 +60,7 @@ void buildMenuScene(engine::World& world) {
         menu.uMuteBtn->setActive(on);
         menu.muteBtn->setActive(!on);
     };
-    buildSettingsButton(world, main, settings, {{0, 1}, {190, -190}, {320, 100}});
+    buildSettingsButton(world, main, settings, menuLayout::kSettings);
 
     // Once for the program, at its first menu: the push service and the app-open ads, which hear
     // the application's state in every scene.

@@ -14,10 +14,10 @@
 #include "game/content/GameContent.h"
 #include "game/content/LoadedContent.h"
 #include "game/look/Blocks.h"
+#include "game/look/DestroyEffect.h"
 #include "game/look/EffectBurst.h"
 #include "game/look/ModelLibrary.h"
 #include "game/look/UiParts.h"
-#include "game/track/DestroyEffect.h"
 
 #include <cmath>
 #include <filesystem>

@@ -1,6 +1,7 @@
 #include "game/scenes/RunScene.h"
 
 #include "engine/core/World.h"
+#include "game/language/LanguageFonts.h"
 #include "game/run/GameControll.h"
 #include "game/runner/Controller.h"
 #include "game/scenes/CameraRig.h"
@@ -14,7 +15,6 @@
 #include "game/scenes/ZombieObject.h"
 #include "game/screens/RunScreens.h"
 #include "game/screens/ShopScreen.h"
-#include "game/startup/LanguageFonts.h"
 
 #include <memory>
 

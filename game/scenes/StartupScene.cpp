@@ -5,9 +5,9 @@
 #include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiRect.h"
+#include "game/language/LanguageFonts.h"
 #include "game/look/UiParts.h"
 #include "game/startup/DialogTemplates.h"
-#include "game/startup/LanguageFonts.h"
 #include "game/startup/OVT_Flow.h"
 #include "game/startup/OVT_Manager.h"
 #include "game/startup/OVT_Scene.h"
@@ -18,15 +18,16 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec4 kBackground{0.16f, 0.42f, 0.7f, 1};
+using namespace game::ui::anchors;
+using namespace game::ui::palette;
 
 } // namespace
 
 void buildStartupScene(engine::World& world, std::shared_ptr<const Overture::OVT_Flow> flow) {
     Overture::addLanguageController(world);
     engine::SceneObject& canvas = ui::canvas(world, "Canvas");
-    engine::SceneObject& screen = ui::fullPanel(world, "StartupPanel", canvas, kBackground);
-    ui::label(world, "Title", screen, {{0.5f, 1}, {0, -130}, {1000, 180}}, ui::key("game.title"), 120);
+    engine::SceneObject& screen = ui::fullPanel(world, "StartupPanel", canvas, kBackdrop);
+    ui::label(world, "Title", screen, {kTop, {0, -130}, {1000, 180}}, ui::key("game.title"), 120);
 
     // The views are made under the manager's object, over the title.
     engine::SceneObject& ovt = world.createObject("OVT", &screen);

@@ -9,9 +9,10 @@
 #include "engine/ui/TextLabel.h"
 #include "game/ContentNames.h"
 #include "game/look/UiParts.h"
+#include "game/run/Gold.h"
 #include "game/run/ProtectedPrefs.h"
+#include "game/run/ProtectedTransaction.h"
 #include "game/run/StorageKeys.h"
-#include "game/run/StoredNumbers.h"
 #include "game/services/AudiosManager.h"
 
 #include <array>
@@ -60,14 +61,14 @@ std::chrono::year_month_day DailyGift::today() const {
 
 void DailyGift::onCreate() {
     if (giftProgress) giftProgress->setActive(false);
-    if (ProtectedPrefs::HasKey(StorageKeys::Coins)) coinGift = ProtectedPrefs::GetInt(StorageKeys::Coins, 0);
+    if (ProtectedPrefs::HasKey(StorageKeys::Coins)) coinGift = Gold::balance();
     // Added to the gold as stored at the moment of paying: the missions screen, the upgrades and the
     // lives may have changed it since this menu was created.
     OnUserWantGift = [this](int position) {
         const int gold = giftGold(position);
         if (gold == 0) return;
         if (giftText) ui::localize(*giftText, giftKey(position));
-        ProtectedPrefs::SetInt(StorageKeys::Coins, clampedSum(ProtectedPrefs::GetInt(StorageKeys::Coins, 0), gold));
+        Gold::earn(gold);
     };
     startRoutine(Check());
 }
@@ -134,11 +135,15 @@ void DailyGift::decide(std::chrono::year_month_day now) {
     startRoutine(Announce());
 }
 
+// The gold, the cycle's position and the day are one commit: a gift is never paid twice, nor its
+// day stored without its gold.
 void DailyGift::payOnce() {
     if (paid_) return;
     paid_ = true;
+    ProtectedTransaction gift;
     GetGift();
     Save();
+    gift.commit();
     showStoredDay();
 }
 
@@ -161,11 +166,21 @@ void DailyGift::showStoredDay() {
     if (stored >= 1 && stored <= MaxDayCount && giftText) ui::localize(*giftText, giftKey(stored - 1));
 }
 
+bool DailyGift::mainPanelShown() const { return !mainPanel || ui::shownOnTop(*mainPanel); }
+
+// The four seconds count while the main panel shows; another window over it hides the panel.
 engine::Routine DailyGift::Announce() {
     co_await engine::WaitSeconds{3};
+    while (!mainPanelShown()) co_await engine::NextFrame{};
     if (giftProgress) giftProgress->setActive(true);
     if (AudiosManager::instance) AudiosManager::instance->PlayingSound(Sounds::Push);
-    co_await engine::WaitSeconds{4};
+    float shown = 0;
+    while (shown < 4) {
+        co_await engine::NextFrame{};
+        const bool over = mainPanelShown();
+        if (giftProgress && giftProgress->activeSelf() != over) giftProgress->setActive(over);
+        if (over) shown += time().frameTime();
+    }
     if (giftProgress) giftProgress->setActive(false);
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // Pays gold once a calendar day, each time the menu is created on a new day: 300, 900, 1500, 2000
 // and 5000 gold on consecutive days, then round again; a missed day starts the cycle over. The gift
-// is paid at once and announced by a panel 3 seconds later, for 4 seconds. Optionally an online
+// is paid at once and announced by a panel 3 seconds later, for 4 seconds, over the main panel only:
+// while another window covers it, the announcement waits until the player is back. Optionally an online
 // time service is asked first, and no gift is paid while it cannot be reached.
 //
 // Stored: "DaysCount" (0..4, the next gift is day DaysCount + 1) and "LastGiftDateTime" (the day
 // of the last gift, as long date text in the device's culture).
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/screens/TimeServiceSettings.h"
+#include "game/services/TimeServiceSettings.h"
 
 #include <chrono>
 #include <functional>
@@ -43,6 +44,7 @@ public:
     int coinGift = 0; // the stored gold at creation (the gift itself is added to the gold stored when paid)
     engine::TextLabel* giftText = nullptr;
     engine::SceneObject* giftProgress = nullptr;
+    engine::SceneObject* mainPanel = nullptr; // what the gift is announced over; none: at once
 
     DailyGift();
     void onCreate() override;
@@ -55,6 +57,7 @@ public:
 private:
     engine::Routine Check();
     engine::Routine Announce();
+    bool mainPanelShown() const;
     // Goes on from the device's date (or the one the time service's answer gave) once known.
     void decide(std::chrono::year_month_day now);
     void GetGift();

@@ -14,13 +14,8 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec4 kDim{0, 0, 0, 0.6f};
-constexpr glm::vec4 kCard{0.98f, 0.95f, 0.86f, 1};
-constexpr glm::vec4 kBand{0.93f, 0.45f, 0.16f, 1};
-constexpr glm::vec4 kInk{0.12f, 0.12f, 0.16f, 1};
-constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};
-constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
-constexpr glm::vec2 kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
+using namespace ui::anchors;
+using namespace ui::palette;
 constexpr int kOverEverything = 1000; // canvas sort order
 
 engine::TextReference countdownText(float secondsLeft) {
@@ -72,13 +67,13 @@ bool presentHouseAd(engine::World& world, const engine::HouseAd& ad, engine::Hou
     world.batch([&] {
         engine::SceneObject& canvas = ui::canvas(world, "HouseAd");
         canvas.getComponent<engine::Canvas>()->sortOrder = kOverEverything;
-        engine::SceneObject& screen = ui::fullPanel(world, "HouseAdScreen", canvas, kDim);
+        engine::SceneObject& screen = ui::overlay(world, "HouseAdScreen", canvas, kDim);
         engine::SceneObject& card = ui::panel(world, "HouseAdCard", screen, {kCentre, {0, 0}, {780, 1040}}, kCard);
-        ui::panel(world, "HouseAdBand", card, {kTop, {0, 0}, {780, 250}}, kBand);
-        ui::label(world, "HouseAdTag", card, {{0, 1}, {24, -18}, {120, 70}}, ui::key("ad.tag"), 46, -1);
+        ui::panel(world, "HouseAdBand", card, {kTop, {0, 0}, {780, 250}}, kOrange);
+        ui::label(world, "HouseAdTag", card, {kTopLeft, {24, -18}, {260, 70}}, ui::key("ad.tag"), 46, -1);
         ui::label(world, "HouseAdHeadline", card, {kTop, {0, -95}, {740, 140}}, ad.headline, 90);
         ui::label(world, "HouseAdBody", card, {kCentre, {0, 100}, {720, 240}}, ad.body, 64).color = kInk;
-        ui::label(world, "HouseAdFooter", card, {kCentre, {0, -70}, {720, 110}}, ad.footer, 58).color = kBand;
+        ui::label(world, "HouseAdFooter", card, {kCentre, {0, -70}, {720, 110}}, ad.footer, 58).color = kOrange;
         ui::button(world, "HouseAdOpen", card, {kBottom, {0, 190}, {540, 140}}, ui::key("ad.learn_more"), kGreen,
                    [clicked = report.clicked] {
                        if (clicked) clicked();

@@ -8,19 +8,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "game/language/GameLanguage.h"
+#include "game/language/LanguageController.h"
 #include "game/look/UiParts.h"
-#include "game/startup/GameLanguage.h"
-#include "game/startup/LanguageController.h"
+#include "game/screens/MenuLayout.h"
 
 namespace game {
 
 namespace {
 
-constexpr glm::vec4 kBackground{0.1f, 0.12f, 0.2f, 1};
-constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};
-constexpr glm::vec4 kBlue{0.2f, 0.5f, 0.9f, 1};
-constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
-constexpr glm::vec2 kTop{0.5f, 1};
+using namespace game::ui::anchors;
+using namespace game::ui::palette;
 
 } // namespace
 
@@ -52,14 +50,14 @@ void buildLanguageScreen(engine::World& world, engine::SceneObject& canvas, engi
         }
         y -= 165;
     }
-    ui::button(world, "CloseLanguages", panel, {{0.5f, 0}, {0, 60}, {520, 140}}, ui::key("menu.back"), kGrey,
+    ui::button(world, "CloseLanguages", panel, {kBottom, {0, 60}, {520, 140}}, ui::key("menu.back"), kGrey,
                [&panel, &mainPanel] {
                    panel.setActive(false);
                    mainPanel.setActive(true);
                });
     panel.setActive(false);
 
-    ui::button(world, "Language", mainPanel, {{0, 0}, {24, 160}, {270, 100}}, ui::key("menu.language"), kBlue,
+    ui::button(world, "Language", mainPanel, menuLayout::kLanguage, ui::key("menu.language"), kGrey,
                [&panel, &mainPanel] {
                    mainPanel.setActive(false);
                    panel.setActive(true);

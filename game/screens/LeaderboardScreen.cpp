@@ -10,12 +10,9 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec4 kBackground{0.1f, 0.13f, 0.22f, 1};
-constexpr glm::vec4 kRow{0.18f, 0.22f, 0.34f, 1};
-constexpr glm::vec4 kOwnRow{0.85f, 0.62f, 0.12f, 1};
-constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
-constexpr glm::vec4 kCaption{0.7f, 0.74f, 0.82f, 1};
-constexpr glm::vec2 kTop{0.5f, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f}, kCentre{0.5f, 0.5f};
+using namespace ui::anchors;
+using namespace ui::palette;
+constexpr std::string_view kShippedPlayerName = "Player"; // leaderboard.playerName in settings.json
 constexpr float kRowHeight = 112, kRowGap = 14, kRowWidth = 960, kFirstRowTop = -330;
 
 } // namespace
@@ -42,9 +39,13 @@ void LeaderboardScreen::show(std::vector<engine::LeaderboardEntry> entries) {
         if (!filled) continue;
         const engine::LeaderboardEntry& entry = entries_[i];
         row.rank->setText(std::to_string(entry.rank));
-        row.name->setText(entry.playerName);
+        // The shipped name of the player is a word of the game: shown in the player's language.
+        if (entry.localPlayer && entry.playerName == kShippedPlayerName)
+            ui::localize(*row.name, ui::key("leaders.player"));
+        else
+            ui::showPlain(*row.name, entry.playerName);
         row.score->setText(std::to_string(entry.score));
-        row.background->color = entry.localPlayer ? kOwnRow : kRow;
+        row.background->color = entry.localPlayer ? kOwnRow : kCell;
     }
     if (emptyNote) emptyNote->object().setActive(entries_.empty());
     object().setActive(true);
@@ -65,7 +66,7 @@ LeaderboardScreen& buildLeaderboardScreen(engine::World& world, engine::SceneObj
         const std::string n = std::to_string(i + 1);
         const float top = kFirstRowTop - static_cast<float>(i) * (kRowHeight + kRowGap);
         engine::SceneObject& row =
-            ui::panel(world, "LeaderRow" + n, panel, {kTop, {0, top}, {kRowWidth, kRowHeight}}, kRow);
+            ui::panel(world, "LeaderRow" + n, panel, {kTop, {0, top}, {kRowWidth, kRowHeight}}, kCell);
         LeaderboardScreen::Row& wired = screen.rows[static_cast<std::size_t>(i)];
         wired.object = &row;
         wired.background = row.getComponent<engine::Image>();
@@ -76,7 +77,7 @@ LeaderboardScreen& buildLeaderboardScreen(engine::World& world, engine::SceneObj
     }
     screen.emptyNote =
         &ui::label(world, "LeadersEmpty", panel, {kCentre, {0, 0}, {900, 120}}, ui::key("leaders.empty"), 64);
-    ui::button(world, "CloseLeaders", panel, {{0.5f, 0}, {0, 50}, {520, 130}}, ui::key("menu.back"), kGrey,
+    ui::button(world, "CloseLeaders", panel, {kBottom, {0, 50}, {520, 130}}, ui::key("menu.back"), kGrey,
                [&screen] { screen.Close(); });
     panel.setActive(false);
     return screen;

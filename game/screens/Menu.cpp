@@ -7,14 +7,18 @@
 #include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
 #include "engine/net/AppLifetime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ActionMap.h"
 #include "game/ContentNames.h"
 #include "game/look/UiParts.h"
 #include "game/run/GameControll.h"
+#include "game/run/Gold.h"
 #include "game/run/ProtectedPrefs.h"
+#include "game/run/ProtectedTransaction.h"
 #include "game/run/StorageKeys.h"
+#include "game/run/StoredNumbers.h"
 
 #include <array>
 #include <cmath>
@@ -41,11 +45,6 @@ void setText(engine::TextLabel* label, engine::TextReference text) {
 }
 
 engine::TextReference goldText(std::int64_t gold) { return ui::key("menu.gold", {gold}); }
-
-int storedGold() { return ProtectedPrefs::GetInt(StorageKeys::Coins, 0); }
-
-// Spends at the moment of the purchase, on the gold as stored now.
-void pay(int price) { ProtectedPrefs::SetInt(StorageKeys::Coins, storedGold() - price); }
 
 } // namespace
 
@@ -88,13 +87,12 @@ void Menu::onFrame() {
         show(achivementPanel, false);
     }
     if (storeWindow && storeWindow->activeInHierarchy() && ProtectedPrefs::HasKey(StorageKeys::Coins)) {
-        setText(coins, goldText(storedGold()));
+        setText(coins, goldText(Gold::balance()));
     }
-    setText(gold, goldText(storedGold()));
+    setText(gold, goldText(Gold::balance()));
     if (storeWindow && storeWindow->activeInHierarchy())
         setText(lives, ui::key("store.lives_owned", {std::int64_t{ProtectedPrefs::GetInt(StorageKeys::Potatos, 0)}}));
-    if (bestScore)
-        bestScore->setText(GameControll::wholeNumber(ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0)) + "0");
+    if (bestScore) bestScore->setText(GameControll::scoreText(ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0)));
 }
 
 void Menu::PowerUpdate() {
@@ -112,15 +110,22 @@ void Menu::PowerUpdate() {
         if (level < 1 || level > kMaxLevel) continue; // a stored 0, or a level out of range, shows as it was
         if (bar) bar->setFillAmount(static_cast<float>(level) / kMaxLevel);
         setText(price, level == kMaxLevel ? ui::key("store.full") : goldText(levelPrice(level)));
+        // A full level is a state shown on its button, which takes no press.
+        if (auto* button = price ? price->object().parent()->getComponent<engine::Button>() : nullptr)
+            ui::setState(*button, level == kMaxLevel ? ui::ButtonState::Disabled : ui::ButtonState::Normal);
     }
 }
 
-// At most one level a press, and only the level after the one last loaded.
+// At most one level a press, and only the level after the one last loaded; the level and its
+// price are one commit.
 void Menu::buyLevel(const UpgradeRow& row) {
     const int level = this->*row.level;
-    if (level >= 0 && level < kMaxLevel && storedGold() >= levelPrice(level)) {
-        ProtectedPrefs::SetInt(row.key, level + 1);
-        pay(levelPrice(level));
+    if (level >= 0 && level < kMaxLevel) {
+        ProtectedTransaction purchase;
+        if (Gold::pay(levelPrice(level))) {
+            ProtectedPrefs::SetInt(row.key, level + 1);
+            purchase.commit();
+        }
     }
     PowerUpdate();
 }
@@ -131,9 +136,10 @@ void Menu::KoverUp() { buyLevel(upgradeRows()[2]); }
 void Menu::DoubleUp() { buyLevel(upgradeRows()[3]); }
 
 void Menu::LifesBuy() {
-    if (storedGold() < kLifePrice) return;
-    ProtectedPrefs::SetInt(StorageKeys::Potatos, ProtectedPrefs::GetInt(StorageKeys::Potatos, 0) + 1);
-    pay(kLifePrice);
+    ProtectedTransaction purchase;
+    if (!Gold::pay(kLifePrice)) return;
+    ProtectedPrefs::SetInt(StorageKeys::Potatos, clampedSum(ProtectedPrefs::GetInt(StorageKeys::Potatos, 0), 1));
+    purchase.commit();
 }
 
 void Menu::Mute() {
@@ -146,7 +152,7 @@ void Menu::uMute() {
     if (bAudio) bAudio->mute = false;
 }
 
-void Menu::Shop() { setText(coins, goldText(storedGold())); }
+void Menu::Shop() { setText(coins, goldText(Gold::balance())); }
 
 void Menu::Quit() {
     if (auto* app = world().system<engine::AppLifetime>()) app->quit();

@@ -5,11 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ContentNames.h"
-#include "game/look/ModelLibrary.h"
 #include "game/look/UiParts.h"
 #include "game/screens/DailyGift.h"
 #include "game/screens/LanguageScreen.h"
 #include "game/screens/Menu.h"
+#include "game/screens/MenuLayout.h"
 #include "game/screens/MissionsScreen.h"
 
 #include <string>
@@ -18,62 +18,24 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec4 kBackground{0.1f, 0.13f, 0.22f, 1};
-constexpr glm::vec4 kShade{0.02f, 0.03f, 0.06f, 0.8f};
-constexpr glm::vec4 kCell{0.18f, 0.22f, 0.34f, 1};
-constexpr glm::vec4 kBarBack{0.08f, 0.1f, 0.16f, 1};
-constexpr glm::vec4 kGold{1.0f, 0.82f, 0.15f, 1};
-constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
-constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};
-constexpr glm::vec4 kBlue{0.2f, 0.5f, 0.9f, 1};
-constexpr glm::vec4 kRed{0.85f, 0.25f, 0.2f, 1};
-constexpr glm::vec4 kGiftBox{0.95f, 0.55f, 0.15f, 1};
-constexpr glm::vec2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kLeft{0, 0.5f}, kRight{1, 0.5f};
-constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1};
-
-engine::Button& operationButton(engine::World& world, std::string name, engine::SceneObject& parent,
-                                const ui::Place& place, engine::TextReference caption, const glm::vec4& color,
-                                std::string operation, std::function<void()> onClick) {
-    engine::Button& button =
-        ui::button(world, std::move(name), parent, place, std::move(caption), color, std::move(onClick));
-    button.operation = std::move(operation);
-    return button;
-}
-
-engine::Image& icon(engine::World& world, std::string name, engine::SceneObject& parent, const ui::Place& place,
-                    std::string_view kind) {
-    engine::Image& picture = ui::image(world, std::move(name), parent, place, {1, 1, 1, 1});
-    picture.sprite = engine::UiSprite::fromTexture(models(parent.world()).icon(kind));
-    picture.preserveAspect = true;
-    return picture;
-}
-
-// A bar that fills from the left: its background, and the filled image on top.
-engine::Image& fillBar(engine::World& world, std::string name, engine::SceneObject& parent, const ui::Place& place,
-                       const glm::vec4& color) {
-    ui::image(world, name + "Back", parent, place, kBarBack);
-    engine::Image& bar = ui::image(world, std::move(name), parent, place, color);
-    bar.drawMode = engine::Image::DrawMode::Filled;
-    bar.fillMethod = engine::Image::FillMethod::Horizontal;
-    bar.fillOrigin = 0;
-    bar.setFillAmount(0);
-    return bar;
-}
+using namespace ui::anchors;
+using namespace ui::palette;
 
 void buildMainPanel(engine::World& world, engine::SceneObject& panel, Menu& menu) {
-    icon(world, "GoldIcon", panel, {kTopLeft, {30, -30}, {130, 130}}, Tags::Coin);
+    ui::icon(world, "GoldIcon", panel, {kTopLeft, {30, -30}, {130, 130}}, Tags::Coin);
     menu.gold = &ui::label(world, "gold", panel, {kTopLeft, {170, -35}, {400, 120}}, "0", 88, -1);
     menu.gold->color = kGold;
     ui::label(world, "BestCaption", panel, {kTopRight, {-40, -20}, {420, 80}}, ui::key("menu.best"), 56, 1);
-    menu.bestScore = &ui::label(world, "bestScore", panel, {kTopRight, {-40, -95}, {420, 100}}, "00", 80, 1);
+    menu.bestScore = &ui::label(world, "bestScore", panel, {kTopRight, {-40, -95}, {420, 100}}, "0", 80, 1);
 
     ui::label(world, "Title", panel, {kCentre, {0, 470}, {1000, 220}}, ui::key("game.title"), 150);
 
     // The sound switch: one of the two is shown; each swaps for the other when pressed.
-    engine::Button& soundOn = operationButton(world, "uMuteBtn", panel, {kTopRight, {-40, -230}, {380, 120}},
-                                              ui::key("menu.sound_on"), kBlue, "Mute", [&menu] { menu.Mute(); });
-    engine::Button& soundOff = operationButton(world, "muteBtn", panel, {kTopRight, {-40, -230}, {380, 120}},
-                                               ui::key("menu.sound_off"), kGrey, "uMute", [&menu] { menu.uMute(); });
+    engine::Button& soundOn = ui::operationButton(world, "uMuteBtn", panel, menuLayout::kSound,
+                                                  ui::key("menu.sound_on"), kBlue, "Mute", [&menu] { menu.Mute(); });
+    engine::Button& soundOff =
+        ui::operationButton(world, "muteBtn", panel, menuLayout::kSound, ui::key("menu.sound_off"), kGrey, "uMute",
+                            [&menu] { menu.uMute(); });
     menu.uMuteBtn = &soundOn.object();
     menu.muteBtn = &soundOff.object();
     soundOn.clicked.add([&menu] {
@@ -86,8 +48,8 @@ void buildMainPanel(engine::World& world, engine::SceneObject& panel, Menu& menu
     });
     menu.muteBtn->setActive(false); // as placed in the scene: sound on
 
-    menu.playButton = &operationButton(world, "playButton", panel, {kCentre, {0, -420}, {600, 210}},
-                                       ui::key("menu.play"), kGreen, "Play", [&menu] { menu.Play(); })
+    menu.playButton = &ui::operationButton(world, "playButton", panel, menuLayout::kPlay, ui::key("menu.play"), kGreen,
+                                           "Play", [&menu] { menu.Play(); })
                            .object();
 }
 
@@ -112,15 +74,15 @@ engine::SceneObject& storeCell(engine::World& world, engine::SceneObject& window
 
 void buyButton(engine::World& world, engine::SceneObject& cell, const std::string& operation, engine::TextLabel*& price,
                const char* priceName, std::int64_t gold, std::function<void()> onClick) {
-    engine::Button& button = operationButton(world, operation, cell, {kRight, {-25, 0}, {300, 160}}, {}, kGreen,
-                                             operation, std::move(onClick));
+    engine::Button& button = ui::operationButton(world, operation, cell, {kRight, {-25, 0}, {300, 160}},
+                                                 engine::TextReference{}, kGreen, operation, std::move(onClick));
     price =
         &ui::label(world, priceName, button.object(), {kCentre, {0, 0}, {300, 160}}, ui::key("menu.gold", {gold}), 72);
 }
 
 void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& menu) {
     ui::label(world, "StoreTitle", window, {kTop, {0, -40}, {1000, 140}}, ui::key("store.title"), 104);
-    icon(world, "CoinsIcon", window, {kTop, {-160, -185}, {110, 110}}, Tags::Coin);
+    ui::icon(world, "CoinsIcon", window, {kTop, {-160, -185}, {110, 110}}, Tags::Coin);
     menu.coins = &ui::label(world, "coins", window, {kTop, {90, -190}, {400, 100}}, "0", 84, -1);
     menu.coins->color = kGold;
 
@@ -136,27 +98,28 @@ void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& m
     int index = 0;
     for (const StoreRow& row : rows) {
         engine::SceneObject& cell = storeCell(world, window, index++, row.operation);
-        icon(world, std::string(row.operation) + "Icon", cell, {kLeft, {20, 0}, {170, 170}}, row.iconKind);
-        ui::label(world, std::string(row.operation) + "Title", cell, {kLeft, {210, 50}, {460, 90}}, ui::key(row.title),
+        ui::icon(world, std::string(row.operation) + "Icon", cell, {kLeft, {20, 0}, {170, 170}}, row.iconKind);
+        // Clear of the buy button: a long name ("Sprungschuhe") shrinks before it reaches it.
+        ui::label(world, std::string(row.operation) + "Title", cell, {kLeft, {210, 50}, {420, 90}}, ui::key(row.title),
                   64, -1);
-        menu.*row.bar = &fillBar(world, row.barName, cell, {kLeft, {210, -50}, {440, 56}}, kGold);
+        menu.*row.bar = &ui::fillBar(world, row.barName, cell, {kLeft, {210, -50}, {440, 56}}, kGold);
         buyButton(world, cell, row.operation, menu.*row.price, row.priceName, 1000,
                   [&menu, buy = row.buy] { (menu.*buy)(); });
     }
     engine::SceneObject& cell = storeCell(world, window, index, "LifesBuy");
-    icon(world, "LifesBuyIcon", cell, {kLeft, {20, 0}, {170, 170}}, Tags::Potato);
-    ui::label(world, "LifesBuyTitle", cell, {kLeft, {210, 50}, {460, 90}}, ui::key("store.spare_life"), 64, -1);
-    menu.lives = &ui::label(world, "lives", cell, {kLeft, {210, -50}, {460, 80}}, "", 54, -1);
+    ui::icon(world, "LifesBuyIcon", cell, {kLeft, {20, 0}, {170, 170}}, Tags::Potato);
+    ui::label(world, "LifesBuyTitle", cell, {kLeft, {210, 50}, {420, 90}}, ui::key("store.spare_life"), 64, -1);
+    menu.lives = &ui::label(world, "lives", cell, {kLeft, {210, -50}, {420, 80}}, "", 54, -1);
     engine::TextLabel* lifePrice = nullptr;
     buyButton(world, cell, "LifesBuy", lifePrice, "LifePrice", 1500, [&menu] { menu.LifesBuy(); });
 
-    ui::button(world, "CloseStore", window, {{0.5f, 0}, {0, 60}, {520, 140}}, ui::key("menu.back"), kGrey,
+    ui::button(world, "CloseStore", window, {kBottom, {0, 60}, {520, 140}}, ui::key("menu.back"), kGrey,
                [&window] { window.setActive(false); });
 }
 
 void buildGiftPanel(engine::World& world, engine::SceneObject& canvas, DailyGift& gift) {
-    engine::SceneObject& panel = ui::panel(world, "giftProgress", canvas, {kCentre, {0, 130}, {1040, 400}}, kGiftBox);
-    panel.getComponent<engine::Image>()->catchesPointer = false; // the menu stays usable under it
+    engine::SceneObject& panel = ui::panel(world, "giftProgress", canvas, {kCentre, {0, 130}, {1040, 400}}, kOrange);
+    ui::takePresses(panel); // nothing under it is pressed through it
     ui::label(world, "GiftTitle", panel, {kTop, {0, -30}, {1000, 120}}, ui::key("gift.title"), 90);
     gift.giftText = &ui::label(world, "giftText", panel, {kCentre, {0, -40}, {1010, 200}}, "", 60);
     gift.giftProgress = &panel;
@@ -165,9 +128,9 @@ void buildGiftPanel(engine::World& world, engine::SceneObject& canvas, DailyGift
 void buildQuitPanel(engine::World& world, engine::SceneObject& panel, Menu& menu) {
     engine::SceneObject& box = ui::panel(world, "QuitBox", panel, {kCentre, {0, 0}, {900, 560}}, kCell);
     ui::label(world, "QuitQuestion", box, {kTop, {0, -60}, {860, 160}}, ui::key("menu.quit_question"), 96);
-    operationButton(world, "Quit", box, {{0.5f, 0}, {-210, 70}, {380, 170}}, ui::key("menu.quit"), kRed, "Quit",
-                    [&menu] { menu.Quit(); });
-    ui::button(world, "CancelQuit", box, {{0.5f, 0}, {210, 70}, {380, 170}}, ui::key("menu.no"), kGreen, [&menu] {
+    ui::operationButton(world, "Quit", box, {kBottom, {-210, 70}, {380, 170}}, ui::key("menu.quit"), kRed, "Quit",
+                        [&menu] { menu.Quit(); });
+    ui::button(world, "CancelQuit", box, {kBottom, {210, 70}, {380, 170}}, ui::key("menu.no"), kGreen, [&menu] {
         menu.quitPanel->setActive(false);
         menu.mainPanel->setActive(true);
     });
@@ -177,7 +140,7 @@ void buildLoadingScreen(engine::World& world, engine::SceneObject& screen, Menu&
     ui::label(world, "LoadingTitle", screen, {kCentre, {0, 300}, {1000, 200}}, ui::key("game.title"), 130);
     menu.progressText =
         &ui::label(world, "progressText", screen, {kCentre, {0, 80}, {900, 130}}, ui::key("menu.loading", {"0"}), 90);
-    menu.lineBar = &fillBar(world, "lineBar", screen, {kCentre, {0, -80}, {860, 80}}, kGreen);
+    menu.lineBar = &ui::fillBar(world, "lineBar", screen, {kCentre, {0, -80}, {860, 80}}, kGreen);
 }
 
 } // namespace
@@ -196,11 +159,10 @@ Menu& buildMenuScreens(engine::World& world, engine::SoundSource* music) {
     buildStoreWindow(world, store, menu);
     store.setActive(false);
     // The shop opens the store window; the character shop's button sits beside it (ShopScreen).
-    operationButton(world, "Shop", main, {kCentre, {-250, -640}, {460, 140}}, ui::key("menu.shop"), kBlue, "Shop",
-                    [&menu, &store] {
-                        store.setActive(true);
-                        menu.Shop();
-                    });
+    ui::operationButton(world, "Shop", main, menuLayout::kShop, ui::key("menu.shop"), kBlue, "Shop", [&menu, &store] {
+        store.setActive(true);
+        menu.Shop();
+    });
 
     buildMissionsScreen(world, canvas, main);
     buildLanguageScreen(world, canvas, main);
@@ -209,9 +171,10 @@ Menu& buildMenuScreens(engine::World& world, engine::SoundSource* music) {
     auto& gift = world.createObject("DailyGift").addComponent<DailyGift>();
     gift.UseOnlineTime = DailyGift::timeService.useOnlineTime;
     gift.OnlineTimeUrl = DailyGift::onlineTimeUrl(DailyGift::timeService.timeServiceHost);
+    gift.mainPanel = &main;
     buildGiftPanel(world, canvas, gift);
 
-    engine::SceneObject& quit = ui::fullPanel(world, "quitPanel", canvas, kShade);
+    engine::SceneObject& quit = ui::overlay(world, "quitPanel", canvas, kShade);
     menu.quitPanel = &quit;
     buildQuitPanel(world, quit, menu);
     quit.setActive(false);

@@ -16,7 +16,8 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec2 kTopLeft{0, 1};
+using namespace ui::anchors;
+using namespace ui::palette;
 
 engine::SceneObject& powerUpList(engine::World& world, engine::SceneObject& parent) {
     engine::SceneObject& list = world.createObject("pwList", &parent);
@@ -33,13 +34,12 @@ engine::SceneObject& powerUpList(engine::World& world, engine::SceneObject& pare
 // Low on the screen, over the street behind the runner: the power-up entries down the left and the
 // street ahead, where what is coming shows, stay in sight.
 void popup(engine::World& world, engine::SceneObject& canvas, itemAbsorb& absorb) {
-    engine::SceneObject& window =
-        ui::panel(world, "infoWindow", canvas, {{0.5f, 0}, {0, 120}, {960, 300}}, {0.1f, 0.12f, 0.2f, 0.9f});
+    engine::SceneObject& window = ui::panel(world, "infoWindow", canvas, {kBottom, {0, 120}, {960, 300}}, kBand);
     window.getComponent<engine::Image>()->catchesPointer = false;
-    ui::image(world, "infoFrame", window, {{0.5f, 0.5f}, {0, 0}, {920, 280}}, {1, 0.8f, 0.2f, 0.25f});
-    absorb.infoImage = &ui::image(world, "infoImage", window, {{0, 0.5f}, {30, 0}, {240, 240}}, {1, 1, 1, 1});
+    ui::image(world, "infoFrame", window, {kCentre, {0, 0}, {920, 280}}, glm::vec4(glm::vec3(kGold), 0.25f));
+    absorb.infoImage = &ui::image(world, "infoImage", window, {kLeft, {30, 0}, {240, 240}}, kWhite);
     absorb.infoImage->preserveAspect = true;
-    absorb.infoText = &ui::label(world, "infoText", window, {{1, 0.5f}, {-24, 0}, {660, 260}}, "", 50, -1);
+    absorb.infoText = &ui::label(world, "infoText", window, {kRight, {-24, 0}, {660, 260}}, "", 50, -1);
     absorb.infoText->color = {1, 0.9f, 0.4f, 1};
     absorb.infoWindow = &window;
     window.setActive(false);

@@ -5,6 +5,7 @@
 #include "engine/storage/PreferencesService.h"
 #include "engine/ui/UiRect.h"
 #include "game/look/UiParts.h"
+#include "game/screens/MenuLayout.h"
 #include "game/startup/DialogTemplates.h"
 #include "game/startup/OVT_Manager.h"
 #include "game/startup/StartupFlows.h"
@@ -15,7 +16,8 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
+using namespace game::ui::anchors;
+using namespace game::ui::palette;
 // The review's dialog that forgets the answers when accepted.
 constexpr const char* kAskAgain = "AskAgain";
 
@@ -44,7 +46,7 @@ void buildPrivacyEntry(engine::World& world, engine::SceneObject& canvas, engine
             flows.forgetAnswers(
                 LR_PRESENT(world.system<engine::PreferencesService>(), "the world's PreferencesService").preferences());
     });
-    ui::button(world, "Privacy", menu, {{0, 0}, {24, 40}, {270, 100}}, ui::key("menu.privacy"), kGrey,
+    ui::button(world, "Privacy", menu, menuLayout::kPrivacy, ui::key("menu.privacy"), kGrey,
                [&manager] { manager.StartDialogs(true); });
 }
 

@@ -21,16 +21,8 @@ namespace {
 
 using ui::Place;
 
-constexpr glm::vec4 kDim{0, 0, 0, 0.55f};
-constexpr glm::vec4 kPanel{0.12f, 0.14f, 0.2f, 0.92f};
-constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};
-constexpr glm::vec4 kBlue{0.25f, 0.5f, 0.9f, 1};
-constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
-constexpr glm::vec4 kGold{1, 0.82f, 0.15f, 1};
-constexpr glm::vec4 kStarSlot{0.3f, 0.33f, 0.43f, 1};
-constexpr glm::vec4 kLife{0.95f, 0.55f, 0.25f, 1};
-
-constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f};
+using namespace ui::anchors;
+using namespace ui::palette;
 
 void buildHud(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
     engine::SceneObject& hud = ui::fullPanel(world, "MainMenuPanel", canvas);
@@ -51,7 +43,7 @@ engine::Button& buildPauseButton(engine::World& world, engine::SceneObject& canv
 }
 
 engine::SceneObject& buildPausePanel(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
-    engine::SceneObject& pause = ui::fullPanel(world, "PausePanel", canvas, kDim);
+    engine::SceneObject& pause = ui::overlay(world, "PausePanel", canvas, kDim);
     engine::SceneObject& box = ui::panel(world, "PauseBox", pause, {kCentre, {0, 0}, {760, 900}}, kPanel);
     ui::label(world, "PauseTitle", box, {kTop, {0, -60}, {700, 120}}, ui::key("run.paused"), 96);
     ui::button(world, "isContinue", box, {kCentre, {0, 130}, {560, 150}}, ui::key("run.continue"), kGreen,
@@ -69,7 +61,7 @@ engine::SceneObject& buildPausePanel(engine::World& world, engine::SceneObject& 
 }
 
 void buildReviveOffer(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
-    engine::SceneObject& offer = ui::fullPanel(world, "SaveLifePanel", canvas, kDim);
+    engine::SceneObject& offer = ui::overlay(world, "SaveLifePanel", canvas, kDim);
     run.SaveLifePanel = &offer;
     ui::label(world, "ReviveTitle", offer, {kCentre, {0, 330}, {900, 140}}, ui::key("run.revive"), 110);
     engine::Button& revive =
@@ -84,7 +76,7 @@ void buildReviveOffer(engine::World& world, engine::SceneObject& canvas, GameCon
 }
 
 void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameControll& run) {
-    engine::SceneObject& over = ui::fullPanel(world, "GameOverPanel", canvas, kDim);
+    engine::SceneObject& over = ui::overlay(world, "GameOverPanel", canvas, kDim);
     run.GameOverPanel = &over;
     // The box hides most of the scene, which has stopped behind it: a still of it is drawn instead,
     // and the box is opaque, so nothing is blended over the two thirds of the screen it covers.

@@ -16,12 +16,8 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec4 kDim{0, 0, 0, 0.6f};
-constexpr glm::vec4 kPanel{0.12f, 0.14f, 0.2f, 0.95f};
-constexpr glm::vec4 kBlue{0.25f, 0.5f, 0.9f, 1};
-constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
-constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};
-constexpr glm::vec2 kTop{0.5f, 1};
+using namespace ui::anchors;
+using namespace ui::palette;
 
 bool soundOn() { return ProtectedPrefs::GetInt(StorageKeys::Mute, 1) != 0; }
 
@@ -135,8 +131,8 @@ void SettingsScreen::refresh() {
 }
 
 SettingsScreen& buildSettingsScreen(engine::World& world, engine::SceneObject& canvas) {
-    engine::SceneObject& shade = ui::fullPanel(world, "SettingsPanel", canvas, kDim);
-    engine::SceneObject& box = ui::panel(world, "SettingsBox", shade, {{0.5f, 0.5f}, {0, 0}, {940, 1640}}, kPanel);
+    engine::SceneObject& shade = ui::overlay(world, "SettingsPanel", canvas, kDim);
+    engine::SceneObject& box = ui::panel(world, "SettingsBox", shade, {kCentre, {0, 0}, {940, 1640}}, kPanel);
     auto& screen = world.createObject("SettingsScreen", &canvas).addComponent<SettingsScreen>();
     screen.panel = &shade;
     ui::label(world, "SettingsTitle", box, {kTop, {0, -50}, {860, 130}}, ui::key("settings.title"), 96);

@@ -9,14 +9,16 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/services/VideoAdService.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/ContentNames.h"
 #include "game/content/GameContent.h"
 #include "game/content/LoadedContent.h"
 #include "game/look/CharacterLook.h"
+#include "game/run/Gold.h"
 #include "game/run/ProtectedPrefs.h"
+#include "game/run/ProtectedTransaction.h"
 #include "game/run/StorageKeys.h"
-#include "game/run/StoredNumbers.h"
 #include "game/services/AudiosManager.h"
 
 #include <algorithm>
@@ -37,8 +39,6 @@ void setText(engine::TextLabel* label, std::string_view text) {
 
 // The sword mission's item counter (the pickup kinds' "Sword" row).
 constexpr std::string_view kSwordsCounter = "Swords";
-
-int storedGold() { return ProtectedPrefs::GetInt(StorageKeys::Coins, 0); }
 
 } // namespace
 
@@ -101,14 +101,18 @@ void ShopMenu::refreshPreview() {
         if (ProtectedPrefs::GetInt(StorageKeys::Character(n), 0) == 1) {
             show(buyBtn, false);
             show(selectBtn, true);
-            if (selectButtonText)
-                ui::localize(
-                    *selectButtonText,
-                    ui::key(ProtectedPrefs::GetInt(StorageKeys::Player, 0) == n ? "shop.selected" : "shop.select"));
-        } else if (n > 1) {
+            const bool worn = ProtectedPrefs::GetInt(StorageKeys::Player, 0) == n;
+            if (selectButtonText) ui::localize(*selectButtonText, ui::key(worn ? "shop.selected" : "shop.select"));
+            // The one worn is a state shown, not a button to press again.
+            if (auto* button = selectBtn ? selectBtn->getComponent<engine::Button>() : nullptr)
+                ui::setState(*button, worn ? ui::ButtonState::Selected : ui::ButtonState::Normal);
+        } else {
             show(buyBtn, true);
             show(selectBtn, false);
-            setText(price, CharacterTable::priceLabel(skins[static_cast<std::size_t>(numb)]->price));
+            // Character 1 costs nothing: its button says so rather than showing no price.
+            if (price && n == 1) ui::localize(*price, ui::key("shop.free"));
+            if (price && n > 1)
+                ui::showPlain(*price, CharacterTable::priceLabel(skins[static_cast<std::size_t>(numb)]->price));
         }
     }
     doit = true;
@@ -141,9 +145,11 @@ void ShopMenu::BuyButton() {
     const int n = numb + 1;
     // Character 1 costs nothing and is always granted.
     const int cost = n == 1 ? 0 : skins[static_cast<std::size_t>(numb)]->price;
-    if (storedGold() < cost) return;
+    // The character and its price are one commit.
+    ProtectedTransaction purchase;
+    if (!Gold::pay(cost)) return;
     ProtectedPrefs::SetInt(StorageKeys::Character(n), 1);
-    if (cost > 0) ProtectedPrefs::SetInt(StorageKeys::Coins, clampedSum(storedGold(), -static_cast<long long>(cost)));
+    purchase.commit();
 }
 
 void ShopMenu::SelectButton() {
@@ -187,7 +193,7 @@ engine::Routine ShopMenu::ADFinish() {
     co_await engine::WaitSeconds{kRewardShownFor};
     show(rewardWindow, false);
     show(rewardButton, random().range(2) == 0);
-    ProtectedPrefs::SetInt(StorageKeys::Coins, clampedSum(storedGold(), reward.gold));
+    Gold::earn(reward.gold);
 }
 
 // No banner is shown: the routine only waits.

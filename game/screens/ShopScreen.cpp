@@ -3,17 +3,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/ContentNames.h"
 #include "game/content/CharacterTable.h"
 #include "game/look/CharacterLook.h"
-#include "game/look/ModelLibrary.h"
 #include "game/look/UiParts.h"
+#include "game/run/Gold.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
-#include "game/scenes/RunnerRig.h"
 #include "game/screens/CharRotate.h"
+#include "game/screens/MenuLayout.h"
 #include "game/screens/ShopMenu.h"
 #include "game/screens/VideoAdScreen.h"
 
@@ -23,16 +21,8 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec4 kBand{0.1f, 0.13f, 0.22f, 0.92f};
-constexpr glm::vec4 kGold{1.0f, 0.82f, 0.15f, 1};
-constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
-constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.35f, 1};
-constexpr glm::vec4 kBlue{0.2f, 0.5f, 0.9f, 1};
-constexpr glm::vec4 kOrange{0.93f, 0.45f, 0.16f, 1};
-constexpr glm::vec4 kPurple{0.55f, 0.3f, 0.85f, 1};
-constexpr glm::vec4 kCard{0.98f, 0.95f, 0.86f, 1};
-constexpr glm::vec4 kInk{0.12f, 0.12f, 0.16f, 1};
-constexpr glm::vec2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0}, kLeft{0, 0.5f}, kRight{1, 0.5f};
+using namespace ui::anchors;
+using namespace ui::palette;
 
 // The shop's texts, in one place.
 namespace text {
@@ -62,7 +52,7 @@ public:
         if (menuCharacter->activeSelf() == open) menuCharacter->setActive(!open);
         if (!open) return;
         if (previewSword && shop->sword) previewSword->setActive(shop->sword->activeSelf());
-        gold->setText(std::to_string(ProtectedPrefs::GetInt(StorageKeys::Coins, 0)));
+        gold->setText(std::to_string(Gold::balance()));
         const int n = shop->numb + 1;
         if (n >= 1 && n <= static_cast<int>(shop->skins.size()))
             characterName->setText(shop->skins[static_cast<std::size_t>(n - 1)]->name + "  " + std::to_string(n) + "/" +
@@ -70,68 +60,45 @@ public:
     }
 };
 
-engine::Button& operationButton(engine::World& world, std::string name, engine::SceneObject& parent,
-                                const ui::Place& place, engine::TextReference caption, const glm::vec4& color,
-                                std::string operation, std::function<void()> onClick) {
-    engine::Button& button =
-        ui::button(world, std::move(name), parent, place, std::move(caption), color, std::move(onClick));
-    button.operation = std::move(operation);
-    return button;
-}
-// A caption that is no text of a language: an arrow, or one set later (the price).
-engine::Button& operationButton(engine::World& world, std::string name, engine::SceneObject& parent,
-                                const ui::Place& place, const char* caption, const glm::vec4& color,
-                                std::string operation, std::function<void()> onClick) {
-    engine::Button& button =
-        ui::button(world, std::move(name), parent, place, std::string(caption), color, std::move(onClick));
-    button.operation = std::move(operation);
-    return button;
-}
-
-engine::Image& coinIcon(engine::World& world, std::string name, engine::SceneObject& parent, const ui::Place& place) {
-    engine::Image& picture = ui::image(world, std::move(name), parent, place, {1, 1, 1, 1});
-    picture.sprite = engine::UiSprite::fromTexture(models(world).icon(Tags::Coin));
-    picture.preserveAspect = true;
-    return picture;
-}
-
 void buildWindow(engine::World& world, engine::SceneObject& window, ShopMenu& shop, ShopStage& stage) {
     engine::SceneObject& band = ui::panel(world, "ShopBand", window, {kTop, {0, 0}, {1080, 330}}, kBand);
     ui::label(world, "ShopTitle", band, {kTop, {0, -30}, {1000, 130}}, ui::key(text::kTitle), 100);
-    coinIcon(world, "ShopGoldIcon", band, {kTop, {-150, -175}, {100, 100}});
+    ui::coinIcon(world, "ShopGoldIcon", band, {kTop, {-150, -175}, {100, 100}});
     stage.gold = &ui::label(world, "ShopGold", band, {kTop, {90, -180}, {400, 90}}, "0", 80, -1);
     stage.gold->color = kGold;
     stage.characterName = &ui::label(world, "CharacterName", window, {kTop, {0, -350}, {900, 100}}, "", 76);
     shop.SkinName = &ui::label(world, "SkinName", window, {kTop, {0, -440}, {900, 70}}, "", 56);
 
-    operationButton(world, "lRow", window, {kLeft, {30, 40}, {170, 220}}, "<", kBlue, "lRow", [&shop] { shop.lRow(); });
-    operationButton(world, "rRow", window, {kRight, {-30, 40}, {170, 220}}, ">", kBlue, "rRow",
-                    [&shop] { shop.rRow(); });
+    ui::operationButton(world, "lRow", window, {kLeft, {30, 40}, {170, 220}}, "<", kBlue, "lRow",
+                        [&shop] { shop.lRow(); });
+    ui::operationButton(world, "rRow", window, {kRight, {-30, 40}, {170, 220}}, ">", kBlue, "rRow",
+                        [&shop] { shop.rRow(); });
 
     // The buy button carries the price beside a coin; the select button takes its place once owned.
-    engine::Button& buy = operationButton(world, "buyBtn", window, {kCentre, {0, -430}, {560, 170}}, "", kGreen,
-                                          "BuyButton", [&shop] { shop.BuyButton(); });
+    engine::Button& buy = ui::operationButton(world, "buyBtn", window, {kCentre, {0, -430}, {560, 170}}, "", kGreen,
+                                              "BuyButton", [&shop] { shop.BuyButton(); });
     shop.buyBtn = &buy.object();
-    coinIcon(world, "PriceIcon", buy.object(), {kLeft, {40, 0}, {110, 110}});
+    ui::coinIcon(world, "PriceIcon", buy.object(), {kLeft, {40, 0}, {110, 110}});
     shop.price = &ui::label(world, "price", buy.object(), {kCentre, {50, 0}, {400, 150}}, "", 80);
-    engine::Button& select = operationButton(world, "selectBtn", window, {kCentre, {0, -430}, {560, 170}}, "", kOrange,
-                                             "SelectButton", [&shop] { shop.SelectButton(); });
+    engine::Button& select = ui::operationButton(world, "selectBtn", window, {kCentre, {0, -430}, {560, 170}}, "",
+                                                 kOrange, "SelectButton", [&shop] { shop.SelectButton(); });
     shop.selectBtn = &select.object();
     shop.selectButtonText = &ui::label(world, "selectButtonText", select.object(), {kCentre, {0, 0}, {540, 150}},
                                        ui::key(text::kSelect), 80);
     select.object().setActive(false);
 
-    shop.rewardButton = &operationButton(world, "rewardButton", window, {kCentre, {0, -630}, {760, 150}},
-                                         ui::key(text::kVideo), kPurple, "RewardVideo", [&shop] { shop.RewardVideo(); })
-                             .object();
+    shop.rewardButton =
+        &ui::operationButton(world, "rewardButton", window, {kCentre, {0, -630}, {760, 150}}, ui::key(text::kVideo),
+                             kPurple, "RewardVideo", [&shop] { shop.RewardVideo(); })
+             .object();
 }
 
 void buildRewardWindow(engine::World& world, engine::SceneObject& canvas, ShopMenu& shop) {
     engine::SceneObject& popup = ui::panel(world, "rewardWindow", canvas, {kCentre, {0, 250}, {860, 420}}, kCard);
-    popup.getComponent<engine::Image>()->catchesPointer = false; // it closes by itself
+    ui::takePresses(popup); // it closes by itself; nothing under it is pressed through it
     ui::panel(world, "RewardBand", popup, {kTop, {0, 0}, {860, 130}}, kOrange);
     ui::label(world, "RewardTitle", popup, {kTop, {0, -15}, {820, 100}}, ui::key(text::kRewardTitle), 80);
-    coinIcon(world, "RewardIcon", popup, {kCentre, {0, -10}, {130, 130}});
+    ui::coinIcon(world, "RewardIcon", popup, {kCentre, {0, -10}, {130, 130}});
     shop.rewardInfo = &ui::label(world, "rewardInfo", popup, {kBottom, {0, 40}, {820, 100}}, "", 72);
     shop.rewardInfo->color = kInk;
     shop.rewardWindow = &popup;
@@ -140,13 +107,12 @@ void buildRewardWindow(engine::World& world, engine::SceneObject& canvas, ShopMe
 } // namespace
 
 ShopMenu& buildCharacterShop(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& mainPanel,
-                             engine::SceneObject& menuCharacter) {
+                             engine::SceneObject& menuCharacter, const RunnerBuilder& buildRunner) {
     // The preview stands where the menu's runner stands, facing the camera as it does.
     engine::SceneObject& preview = world.createObject("ShopPreview");
     preview.transform().setLocalPosition(menuCharacter.transform().localPosition());
     preview.transform().setLocalRotation(menuCharacter.transform().localRotation());
-    buildRunnerModel(world, preview, {0, 0, 0});
-    addRunnerAnimation(preview, true);
+    buildRunner(preview);
     preview.addComponent<CharRotate>().Player = &preview.transform();
 
     engine::SceneObject& window = ui::fullPanel(world, "characterStore", canvas);
@@ -180,12 +146,12 @@ ShopMenu& buildCharacterShop(engine::World& world, engine::SceneObject& canvas, 
     stage.previewSword = previewWardrobe->sword;
     preview.setActive(false);
 
-    operationButton(world, "Characters", mainPanel, {kCentre, {250, -640}, {460, 140}}, ui::key(text::kOpen), kOrange,
-                    "isMenuOn", [&] {
-                        mainPanel.setActive(false);
-                        window.setActive(true);
-                        shop.isMenuOn();
-                    });
+    ui::operationButton(world, "Characters", mainPanel, menuLayout::kCharacters, ui::key(text::kOpen), kOrange,
+                        "isMenuOn", [&] {
+                            mainPanel.setActive(false);
+                            window.setActive(true);
+                            shop.isMenuOn();
+                        });
     return shop;
 }
 

@@ -6,6 +6,8 @@
 // they call. Also the run scene's ShopMenu, which only dresses the runner.
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 namespace engine {
 class SceneObject;
 class World;
@@ -15,9 +17,14 @@ namespace game {
 
 class ShopMenu;
 
-// `menuCharacter` is the menu's runner (the object holding its model).
+// Puts a runner, its model and its animation, under the object it is given: the scene's own
+// runner builder, so the preview is the runner the menu and the run show.
+using RunnerBuilder = std::function<void(engine::SceneObject& holder)>;
+
+// `menuCharacter` is the menu's runner (the object holding its model); `buildRunner` makes the
+// preview's.
 ShopMenu& buildCharacterShop(engine::World& world, engine::SceneObject& canvas, engine::SceneObject& mainPanel,
-                             engine::SceneObject& menuCharacter);
+                             engine::SceneObject& menuCharacter, const RunnerBuilder& buildRunner);
 
 // The run's ShopMenu, dressing `runner` (the object holding the runner's model).
 ShopMenu& addRunDressing(engine::World& world, engine::SceneObject& runner);

@@ -6,8 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "game/ContentNames.h"
-#include "game/look/ModelLibrary.h"
 #include "game/look/UiParts.h"
 
 #include <algorithm>
@@ -18,13 +16,10 @@ namespace game {
 
 namespace {
 
-constexpr glm::vec4 kScreen{0.04f, 0.05f, 0.09f, 1};
+using namespace ui::anchors;
+using namespace ui::palette;
 constexpr glm::vec4 kSky{0.35f, 0.6f, 0.95f, 1};
 constexpr glm::vec4 kStreet{0.42f, 0.44f, 0.47f, 1};
-constexpr glm::vec4 kBarBack{0.2f, 0.22f, 0.28f, 1};
-constexpr glm::vec4 kGold{1.0f, 0.82f, 0.15f, 1};
-constexpr glm::vec4 kGrey{0.45f, 0.47f, 0.52f, 1};
-constexpr glm::vec2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0}, kTopRight{1, 1};
 constexpr int kOverEverything = 1000; // canvas sort order
 constexpr float kPictureWidth = 1000;
 
@@ -67,18 +62,16 @@ bool presentVideoAd(engine::World& world, engine::VideoAds::ShowDone done) {
     world.batch([&] {
         engine::SceneObject& canvas = ui::canvas(world, "VideoAd");
         canvas.getComponent<engine::Canvas>()->sortOrder = kOverEverything;
-        engine::SceneObject& screen = ui::fullPanel(world, "VideoAdScreen", canvas, kScreen);
-        ui::label(world, "VideoAdTag", screen, {{0, 1}, {40, -40}, {400, 80}}, "Video", 56, -1).color = kGrey;
+        engine::SceneObject& screen = ui::overlay(world, "VideoAdScreen", canvas, kScreen);
+        ui::label(world, "VideoAdTag", screen, {kTopLeft, {40, -40}, {400, 80}}, "Video", 56, -1).color = kGrey;
         engine::SceneObject& picture =
             ui::panel(world, "VideoAdPicture", screen, {kCentre, {0, 180}, {kPictureWidth, 700}}, kSky);
         ui::panel(world, "VideoAdStreet", picture, {kBottom, {0, 0}, {kPictureWidth, 220}}, kStreet);
         ui::label(world, "VideoAdTitle", picture, {kTop, {0, -60}, {940, 140}}, "Lane Runner", 110);
         ui::label(world, "VideoAdSlogan", picture, {kTop, {0, -190}, {940, 90}}, "Run, dodge, collect gold!", 60);
-        engine::Image& coin = ui::image(world, "VideoAdCoin", picture, {kCentre, {0, -60}, {200, 200}}, {1, 1, 1, 1});
-        coin.sprite = engine::UiSprite::fromTexture(models(world).icon(Tags::Coin));
-        coin.preserveAspect = true;
+        engine::Image& coin = ui::coinIcon(world, "VideoAdCoin", picture, {kCentre, {0, -60}, {200, 200}});
 
-        ui::image(world, "VideoAdProgressBack", screen, {kCentre, {0, -210}, {kPictureWidth, 24}}, kBarBack);
+        ui::image(world, "VideoAdProgressBack", screen, {kCentre, {0, -210}, {kPictureWidth, 24}}, kCell);
         engine::Image& bar =
             ui::image(world, "VideoAdProgress", screen, {kCentre, {0, -210}, {kPictureWidth, 24}}, kGold);
         bar.drawMode = engine::Image::DrawMode::Filled;

@@ -4,6 +4,7 @@
 #include "engine/services/LeaderboardService.h"
 #include "game/run/ProtectedPrefs.h"
 #include "game/run/StorageKeys.h"
+#include "game/run/StoredNumbers.h"
 
 #include <cmath>
 #include <limits>
@@ -18,8 +19,8 @@ int GPSManager::pointsFor(float bestDistance) {
     double whole = std::floor(value);
     const double fraction = value - whole;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0)) whole += 1;
-    // Ten times the rounded distance must stay an int.
-    constexpr double kMost = std::numeric_limits<int>::max() / 10;
+    // No further than the game shows a best ("99999990"); ten times the rounded distance stays an int.
+    constexpr double kMost = kMostDistance;
     constexpr double kLeast = std::numeric_limits<int>::min() / 10;
     if (whole > kMost) whole = kMost;
     if (whole < kLeast) whole = kLeast;

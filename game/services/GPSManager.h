@@ -31,8 +31,10 @@ public:
     engine::Routine Report();
 
     // The best distance as leaderboard points: rounded to the nearest integer with halves to the
-    // even one, times 10 (123.5 and 124.5 both give 1240). Beyond what the points can hold it
-    // gives the nearest value they can; not a number gives 0.
+    // even one, times 10 (123.5 and 124.5 both give 1240). A distance past the longest the game
+    // keeps and shows (kMostDistance) counts as that one, so the points match the game-over
+    // screen's 99999990; below what the points can hold it gives the least they can; not a number
+    // gives 0.
     static int pointsFor(float bestDistance);
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "game/look/UiParts.h"
+#include "game/look/UiShapes.h"
 #include "game/startup/DateDropDown.h"
 #include "game/startup/DialogKeys.h"
 #include "game/startup/ExpandedDropdown.h"
@@ -30,23 +31,18 @@ namespace {
 namespace ui = game::ui;
 using Type = OVT_ButtonAppearance::ButtonType;
 
-// The template's own look, which a style replaces.
-constexpr glm::vec4 kDim{0, 0, 0, 0.55f};
-constexpr glm::vec4 kBox{0.97f, 0.97f, 0.95f, 1};
-constexpr glm::vec4 kInk{0.12f, 0.13f, 0.18f, 1};
-constexpr glm::vec4 kGreen{0.2f, 0.65f, 0.3f, 1};
-constexpr glm::vec4 kRed{0.75f, 0.3f, 0.25f, 1};
-constexpr glm::vec4 kGrey{0.45f, 0.45f, 0.5f, 1};
-constexpr glm::vec4 kWhite{1, 1, 1, 1};
-constexpr glm::vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kLeft{0, 0.5f}, kRight{1, 0.5f};
+using namespace game::ui::anchors;
+using namespace game::ui::palette; // the template's own look, which a style replaces
 constexpr float kBoxWidth = 960, kBoxHeight = 1400;
 
-// The dimmed screen and the dialog's box on it, with the keyboard; returns the box.
+// The dimmed screen, which takes every press on it as the kit's overlays do, and the dialog's box on
+// it, with the keyboard; returns the box.
 engine::SceneObject& dialogBox(engine::World& world, engine::SceneObject& root, OVT_DialogRoot& view) {
     root.addComponent<engine::UiRect>().stretchToParent();
     root.addComponent<engine::Image>().color = kDim;
     root.addComponent<DialogKeys>();
-    engine::SceneObject& box = ui::panel(world, "DialogBox", root, {kCentre, {0, -60}, {kBoxWidth, kBoxHeight}}, kBox);
+    engine::SceneObject& box =
+        ui::panel(world, "DialogBox", root, {kCentre, {0, -60}, {kBoxWidth, kBoxHeight}}, kPaper);
     view.background = box.getComponent<engine::Image>();
     return box;
 }
@@ -86,18 +82,18 @@ engine::Button& styledButton(engine::World& world, std::string name, engine::Sce
 // The switch: a track with a cover while off and a knob at one end, its label to the right.
 OVT_Switch& onOffSwitch(engine::World& world, engine::SceneObject& parent, const ui::Place& place) {
     engine::SceneObject& track = ui::panel(world, "toggleButton", parent, place, kGreen);
-    track.getComponent<engine::Image>()->sprite = styleSprite("Pill");
+    track.getComponent<engine::Image>()->sprite = ui::shapeSprite("Pill");
     track.getComponent<engine::Image>()->drawMode = engine::Image::DrawMode::Sliced;
     track.addComponent<engine::Toggle>();
     auto& view = track.addComponent<OVT_Switch>();
     view.background = track.getComponent<engine::Image>();
     engine::Image& cover = ui::image(world, "Cover", track, {kCentre, {0, 0}, place.size}, kGrey);
-    cover.sprite = styleSprite("Pill");
+    cover.sprite = ui::shapeSprite("Pill");
     cover.drawMode = engine::Image::DrawMode::Sliced;
     cover.catchesPointer = false;
     view.Cover = &cover.object();
     engine::Image& knob = ui::image(world, "Switch", track, {kLeft, {0, 0}, {place.size.y - 12, -12}}, kWhite);
-    knob.sprite = styleSprite("Pill");
+    knob.sprite = ui::shapeSprite("Pill");
     knob.drawMode = engine::Image::DrawMode::Sliced;
     knob.catchesPointer = false;
     view.Switch = knob.object().getComponent<engine::UiRect>();
@@ -116,12 +112,11 @@ void defineStandardDialog(engine::World& world) {
         view.bodyText->setAlignment(engine::TextLabel::HorizontalAlign::Left, engine::TextLabel::VerticalAlign::Top);
 
         // The page row under the body: back, "2 / 3", forward.
-        engine::SceneObject& pages =
-            ui::panel(world, "pages", box, {kTop, {0, -850}, {kBoxWidth - 110, 110}}, {0, 0, 0, 0});
+        engine::SceneObject& pages = ui::panel(world, "pages", box, {kTop, {0, -850}, {kBoxWidth - 110, 110}}, kNone);
         const auto pageButton = [&](const char* name, glm::vec2 anchor, float x, Type type, const char* arrow) {
             engine::Button& button = styledButton(world, name, pages, {anchor, {x, 0}, {150, 100}}, "", kGrey, type);
             engine::Image& face = *button.object().getComponent<engine::Image>();
-            face.sprite = styleSprite(arrow);
+            face.sprite = ui::shapeSprite(arrow);
             auto& pager = button.object().addComponent<TextPageChange>();
             pager.targetText = view.bodyText;
             button.clicked.add([&pager, type] {
@@ -147,12 +142,12 @@ void defineStandardDialog(engine::World& world) {
         view.denyButton = &styledButton(world, "denyButton", box, {kBottom, {0, 50}, {660, 130}},
                                         ui::key("dialog.deny"), kRed, Type::Deny);
         engine::SceneObject& closePanel =
-            ui::panel(world, "closePanel", box, {kBottom, {0, 40}, {kBoxWidth - 110, 360}}, {0, 0, 0, 0});
+            ui::panel(world, "closePanel", box, {kBottom, {0, 40}, {kBoxWidth - 110, 360}}, kNone);
         view.closePanel = &closePanel;
-        view.toggleButton = &onOffSwitch(world, closePanel, {{0, 1}, {100, -60}, {170, 90}});
+        view.toggleButton = &onOffSwitch(world, closePanel, {kTopLeft, {100, -60}, {170, 90}});
         view.toggleButton->object().getComponent<engine::UiRect>()->pivot = {0.5f, 0.5f};
         engine::TextLabel& toggleLabel =
-            inkLabel(world, view, "label", closePanel, {{0, 1}, {215, -60}, {kBoxWidth - 110 - 230, 110}}, 46, -1);
+            inkLabel(world, view, "label", closePanel, {kTopLeft, {215, -60}, {kBoxWidth - 110 - 230, 110}}, 46, -1);
         toggleLabel.object().getComponent<engine::UiRect>()->pivot = {0, 0.5f};
         toggleLabel.setOverflow(engine::TextLabel::Overflow::Truncate);
         view.toggleButton->label = &toggleLabel.object();
@@ -184,7 +179,7 @@ void defineAgeGate(engine::World& world) {
         engine::SceneObject& box = dialogBox(world, root, view);
         view.titleText = &title(world, view, box);
         // Day, month and year side by side, the month widest for its name.
-        engine::SceneObject& row = ui::panel(world, "dateSelector", box, {kTop, {0, -300}, {880, 130}}, {0, 0, 0, 0});
+        engine::SceneObject& row = ui::panel(world, "dateSelector", box, {kTop, {0, -300}, {880, 130}}, kNone);
         auto& picker = row.addComponent<DateDropDown>();
         picker.ddDay = &datePart(world, row, "ddDay", 0, 220);
         picker.ddMonth = &datePart(world, row, "ddMonth", 240, 380);
@@ -219,8 +214,7 @@ void defineFlowMenu(engine::World& world) {
         auto& view = root.addComponent<OVT_FlowMenu>();
         engine::SceneObject& box = dialogBox(world, root, view);
         view.titleText = &title(world, view, box);
-        view.buttonHolder =
-            &ui::panel(world, "buttonHolder", box, {kTop, {0, -220}, {kBoxWidth - 80, 760}}, {0, 0, 0, 0});
+        view.buttonHolder = &ui::panel(world, "buttonHolder", box, {kTop, {0, -220}, {kBoxWidth - 80, 760}}, kNone);
         view.buttonTemplate = [&world](OVT_FlowMenu& menu, const OVT_FlowItem& item,
                                        int index) -> engine::SceneObject& {
             const float y = -10 - 140 * static_cast<float>(index);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 namespace Overture {
@@ -77,9 +78,6 @@ public:
         if (const json* v = find(key)) out = number(key, *v);
     }
     float number(const char* key, const json& v) const { return typed<float>(key, v, v.is_number(), "a number"); }
-    int integer(const char* key, const json& v) const {
-        return typed<int>(key, v, v.is_number_integer(), "a whole number");
-    }
 
     void read(const char* key, LocalizedText& out) {
         const json* v = find(key);
@@ -173,7 +171,7 @@ public:
 
     FlowRecords finish() {
         for (Pending& p : pending_) fill(p);
-        for (const auto& [name, item] : records_.items_) checkNoCycle(name, *item);
+        checkNoCycles();
         FlowRecords done = std::move(records_);
         records_ = FlowRecords{};
         return done;
@@ -298,10 +296,15 @@ private:
         if (!choice.is_object() || choice.size() != 2 || !choice.contains("dialogIndex") ||
             !choice.contains("comparison"))
             f.fail("each 'dialogChoice' entry is {\"dialogIndex\": N, \"comparison\": NAME}");
-        const int index = f.integer("dialogIndex", choice["dialogIndex"]);
-        if (index < 0 || index >= static_cast<int>(flow.dialogsAndSubFlows.size()))
-            f.fail("'dialogIndex' " + std::to_string(index) + " is out of range (the flow has " +
-                   std::to_string(flow.dialogsAndSubFlows.size()) + " items)");
+        // Compared as written: a number past an int must not wrap into range, nor be named as what it
+        // wraps to.
+        const json& given = choice["dialogIndex"];
+        if (!given.is_number_integer()) f.fail("field 'dialogIndex' must be a whole number");
+        const std::size_t items = flow.dialogsAndSubFlows.size();
+        if (!given.is_number_unsigned() || given.get<std::uint64_t>() >= items)
+            f.fail("'dialogIndex' " + given.dump() + " is out of range (the flow has " + std::to_string(items) +
+                   " items)");
+        const int index = static_cast<int>(given.get<std::uint64_t>());
         const json& name = choice["comparison"];
         auto it = name.is_string() ? records_.choices_.find(name.get<std::string>()) : records_.choices_.end();
         if (it == records_.choices_.end()) f.fail("'comparison' names no choice record " + name.dump());
@@ -359,18 +362,38 @@ private:
         f.read("stringVal", choice.stringVal);
     }
 
-    // A flow that contains itself would send every walk round for ever.
-    void checkNoCycle(const std::string& name, const OVT_FlowItem& item) {
-        std::vector<const OVT_Flow*> path;
-        if (const auto* flow = dynamic_cast<const OVT_Flow*>(&item)) visit(name, *flow, path);
-    }
-    void visit(const std::string& name, const OVT_Flow& flow, std::vector<const OVT_Flow*>& path) {
-        if (std::find(path.begin(), path.end(), &flow) != path.end())
-            fail(names_[name], name, "flow '" + flow.name + "' contains itself");
-        path.push_back(&flow);
-        for (const auto& entry : flow.dialogsAndSubFlows)
-            if (const auto* nested = dynamic_cast<const OVT_Flow*>(entry.get())) visit(name, *nested, path);
-        path.pop_back();
+    // A flow that contains itself would send every walk round for ever. Each flow is walked once,
+    // from the records in name order, with a list of its own instead of the call stack (a chain of
+    // flows may be thousands deep): a flow met again while its walk is still under way contains
+    // itself; one whose walk ended holds no circle and is not walked again.
+    void checkNoCycles() {
+        enum class Walk { Underway, Ended };
+        std::unordered_map<const OVT_Flow*, Walk> walked;
+        struct Step {
+            const OVT_Flow* flow;
+            std::size_t next; // the entry looked at next
+        };
+        std::vector<Step> path;
+        for (const auto& [name, item] : records_.items_) {
+            const auto* root = dynamic_cast<const OVT_Flow*>(item.get());
+            if (!root || !walked.try_emplace(root, Walk::Underway).second) continue;
+            path.push_back({root, 0});
+            while (!path.empty()) {
+                Step& step = path.back();
+                if (step.next == step.flow->dialogsAndSubFlows.size()) {
+                    walked[step.flow] = Walk::Ended;
+                    path.pop_back();
+                    continue;
+                }
+                const auto* nested = dynamic_cast<const OVT_Flow*>(step.flow->dialogsAndSubFlows[step.next++].get());
+                if (!nested) continue;
+                const auto [seen, first] = walked.try_emplace(nested, Walk::Underway);
+                if (first)
+                    path.push_back({nested, 0});
+                else if (seen->second == Walk::Underway)
+                    fail(names_[name], name, "flow '" + nested->name + "' contains itself");
+            }
+        }
     }
 
     FlowRecords records_;

@@ -5,6 +5,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/look/Palette.h"
+#include "game/look/UiShapes.h"
 
 namespace Overture {
 
@@ -35,14 +37,14 @@ void OVT_DropDownAppearance::SetStyle(const OVT_DialogStyle& style) {
     if (!list) return;
     OVT_ImageSettings::SetImageData(style.dropDown, getComponent<engine::Image>());
     // The caption and the opened list read on the dropdown's face.
-    const glm::vec4 ink = inkOn(style.dropDown.color);
+    const glm::vec4 ink = game::ui::palette::inkOn(style.dropDown.color);
     if (auto* caption = list->captionText.get()) caption->color = ink;
     list->listColor = style.dropDown.color;
     list->textColor = ink;
     list->scrollBarColor = glm::mix(style.dropDown.color, ink, 0.12f);
     list->handleColor = glm::mix(style.dropDown.color, ink, 0.45f);
     list->selectedItemColor = glm::mix(style.dropDown.color, style.menuButton.color, 0.45f);
-    list->listSprite = style.dropDown.sprite.empty() ? nullptr : styleSprite(style.dropDown.sprite);
+    list->listSprite = style.dropDown.sprite.empty() ? nullptr : game::ui::shapeSprite(style.dropDown.sprite);
 }
 
 } // namespace Overture

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/TextLabel.h"
+#include "game/look/Palette.h"
 #include "game/startup/OVT_DialogStyle.h"
 
 namespace Overture {
@@ -11,7 +12,7 @@ void OVT_DialogRoot::SetStyle(std::shared_ptr<const OVT_DialogStyle> style) {
     finalStyle_ = std::move(style);
     if (!finalStyle_) return;
     OVT_ImageSettings::SetImageData(finalStyle_->dialogBackground, background);
-    const glm::vec4 ink = inkOn(finalStyle_->dialogBackground.color);
+    const glm::vec4 ink = game::ui::palette::inkOn(finalStyle_->dialogBackground.color);
     for (engine::TextLabel* label : inkLabels)
         if (label) label->color = glm::vec4(glm::vec3(ink), label->color.a);
 }

@@ -26,13 +26,6 @@ struct OVT_ImageSettings {
     static void SetImageData(const OVT_ImageSettings& settings, engine::Image* image);
 };
 
-// The pictures a style can name: "Rounded" (a rounded box for sliced drawing), "Pill" (round ends),
-// "ArrowLeft" and "ArrowRight". Drawn once, on first use.
-std::shared_ptr<engine::UiSprite> styleSprite(const std::string& name);
-
-// A text colour that reads on a face of this colour: dark ink on a light one, light on a dark one.
-glm::vec4 inkOn(glm::vec4 color);
-
 class OVT_DialogStyle {
 public:
     std::string styleName;

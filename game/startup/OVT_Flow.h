@@ -32,6 +32,10 @@ public:
     bool showAsMenu = false;
     bool denyButtonOnMenu = false;
     bool forceAppearanceOnChildren = false;
+
+private:
+    void addCriticalFlowItems(Items& critical) const;
+    void addFlowItems(Items& items) const;
 };
 
 } // namespace Overture

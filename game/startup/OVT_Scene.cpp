@@ -3,7 +3,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "game/ContentNames.h"
-#include "game/startup/GameLanguage.h"
+#include "game/language/GameLanguage.h"
 #include "game/startup/OVT_Manager.h"
 
 namespace Overture {

@@ -8,7 +8,7 @@
 // LaneBot::next(world) is the decision alone; LaneBotPlayer is a component that hands it to the
 // runner's Controller every frame, as the swipe recogniser would.
 #include "engine/core/Component.h"
-#include "game/runner/SwipeDirection.h"
+#include "game/SwipeDirection.h"
 
 namespace engine {
 class World;

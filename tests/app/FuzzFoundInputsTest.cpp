@@ -7,6 +7,7 @@
 #include "engine/render/ModelFile.h"
 #include "game/startup/FlowRecords.h"
 #include "game/track/SegmentTemplate.h"
+#include "tests/support/FileText.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,6 @@ bool throwsRuntimeError(Load load) {
         return true;
     }
     return false;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(FuzzFoundInputs, AreRefusedCleanly) {
@@ -78,7 +72,7 @@ TEST(FuzzFoundInputs, AreRefusedCleanly) {
     for (const auto& [target, refuses] : targets) {
         if (!std::filesystem::exists(root / target)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(root / target)) {
-            EXPECT_TRUE(refuses(readFile(entry.path()))) << entry.path();
+            EXPECT_TRUE(refuses(testing_support::fileText(entry.path()))) << entry.path();
         }
     }
 }

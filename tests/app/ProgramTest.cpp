@@ -15,16 +15,7 @@ namespace {
 using Outcome = testing_support::ProgramOutcome;
 
 Outcome run(const std::string& arguments) { return testing_support::runProgram(arguments); }
-
-// The last line of the output that is a JSON object (log lines go to the same stream).
-nlohmann::json lastJsonLine(const std::string& output) {
-    std::istringstream lines(output);
-    nlohmann::json last;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.front() == '{') last = nlohmann::json::parse(line);
-    }
-    return last;
-}
+using testing_support::lastJsonLine;
 
 std::filesystem::path writeScript(const std::string& name, const std::string& text) {
     const auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".txt");

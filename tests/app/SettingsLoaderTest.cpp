@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace lanerunner {
 namespace {
@@ -66,6 +67,12 @@ TEST(SettingsLoader, TheBuildSettingsLoadAndOtherKeysAreIgnored) {
                                       "settings.json");
     EXPECT_TRUE(online.dailyGift.useOnlineTime);
     EXPECT_EQ(online.dailyGift.timeServiceHost, "time.example.org:8443");
+
+    EXPECT_EQ(built.web.maxAnswerBytes, 1048576u);
+    EXPECT_EQ(parsed.web.maxAnswerBytes, 1048576u) << "no web section: 1 MB";
+    const auto capped =
+        parseSettings(file(kStore, std::string(kAds) + R"(, "web": {"maxAnswerBytes": 4096})"), "settings.json");
+    EXPECT_EQ(capped.web.maxAnswerBytes, 4096u);
 }
 
 TEST(SettingsLoader, FaultsNameTheFileTheKeyAndTheProblem) {
@@ -74,7 +81,7 @@ TEST(SettingsLoader, FaultsNameTheFileTheKeyAndTheProblem) {
         const char* key;
         const char* problem; // the start of it
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"{\"protectedStore\": {\n  \"secretKey\": \"s\",,}}", "",
          "[json.exception.parse_error.101] parse error at line 2, column 20"},
         {"[]", "", "must be an object"},
@@ -111,7 +118,12 @@ TEST(SettingsLoader, FaultsNameTheFileTheKeyAndTheProblem) {
          "missing"},
         {file(kStore, std::string(kAds) + R"(, "dailyGift": {"timeServiceHost": "http://h/x"})"),
          "dailyGift.timeServiceHost", "must be a host name"},
+        {file(kStore, std::string(kAds) + R"(, "web": [])"), "web", "must be an object"},
     };
+    for (const char* limit : {"0", "-1", "1.5", "\"1\"", "1073741825", "18446744073709551615"}) {
+        cases.push_back({file(kStore, std::string(kAds) + R"(, "web": {"maxAnswerBytes": )" + limit + "}"),
+                         "web.maxAnswerBytes", "must be a whole number from 1 to 1073741824"});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         try {

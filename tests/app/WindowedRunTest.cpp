@@ -40,6 +40,18 @@ TEST(WindowedRun, WindowedRunStopsAfterItsFramesAndReportsAMissingDisplay) {
         << noDisplay.output;
 }
 
+TEST(WindowedRun, WithoutAnyDisplayTheWindowedGameSaysSoAndPointsToHeadless) {
+    // No X11 or Wayland display to reach and no driver asked for: SDL would fall back to its
+    // invisible offscreen driver, and the game would run on where nobody can see it.
+    const std::filesystem::path runtime = std::filesystem::temp_directory_path() / "lanerunner-no-display-runtime";
+    std::filesystem::create_directories(runtime);
+    Outcome o =
+        run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + runtime.string(), "--frames 30");
+    EXPECT_EQ(o.status, 1) << o.output;
+    EXPECT_NE(o.output.find("lanerunner: no display found"), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find("--headless"), std::string::npos) << o.output;
+}
+
 TEST(WindowedRun, BadWindowFlagsAreRefused) {
     struct Case {
         const char* arguments;

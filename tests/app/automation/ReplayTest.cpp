@@ -15,6 +15,8 @@
 
 namespace {
 
+using testing_support::lastJsonLine;
+
 using testing_support::runProgram;
 
 std::filesystem::path tempFile(const std::string& name) {
@@ -25,15 +27,6 @@ std::filesystem::path writeFile(const std::string& name, const std::string& text
     const auto path = tempFile(name);
     std::ofstream(path) << text;
     return path;
-}
-
-nlohmann::json lastJsonLine(const std::string& output) {
-    std::istringstream lines(output);
-    nlohmann::json last;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.front() == '{') last = nlohmann::json::parse(line);
-    }
-    return last;
 }
 
 // Lane changes, a jump and a roll, with time for the track to go by.
@@ -201,6 +194,26 @@ TEST(Replay, AReplayWithoutADataFolderLeavesThePlayersSavesAlone) {
     EXPECT_EQ(prefs("get Potatos").status, 1) << "no lives were given";
     EXPECT_TRUE(std::filesystem::is_empty(temporary)) << "the replay's folder is gone";
     for (const auto& path : {home, temporary, script, recordingFile}) std::filesystem::remove_all(path);
+}
+
+// Without --data-dir the replay's folder is made in the temporary folder; one that cannot hold it
+// is said so in the game's words, not the library's.
+TEST(Replay, ATemporaryFolderThatIsNoneIsNamedWithWhatToDo) {
+    const auto recordingFile = writeFile("any.rec", "not looked at\n");
+    const auto notAFolder = writeFile("plain-file", "");
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/lanerunner-tmp", "does not exist"},
+        {notAFolder.string(), "is not a folder"},
+    };
+    for (const auto& [temporary, problem] : cases) {
+        const auto replayed =
+            testing_support::runProgramAsGiven("--replay " + recordingFile.string(), "TMPDIR=" + temporary);
+        EXPECT_EQ(replayed.status, 1) << temporary;
+        EXPECT_EQ(replayed.output, "lanerunner: cannot make a data folder for the replay: the temporary folder " +
+                                       temporary + " (named by TMPDIR) " + problem +
+                                       "; set TMPDIR to a folder, or name the data folder with --data-dir\n");
+    }
+    for (const auto& path : {recordingFile, notAFolder}) std::filesystem::remove(path);
 }
 
 TEST(Replay, RecordingsComeBackExactlyAndBadOnesAreRefused) {

@@ -1,11 +1,16 @@
 // The soak's verdict on frame costs: a high percentile and a cap on any one frame, not the single
 // dearest frame (which a busy machine moves, whatever the game does).
 #include "app/automation/Soak.h"
+#include "tests/app/RunProgram.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +71,29 @@ TEST(Soak, APercentileIsRoundedUpToItsStepAndNeverPastTheDearestFrame) {
     FrameCosts one;
     one.add(0.123);
     EXPECT_EQ(one.percentile(0.9999), 0.123);
+}
+
+// A first start's questions are answered by the bot's presses too; only the runs are games. Each run
+// loads one interstitial (the soak's network always fills), which counts them apart.
+TEST(Soak, OnlyRealGamesCountAsGamesStarted) {
+    const auto folder = std::filesystem::temp_directory_path() / ("lanerunner-soak-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    for (const char* start : {"a first start, with the questions", "a later start"}) {
+        const auto soak = testing_support::runProgramAsGiven("--soak 0.25 --seed 3 --data-dir " + folder.string(), "");
+        std::istringstream lines(soak.output);
+        nlohmann::json report;
+        int runs = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("{") && line.find("\"gamesStarted\"") != std::string::npos)
+                report = nlohmann::json::parse(line);
+            if (line.find("Interstitial ad loaded") != std::string::npos) ++runs;
+        }
+        // Its verdict is left alone: a short soak on a busy machine may find a frame too slow.
+        ASSERT_TRUE(report.contains("gamesStarted")) << start << ": " << soak.output;
+        EXPECT_GE(runs, 1) << start;
+        EXPECT_EQ(report["gamesStarted"], runs) << start;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The log file in the data folder stays small: it is rotated once, never left to grow.
 #include "engine/core/Log.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/FileText.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -10,13 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(LogFile, AFileOfAMegabyteIsRotatedWhenOpened) {
     testing_support::TempFolder folder;
@@ -29,8 +23,8 @@ TEST(LogFile, AFileOfAMegabyteIsRotatedWhenOpened) {
     ASSERT_TRUE(log.openFile(file));
     log.info("a new run");
     log.closeFile();
-    EXPECT_EQ(contentsOf(file), "a new run\n");
-    EXPECT_EQ(contentsOf(fs::path(file.string() + ".1")), earlier);
+    EXPECT_EQ(testing_support::fileText(file), "a new run\n");
+    EXPECT_EQ(testing_support::fileText(fs::path(file.string() + ".1")), earlier);
 }
 
 TEST(LogFile, GrowingPastTheLimitRotatesKeepingOneOlderFile) {
@@ -45,7 +39,8 @@ TEST(LogFile, GrowingPastTheLimitRotatesKeepingOneOlderFile) {
     }
     log.closeFile();
     // The older file and the current one together end with the latest lines, none lost between.
-    std::istringstream both(contentsOf(fs::path(file.string() + ".1")) + contentsOf(file));
+    std::istringstream both(testing_support::fileText(fs::path(file.string() + ".1")) +
+                            testing_support::fileText(file));
     std::vector<std::string> lines;
     for (std::string line; std::getline(both, line);) lines.push_back(line);
     ASSERT_GE(lines.size(), 5u);
@@ -66,7 +61,7 @@ TEST(LogFile, AVeryLongLineIsCutAndTheLinesBeforeItStay) {
     log.info(std::string(2'000'000, 'y'));
     log.info("after");
     log.closeFile();
-    const std::string text = contentsOf(file);
+    const std::string text = testing_support::fileText(file);
     EXPECT_LT(text.size(), engine::Log::kLineLimit + 100);
     EXPECT_EQ(text.rfind("before\n", 0), 0u);
     EXPECT_NE(text.find(" more bytes cut]\nafter\n"), std::string::npos);
@@ -88,7 +83,7 @@ TEST(LogFile, WhenTheOlderFileCannotBeReplacedTheLogIsKeptAsItIs) {
         log.openFile(file, 100);
         for (int i = 10; i < 40; ++i) log.info("line " + std::to_string(i));
         log.closeFile();
-        const std::string text = contentsOf(file);
+        const std::string text = testing_support::fileText(file);
         EXPECT_EQ(text.rfind(earlier + (fullWhenOpened ? "" : "line 10\n"), 0), 0u) << text;
         ASSERT_EQ(capture.errors.size(), 1u);
         EXPECT_NE(capture.errors[0].find("cannot rotate the log file " + file.string()), std::string::npos)
@@ -114,7 +109,7 @@ TEST(LogFile, ALinkInTheFilesPlaceIsNotFollowed) {
         log.info("a line");
         EXPECT_EQ(fs::exists(target), existed);
         if (existed) {
-            EXPECT_EQ(contentsOf(target), "mine\n");
+            EXPECT_EQ(testing_support::fileText(target), "mine\n");
         }
         ASSERT_EQ(capture.errors.size(), 1u);
         EXPECT_NE(capture.errors[0].find(file.string() + " is a symbolic link"), std::string::npos)

@@ -77,6 +77,55 @@ TEST_F(WebRequestsTest, FailuresEndTheRequestWithAnError) {
     }
 }
 
+// A server that streams for as long as anyone listens, and one that sends `n` bytes.
+void addFloodRoutes(LocalHttpsServer& server) {
+    server.routes().Get("/flood", [](const httplib::Request&, httplib::Response& r) {
+        r.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            const std::string piece(64 * 1024, 'x');
+            const auto start = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - start < 10s)
+                if (!sink.write(piece.data(), piece.size())) return false;
+            sink.done();
+            return true;
+        });
+    });
+    server.routes().Get("/sized", [](const httplib::Request& q, httplib::Response& r) {
+        r.set_content(std::string(std::stoul(q.get_param_value("n")), 'y'), "text/plain");
+    });
+}
+
+// The flood is what the time service could be made to send: with the 5 s limit alone it would be
+// buffered whole, hundreds of megabytes of it.
+TEST(WebRequests, AnAnswerPastItsLimitEndsTheRequestAtOnceWithNoText) {
+    LocalHttpsServer server;
+    addFloodRoutes(server);
+    server.start();
+    WebRequests web{WebRequests::Options{5000ms, LocalHttpsServer::trusted()}};
+    auto request = web.get(server.url("/flood"));
+    const auto took = waitFor(web, *request, 8000ms);
+    ASSERT_TRUE(request->done());
+    EXPECT_EQ(request->error(), "the answer is larger than 1048576 bytes, the most a web answer may bring");
+    EXPECT_TRUE(request->text().empty()) << request->text().size() << " bytes kept";
+    EXPECT_LT(took, 2500ms) << "ended by the limit, not by the time limit";
+}
+
+TEST(WebRequests, AnAnswerOfTheLimitExactlyIsKept) {
+    LocalHttpsServer server;
+    addFloodRoutes(server);
+    server.start();
+    WebRequests::Options options{3000ms, LocalHttpsServer::trusted()};
+    options.answerLimit = 1000;
+    WebRequests web{options};
+    const std::pair<std::size_t, bool> cases[] = {{1000, true}, {1001, false}, {0, true}};
+    for (auto [size, kept] : cases) {
+        auto request = web.get(server.url("/sized?n=" + std::to_string(size)));
+        waitFor(web, *request, 3000ms);
+        ASSERT_TRUE(request->done()) << size;
+        EXPECT_EQ(request->error().empty(), kept) << size << ": " << request->error();
+        EXPECT_EQ(request->text().size(), kept ? size : 0) << size;
+    }
+}
+
 TEST(WebRequests, AServerWhoseCertificateIsNotTrustedIsRefused) {
     LocalHttpsServer other("other");
     other.routes().Get("/time",

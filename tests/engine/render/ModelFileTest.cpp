@@ -136,6 +136,32 @@ TEST_F(ModelFileTest, AFaultyFileIsOneLineNamingIt) {
                    replaced(text, R"("count": 3, "type": "SCALAR")", R"("count": 30, "type": "SCALAR")"));
          },
          "past the end"},
+        // Counts no buffer could hold are refused before anything is made for them, however they
+        // overflow once multiplied by their element's size.
+        {"four hundred million positions in a view of 36 bytes",
+         [&](const fs::path& f) {
+             write(f / "model.gltf",
+                   replaced(text, R"("count": 3, "type": "VEC3")", R"("count": 400000000, "type": "VEC3")"));
+         },
+         "positions run past the end of their buffer: 400000000 of 12 bytes in a view of 36"},
+        {"2^62 positions",
+         [&](const fs::path& f) {
+             write(f / "model.gltf",
+                   replaced(text, R"("count": 3, "type": "VEC3")", R"("count": 4611686018427387904, "type": "VEC3")"));
+         },
+         "positions run past the end"},
+        {"2^32 + 1 indices",
+         [&](const fs::path& f) {
+             write(f / "model.gltf", replaced(text, R"("componentType": 5123, "count": 3)",
+                                              R"("componentType": 5125, "count": 4294967297)"));
+         },
+         "indices run past the end"},
+        {"an accessor offset at the top of the address range",
+         [&](const fs::path& f) {
+             write(f / "model.gltf", replaced(text, R"({"bufferView": 1, )",
+                                              R"({"bufferView": 1, "byteOffset": 18446744073709551614, )"));
+         },
+         "indices run past the end"},
         {"a mesh without positions",
          [&](const fs::path& f) { write(f / "model.gltf", replaced(text, R"("POSITION": 0)", R"("NORMAL": 0)")); },
          "no positions"},

@@ -9,6 +9,7 @@
 #include "tests/engine/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -100,6 +101,36 @@ TEST(LocalLeaderboard, TopScoresAreBestFirstWithTiesInTheOrderReachedAndSurviveA
     EXPECT_EQ(top(ann, 2), (std::vector<Row>(expected.begin(), expected.begin() + 2)));
     EXPECT_TRUE(top(ann, 10, "another board").empty());
     EXPECT_TRUE(reopened.find("Coins").has_value());
+}
+
+// A damaged or hand-edited table may hold scores that are no numbers; they sort above every number
+// in SQLite, so unread they would top the board as 0.
+TEST(LocalLeaderboard, OnlyNumericScoresAreReadAndAReportReplacesAnOwnScoreThatIsNone) {
+    testing_support::TempFolder folder;
+    Log log;
+    log.setStderr(false);
+    std::vector<std::string> errors;
+    log.addSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    SqlitePreferences preferences(folder.path(), log);
+    LocalLeaderboard ann(preferences.connection(), "Ann", log);
+    ASSERT_TRUE(signIn(ann));
+    ASSERT_TRUE(report(ann, 500));
+    ASSERT_EQ(
+        sqlite3_exec(preferences.connection(),
+                     "INSERT INTO leaderboard VALUES ('board', 'Txt', 'lots', 10), ('board', 'Blob', x'00ff', 11),"
+                     " ('board', 'Half', 700.5, 12), ('board', 'Cid', 'junk', 13), ('other', 'Odd', 'x', 14)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    EXPECT_EQ(top(ann, 10), (std::vector<Row>{{1, "Half", 700, false}, {2, "Ann", 500, true}}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"leaderboard board: 3 rows whose score is not a number are left out"}));
+
+    LocalLeaderboard cid(preferences.connection(), "Cid", log);
+    ASSERT_TRUE(signIn(cid));
+    ASSERT_TRUE(report(cid, 100));
+    EXPECT_EQ(top(cid, 10), (std::vector<Row>{{1, "Half", 700, false}, {2, "Ann", 500, false}, {3, "Cid", 100, true}}));
+    EXPECT_EQ(errors.back(), "leaderboard board: 2 rows whose score is not a number are left out");
 }
 
 TEST(LeaderboardService, AnswersComeOnTheNextInputStep) {

@@ -4,6 +4,7 @@
 #include "engine/storage/DeviceIdentifier.h"
 #include "engine/storage/SqlitePreferences.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/FileText.h"
 
 #include <fstream>
 #include <functional>
@@ -13,13 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(DataFolderLinks, AreNotFollowed) {
     engine::Log log;
@@ -48,7 +42,7 @@ TEST(DataFolderLinks, AreNotFollowed) {
         if (c.withDatabase) openStore(folder.path());
         if (!c.dangling) std::ofstream(target) << "0123456789abcdef0123456789abcdef\n";
         fs::create_symlink(target, folder.path() / c.link);
-        const std::string before = contentsOf(target);
+        const std::string before = testing_support::fileText(target);
         try {
             c.open(folder.path());
             ADD_FAILURE() << "opened through the link";
@@ -58,7 +52,7 @@ TEST(DataFolderLinks, AreNotFollowed) {
                 << message;
         }
         EXPECT_EQ(fs::exists(target), !c.dangling);
-        EXPECT_EQ(contentsOf(target), before);
+        EXPECT_EQ(testing_support::fileText(target), before);
     }
 }
 

@@ -72,6 +72,23 @@ TEST_P(PreferencesContract, WritesReplaceAcrossTypesAndDeletesRemove) {
     store().save();
 }
 
+// A batch's changes are made in their order: the last change of a name is what stays.
+TEST_P(PreferencesContract, ABatchMakesItsChangesInOrder) {
+    store().setInt("gone", 1);
+    store().setInt("kept", 1);
+    store().commit({{"Coins", PreferenceValue(5)},
+                    {"gone", std::nullopt},
+                    {"Coins", PreferenceValue(std::string("text"))},
+                    {"added", PreferenceValue(2.5f)},
+                    {"added", std::nullopt},
+                    {"added", PreferenceValue(3)}});
+    store().commit({});
+    EXPECT_EQ(store().find("Coins"), PreferenceValue(std::string("text")));
+    EXPECT_FALSE(store().hasKey("gone"));
+    EXPECT_EQ(store().getInt("kept"), 1);
+    EXPECT_EQ(store().getInt("added"), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferencesContract,
     ::testing::Values([](StoreUnderTest& s) { s.store = std::make_unique<engine::MemoryPreferences>(); },

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/SqlitePreferences.h"
 #include "tests/engine/storage/FileSizeLimit.h"
+#include "tests/engine/storage/RecordingPreferences.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,28 @@ TEST_F(RetryingPreferencesTest, KeptChangesAreWrittenAtExitOrReportedLost) {
             EXPECT_NE(capture.errors[1].find(databaseFile()), std::string::npos) << capture.errors[1];
         }
     }
+}
+
+// A refused purchase must not land half: its changes wait together and go in one batch.
+TEST_F(RetryingPreferencesTest, ARefusedBatchIsKeptWholeAndWrittenInOneBatch) {
+    testing_support::RecordingPreferences database;
+    database.setInt("Coins", 1000);
+    database.refusing = true;
+    engine::RetryingPreferences store(database, log);
+    store.commit({{"m_LvL", 1}, {"Coins", 0}});
+    store.setInt("Mute", 1);
+    EXPECT_EQ(store.getInt("m_LvL"), 1);
+    EXPECT_EQ(store.getInt("Coins"), 0);
+    EXPECT_EQ(database.memory.getInt("Coins"), 1000);
+    EXPECT_FALSE(database.memory.hasKey("m_LvL"));
+
+    database.refusing = false;
+    store.deleteKey("Potatos");
+    EXPECT_EQ(database.batches, std::vector<std::size_t>{4});
+    EXPECT_EQ(database.memory.getInt("m_LvL"), 1);
+    EXPECT_EQ(database.memory.getInt("Coins"), 0);
+    EXPECT_EQ(database.memory.getInt("Mute"), 1);
+    EXPECT_FALSE(store.hasKeptChanges());
 }
 
 } // namespace

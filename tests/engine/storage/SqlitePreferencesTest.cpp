@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "tests/engine/storage/FileSizeLimit.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/FileText.h"
 
 #include <csignal>
 #include <fstream>
@@ -30,13 +31,6 @@ protected:
     testing_support::TempFolder folder;
     engine::Log log;
 };
-
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST_F(SqlitePreferencesTest, EntriesSurviveClosingAndReopening) {
     {
@@ -129,7 +123,7 @@ TEST_F(SqlitePreferencesTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty
         for (const auto& aside : movedAside()) fs::remove(aside);
         fs::remove(databaseFile());
         c.damage(databaseFile());
-        const std::string damagedBytes = contentsOf(databaseFile());
+        const std::string damagedBytes = testing_support::fileText(databaseFile());
 
         engine::LogCapture capture(log);
         engine::SqlitePreferences store(folder.path(), log);
@@ -137,7 +131,7 @@ TEST_F(SqlitePreferencesTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty
         EXPECT_TRUE(store.entries().empty());
         const auto aside = movedAside();
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(contentsOf(aside[0]), damagedBytes); // kept as it was
+        EXPECT_EQ(testing_support::fileText(aside[0]), damagedBytes); // kept as it was
         ASSERT_EQ(capture.errors.size(), 1u);
         EXPECT_NE(capture.errors[0].find(databaseFile().string() + " is damaged"), std::string::npos);
         EXPECT_NE(capture.errors[0].find("moved it to " + aside[0].string()), std::string::npos);
@@ -157,6 +151,10 @@ TEST_F(SqlitePreferencesTest, AChangeThatCannotBeWrittenThrowsNamingTheFileAndTh
         {"set", [](engine::Preferences& store) { store.setInt("Coins", 2000); }},
         {"delete", [](engine::Preferences& store) { store.deleteKey("Coins"); }},
         {"delete all", [](engine::Preferences& store) { store.deleteAll(); }},
+        {"batch",
+         [](engine::Preferences& store) {
+             store.commit({{"Potatos", 4}, {"Coins", 2000}});
+         }},
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
@@ -172,6 +170,35 @@ TEST_F(SqlitePreferencesTest, AChangeThatCannotBeWrittenThrowsNamingTheFileAndTh
             EXPECT_EQ(message.find('\n'), std::string::npos);
         }
         EXPECT_EQ(store.getInt("Coins"), 1000);
+        EXPECT_FALSE(store.hasKey("Potatos"));
+    }
+}
+
+// A refused batch is rolled back: the writes after it are their own commits, not part of a
+// transaction left open that the next start would never see.
+TEST_F(SqlitePreferencesTest, ARefusedBatchLeavesNothingOpenBehindIt) {
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        store.setInt("Coins", 1000);
+        {
+            testing_support::FileSizeLimit full(0);
+            EXPECT_THROW(store.commit({{"m_LvL", 1}, {"Coins", 0}}), engine::PreferencesWriteError);
+        }
+        store.commit({{"Potatos", 2}, {"Coins", 500}});
+        store.setInt("Mute", 1);
+        EXPECT_EQ(store.getInt("Coins"), 500);
+        // The files as a kill would leave them now, while the store is open: only what was
+        // committed is in them.
+        const fs::path copy = folder.path() / "copy";
+        fs::create_directory(copy);
+        for (const char* name : {"preferences.sqlite", "preferences.sqlite-wal"}) {
+            if (fs::exists(folder.path() / name)) fs::copy_file(folder.path() / name, copy / name);
+        }
+        engine::SqlitePreferences afterwards(copy, log);
+        EXPECT_EQ(afterwards.getInt("Coins"), 500);
+        EXPECT_EQ(afterwards.getInt("Potatos"), 2);
+        EXPECT_EQ(afterwards.getInt("Mute"), 1);
+        EXPECT_FALSE(afterwards.hasKey("m_LvL"));
     }
 }
 
@@ -371,8 +398,8 @@ TEST_F(SqlitePreferencesTest, ADamagedJournalIsKeptAsideWithItsDatabaseAndSaidSo
         leaveJournalledWrites(folder.path(), log, c.writes);
         const fs::path journal = databaseFile().string() + "-wal";
         c.damage(journal);
-        const std::string databaseBytes = contentsOf(databaseFile());
-        const std::string journalBytes = contentsOf(journal);
+        const std::string databaseBytes = testing_support::fileText(databaseFile());
+        const std::string journalBytes = testing_support::fileText(journal);
 
         engine::LogCapture capture(log);
         engine::SqlitePreferences store(folder.path(), log);
@@ -385,8 +412,8 @@ TEST_F(SqlitePreferencesTest, ADamagedJournalIsKeptAsideWithItsDatabaseAndSaidSo
         }
         ASSERT_EQ(aside.size(), 2u);
         const fs::path asideDatabase = aside[0].string().size() < aside[1].string().size() ? aside[0] : aside[1];
-        EXPECT_EQ(contentsOf(asideDatabase), databaseBytes);
-        EXPECT_EQ(contentsOf(asideDatabase.string() + "-wal"), journalBytes);
+        EXPECT_EQ(testing_support::fileText(asideDatabase), databaseBytes);
+        EXPECT_EQ(testing_support::fileText(asideDatabase.string() + "-wal"), journalBytes);
         ASSERT_EQ(capture.errors.size(), 1u);
         EXPECT_NE(capture.errors[0].find("the preferences journal " + journal.string() + " is damaged"),
                   std::string::npos)
@@ -406,8 +433,8 @@ protected:
     DamagedJournalledDatabase() {
         leaveJournalledWrites(folder.path(), log, 97);
         overwrite(databaseFile(), static_cast<std::streamoff>(fs::file_size(databaseFile()) - 4096 + 8), 512);
-        damagedBytes = contentsOf(databaseFile());
-        journalBytes = contentsOf(journalFile());
+        damagedBytes = testing_support::fileText(databaseFile());
+        journalBytes = testing_support::fileText(journalFile());
     }
 
     fs::path journalFile() const { return databaseFile().string() + "-wal"; }
@@ -417,8 +444,8 @@ protected:
         const auto aside = movedAside();
         ASSERT_EQ(aside.size(), 2u);
         const fs::path database = aside[0].string().size() < aside[1].string().size() ? aside[0] : aside[1];
-        EXPECT_EQ(contentsOf(database), damagedBytes);
-        EXPECT_EQ(contentsOf(database.string() + "-wal"), journalBytes);
+        EXPECT_EQ(testing_support::fileText(database), damagedBytes);
+        EXPECT_EQ(testing_support::fileText(database.string() + "-wal"), journalBytes);
     }
 
     std::string damagedBytes;

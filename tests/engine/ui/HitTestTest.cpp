@@ -106,9 +106,23 @@ TEST(Button, TintsItsTargetImageByState) {
     scene.ui.layout();
     EXPECT_EQ(image.tint, scene.back.pressedTint);
     scene.ui.pointerUp({100, 100});
+    scene.ui.layout();
+    EXPECT_EQ(image.tint, scene.back.normalTint);
     scene.back.interactable = false;
     scene.ui.layout();
     EXPECT_EQ(image.tint, scene.back.disabledTint);
+    // The current one of a choice shows as selected, whether or not it can be pressed.
+    scene.back.current = true;
+    scene.ui.layout();
+    EXPECT_EQ(scene.back.state(), UiControl::State::Selected);
+    EXPECT_EQ(image.tint, scene.back.selectedTint);
+    scene.back.interactable = true;
+    const int clicks = scene.clicks["back"];
+    scene.ui.pointerDown({100, 100});
+    scene.ui.layout();
+    EXPECT_EQ(image.tint, scene.back.selectedTint);
+    scene.ui.pointerUp({100, 100});
+    EXPECT_EQ(scene.clicks["back"], clicks + 1);
 }
 
 TEST(Button, MouseAndTouchThroughTheInputSystemClickAlike) {

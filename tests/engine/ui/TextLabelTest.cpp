@@ -3,6 +3,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,47 @@ TEST(TextLabel, WrapsAtSpacesAndBetweenJapaneseCharactersIntoPages) {
                 EXPECT_NE(line.rfind("。", 0), 0u) << "a full stop opened a line: " << line;
             }
         }
+    }
+}
+
+// Wherever the width puts the end of a line, Chinese punctuation that closes a phrase never opens
+// the next line, and nothing is lost: the breaks follow the Unicode line-breaking rules.
+TEST(TextLayout, ClosingPunctuationNeverStartsALineAtAnyWidth) {
+    const std::u32string chinese = U"收集金币；购买角色，升级道具。每天回来领取礼物；连续五天奖励更多！";
+    LabelScene scene;
+    Font& font = *scene.ui.defaultFont();
+    const float glyph = font.glyph(U'金', 40).advance;
+    for (int columns = 2; columns <= 12; ++columns) {
+        const std::vector<TextLine> lines = breakIntoLines(chinese, font, 40, glyph * static_cast<float>(columns) + 1);
+        ASSERT_GE(lines.size(), 2u) << columns;
+        std::u32string all;
+        for (const TextLine& line : lines) {
+            ASSERT_FALSE(line.glyphs.empty()) << columns;
+            const char32_t first = line.glyphs.front().character;
+            EXPECT_EQ(std::u32string_view(U"；，。！").find(first), std::u32string_view::npos)
+                << columns << " columns: a line starts with U+" << std::hex << static_cast<unsigned>(first);
+            for (const auto& placed : line.glyphs) all += placed.character;
+        }
+        EXPECT_EQ(all, chinese) << columns;
+    }
+}
+
+// A caption two lines tall shrinks a word too long for its width instead of cutting it in two,
+// and wraps where there are words to wrap.
+TEST(TextLabel, ShrinkingKeepsAWordWhole) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {{"Персонажи", {"Персонажи"}},
+                 {"Confidentialité", {"Confidentialité"}},
+                 {"Lire la politique", {"Lire la", "politique"}}};
+    for (const auto& c : cases) {
+        LabelScene scene;
+        scene.label.object().getComponent<UiRect>()->size = {160, 2.2f * scene.lineHeight()};
+        scene.label.setShrinkToFit(true);
+        scene.label.setText(c.text);
+        scene.ui.layout();
+        EXPECT_EQ(scene.label.shownLines(), c.lines) << c.text;
     }
 }
 

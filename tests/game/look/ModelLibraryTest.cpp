@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/PickupKinds.h"
+#include "tests/support/TestContent.h"
 
 #include <gtest/gtest.h>
 
@@ -165,13 +166,17 @@ TEST_F(ModelLibraryFaults, AMissingOrBrokenFileIsOneLineNamingIt) {
         {"a picture that is none", "icons/bar-Star.png", [](const fs::path& f) { std::ofstream(f) << "not a picture"; },
          "not a PNG"},
         {"the runner's skin gone", "skins/runner.png", [](const fs::path& f) { fs::remove(f); }, "missing"},
+        {"a character's skin gone", "skins/character-7.png", [](const fs::path& f) { fs::remove(f); },
+         "no such picture"},
     };
+    // The skins the characters wear, as the game hands them to the library.
+    const std::vector<std::string> skins = testing_support::gameContent().characters.skinPictures();
     for (const auto& c : cases) {
         SetUp();
         c.make(folder / c.file);
         std::string line = "(loaded without complaint)";
         try {
-            ModelLibrary::load(folder);
+            ModelLibrary::load(folder, {}, skins);
         } catch (const engine::ModelFileError& e) {
             line = e.what();
         }

@@ -142,7 +142,7 @@ TEST(GameControll, BestScoreShowsTheRunWhenNothingWasStoredAndKeepsABetterOne) {
         t.startRun();
         dieAt(t, 0);
         EXPECT_FALSE(ProtectedPrefs::HasKey("HighScore"));
-        EXPECT_EQ(t.text("goBScore"), "00");
+        EXPECT_EQ(t.text("goBScore"), "0") << "no score yet is 0, not 00";
     }
     {
         RunTestWorld t;

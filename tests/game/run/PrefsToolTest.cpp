@@ -1,14 +1,13 @@
 // `lanerunner prefs`, run as a child process on a fresh data folder.
 #include "engine/core/Log.h"
 #include "engine/storage/SqlitePreferences.h"
+#include "tests/app/RunProgram.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/FileText.h"
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -27,18 +26,8 @@ protected:
         std::string command = shellSetup + " " + std::string(LANERUNNER_PROGRAM) + " prefs " + arguments +
                               " --data-dir " + folder.path().string() + " --device-id " + device + " 2>" +
                               errFile.string();
-        Outcome o;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return o;
-        std::array<char, 4096> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) o.out.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(errFile);
-        std::ostringstream text;
-        text << in.rdbuf();
-        o.err = text.str();
-        return o;
+        const testing_support::ProgramOutcome run = testing_support::runCommand(command);
+        return {run.status, run.output, testing_support::fileText(errFile)};
     }
 
     testing_support::TempFolder folder;

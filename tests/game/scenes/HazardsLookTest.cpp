@@ -23,15 +23,6 @@ bool zombieSkin(glm::ivec3 p) { return p.g > 110 && p.g > p.r + 30 && p.g > p.b 
 bool runnerShirt(glm::ivec3 p) { return p.b > 150 && p.r < 100 && p.g > 80 && p.g < 180; }
 bool fur(glm::ivec3 p) { return p.r > 60 && p.r > p.g + 25 && p.g > p.b + 10 && p.r < 160; }
 
-// Runs `frames` frames without drawing, then draws one: the software renderer only pays once.
-void runUndrawn(RunView& view, int frames) {
-    engine::Renderer* renderer = view.game.renderer();
-    renderer->setDrawing(false);
-    view.frames(frames - 1);
-    renderer->setDrawing(true);
-    view.frames(1);
-}
-
 void clearTrack(RunView& view) {
     view.frames(1);
     for (auto* o : view.world->findAllWithTag("Obstracles")) view.world->destroy(*o);
@@ -58,7 +49,7 @@ TEST(HazardsLook, MidRunTheStreetCurvesAwaySidewaysIntoTheFog) {
     RunView view;
     clearTrack(view);
     Controller::zombieFollow = false; // nothing in front of the street
-    runUndrawn(view, 12 * 60);
+    view.framesUndrawn(12 * 60);
     view.keep("bend.png");
     const auto* bending = view.world->findComponent<ShaderSeting>();
     ASSERT_LT(bending->xPos, -5) << "swung left by now";
@@ -70,7 +61,7 @@ TEST(HazardsLook, MidRunTheStreetCurvesAwaySidewaysIntoTheFog) {
 
 TEST(HazardsLook, TheZombieRunsRightBehindTheRunnerWhoStaysInSight) {
     RunView view;
-    runUndrawn(view, 90);
+    view.framesUndrawn(90);
     view.keep("zombie.png");
     EXPECT_GT(view.share(0.3f, 0.5f, 0.7f, 0.9f, zombieSkin), 0.04f) << "the zombie";
     EXPECT_GT(view.share(0.3f, 0.4f, 0.7f, 0.75f, runnerShirt), 0.03f) << "the runner, over its head";
@@ -80,10 +71,10 @@ TEST(HazardsLook, TheZombieRunsRightBehindTheRunnerWhoStaysInSight) {
 // or the player cannot see the runner jump or roll for the first seconds of every run.
 TEST(HazardsLook, TheChasingZombieHidesLittleOfTheRunner) {
     RunView view;
-    runUndrawn(view, 90);
+    view.framesUndrawn(90);
     const float chased = view.share(0.2f, 0.3f, 0.8f, 0.9f, runnerShirt);
     Controller::zombieFollow = false; // the chaser hides in the next frame
-    runUndrawn(view, 1);
+    view.framesUndrawn(1);
     const float alone = view.share(0.2f, 0.3f, 0.8f, 0.9f, runnerShirt);
     ASSERT_GT(alone, 0.02f) << "the runner";
     EXPECT_GT(chased, 0.85f * alone) << "the runner's shirt behind the zombie";
@@ -95,10 +86,10 @@ TEST(HazardsLook, TheChasingZombieHidesLittleOfARollingRunner) {
     auto rolling = [](bool chased, const char* picture) {
         RunView view;
         clearTrack(view);
-        runUndrawn(view, 60);
+        view.framesUndrawn(60);
         Controller::zombieFollow = chased;
         Controller::iRoll = true; // a down swipe: the roll starts in the next frame
-        runUndrawn(view, 16);
+        view.framesUndrawn(16);
         EXPECT_GT(Controller::rollTime, 0.0f) << "still rolling";
         view.keep(picture);
         // The runner's shirt (bluer than the zombie's) or cap.
@@ -117,10 +108,10 @@ TEST(HazardsLook, TheZombieStepsInOverTheFallenRunner) {
     const glm::vec3 runner = view.world->findWithTag("Player")->transform().position();
     blocks::solid(*view.world, "TestBlock", "Obstracles", {0, 0.6f, runner.z + 3}, {1.6f, 1.2f, 0.8f},
                   {0.9f, 0.2f, 0.15f, 1});
-    runUndrawn(view, 60);
+    view.framesUndrawn(60);
     ASSERT_TRUE(Controller::iDie);
     view.world->findByName("Canvas")->setActive(false); // the game-over screen would cover it
-    runUndrawn(view, 20);
+    view.framesUndrawn(20);
     view.keep("zombie_attack.png");
     EXPECT_GT(view.share(0.3f, 0.4f, 0.7f, 0.9f, zombieSkin), 0.03f) << "the zombie";
 }
@@ -129,12 +120,12 @@ TEST(HazardsLook, TheBeastChargesAcrossTheStreetAheadAndShakesTheCamera) {
     RunView view(buildGeneratedTrack); // the run starts on two floor segments: nothing in the way
     view.frames(1);
     Controller::zombieFollow = false;
-    runUndrawn(view, 60);
+    view.framesUndrawn(60);
     const float before = view.share(0.2f, 0.15f, 0.8f, 0.5f, fur);
     const glm::vec3 runner = view.world->findWithTag("Player")->transform().position();
     view.world->instantiate("Mamont", {0, 0, runner.z + 3});
     // Enters the trigger within half a second; the beast reaches the street's middle at 1.2 s.
-    runUndrawn(view, 90);
+    view.framesUndrawn(90);
     view.keep("mamont.png");
     EXPECT_GT(view.share(0.2f, 0.15f, 0.8f, 0.5f, fur), before + 0.05f) << "the beast";
     EXPECT_EQ(CameraShake::_time, 2) << "shaking";
@@ -142,7 +133,7 @@ TEST(HazardsLook, TheBeastChargesAcrossTheStreetAheadAndShakesTheCamera) {
     const glm::vec3 offset = view.world->findByName("Main Camera")->transform().localPosition();
     EXPECT_EQ(offset.y, 0);
     EXPECT_NE(offset, glm::vec3(0.0f));
-    runUndrawn(view, 20);
+    view.framesUndrawn(20);
     view.keep("shake.png");
 }
 

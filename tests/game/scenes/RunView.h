@@ -3,6 +3,7 @@
 // pictures kept beside the test binary, and the share of a box of the picture that passes a test.
 #include "engine/core/World.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/storage/MemoryPreferences.h"
 #include "game/GameWorld.h"
@@ -45,6 +46,14 @@ public:
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) world->runFrame();
+    }
+    // Runs `n` frames without drawing, then draws the last: the software renderer only pays once.
+    void framesUndrawn(int n) {
+        engine::Renderer* renderer = game.renderer();
+        renderer->setDrawing(false);
+        frames(n - 1);
+        renderer->setDrawing(true);
+        frames(1);
     }
     // Keeps the picture beside the test binary, for a person to look at.
     void keep(const std::string& name) const {

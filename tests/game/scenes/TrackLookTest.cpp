@@ -25,14 +25,6 @@ bool sky(glm::ivec3 p) { return p.b > 180 && p.b > p.r + 40; }
 bool building(glm::ivec3 p) { return !sky(p) && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 30; }
 bool gold(glm::ivec3 p) { return p.r > 200 && p.g > 150 && p.b < 90; }
 
-void runUndrawn(RunView& view, int frames) {
-    engine::Renderer* renderer = view.game.renderer();
-    renderer->setDrawing(false);
-    view.frames(frames - 1);
-    renderer->setDrawing(true);
-    view.frames(1);
-}
-
 void expectStreet(const RunView& view, const char* when) {
     EXPECT_GT(view.share(0.35f, 0.8f, 0.65f, 0.95f, asphalt), 0.3f) << when << ": the street under the runner";
     // The street bends away sideways, so the buildings are looked for along the whole width.
@@ -48,13 +40,13 @@ TEST(TrackLook, AStreetBetweenBuildingsAtTheStartAndAfterHalfAMinuteAndFromTheAi
     view.keep("track_start.png");
     expectStreet(view, "start");
 
-    runUndrawn(view, 30 * 60);
+    view.framesUndrawn(30 * 60);
     view.keep("track_30s.png");
     ASSERT_FALSE(Controller::iDie) << "the bot plays on";
     expectStreet(view, "after 30 s");
 
     Controller::iFly = true;
-    runUndrawn(view, 3 * 60);
+    view.framesUndrawn(3 * 60);
     view.keep("track_flying.png");
     EXPECT_GT(view.share(0.3f, 0.2f, 0.7f, 0.6f, gold), 0.002f) << "air coins ahead";
     EXPECT_GT(view.share(0.3f, 0.6f, 0.7f, 1, asphalt), 0.1f) << "the street below";

@@ -9,7 +9,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace game {
 namespace {
@@ -213,6 +215,43 @@ TEST(DailyGift, AnUnansweredTimeServiceMeansNoGiftAndACycleStartedOver) {
         EXPECT_EQ(ProtectedPrefs::GetInt("Coins"), c.paid) << c.what;
         EXPECT_EQ(t.daysCount(), c.daysCount) << c.what;
     }
+}
+
+// A time service that streams without end is cut off at the answer limit, not buffered for the
+// whole time limit: one error line, and no gift.
+TEST(DailyGift, AFloodingTimeServiceIsCutOffAtTheAnswerLimitWithOneLine) {
+    LocalHttpsServer server;
+    server.routes().Get("/timezoneJSON", [](const httplib::Request&, httplib::Response& r) {
+        r.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            const std::string piece(64 * 1024, '9');
+            for (int i = 0; i < 100'000; ++i)
+                if (!sink.write(piece.data(), piece.size())) return false;
+            sink.done();
+            return true;
+        });
+    });
+    server.start();
+    GiftWorld t;
+    engine::LogCapture log(t.world.log());
+    t.world.system<engine::WebRequests>()->setOptions({milliseconds(5000), LocalHttpsServer::trusted()});
+    DailyGift::timeService = {true, server.host()};
+    t.world.system<engine::DeviceCalendar>()->setToday(kDay);
+    t.world.loadScene("menu");
+    auto timeServiceLines = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : log.errors)
+            if (line.starts_with("time service")) lines.push_back(line);
+        return lines;
+    };
+    for (int frame = 0; frame < 1000 && timeServiceLines().empty(); ++frame) {
+        t.frames(1);
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    t.frames(2);
+    EXPECT_EQ(timeServiceLines(),
+              (std::vector<std::string>{"time service: the answer is larger than 1048576 bytes, the "
+                                        "most a web answer may bring"}));
+    EXPECT_EQ(ProtectedPrefs::GetInt("Coins"), 0);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // House ads in the game: the interstitial shown over the game-over screen, closed by its button or
 // after 5 s of real time (paused or not), the app-open ad's reports, and what the ads promote.
 #include "game/screens/HouseAdScreen.h"
+#include "engine/l10n/Localization.h"
 #include "engine/services/HouseAdNetwork.h"
+#include "engine/ui/TextLabel.h"
 #include "game/services/AppInitManager.h"
 #include "tests/game/run/RunTestWorld.h"
 
@@ -25,6 +27,20 @@ struct HouseAdWorld {
     engine::World* world = nullptr;
     RunTestWorld t;
 };
+
+// The ad's tag is read at its size in every language: "Anzeige" and "Реклама" fit their place.
+TEST(HouseAdScreen, TheTagKeepsItsSizeInEveryLanguage) {
+    for (const char* locale : {"en", "de", "fr", "es", "ru", "ja", "zh_Hans"}) {
+        RunTestWorld t;
+        t.world.loadScene("menu");
+        t.frames(1);
+        ASSERT_TRUE(t.world.system<engine::Localization>()->setSelectedLocale(locale));
+        presentHouseAd(t.world, {"id", "Headline", "Body", "Footer"}, {});
+        t.frames(1);
+        auto* tag = t.find("HouseAdTag")->getComponent<engine::TextLabel>();
+        EXPECT_GT(tag->shownFontSize(), 0.95f * tag->fontSize()) << locale << ": " << tag->text(); // pixel rounding
+    }
+}
 
 TEST(HouseAdScreen, TheInterstitialCoversTheGameOverScreenUntilClosedOrFiveSecondsPass) {
     for (const bool byButton : {true, false}) {

@@ -1,6 +1,7 @@
 // The leaderboard view: one row per entry up to ten, the player's own row highlighted, a note when
 // the board is empty.
 #include "game/screens/LeaderboardScreen.h"
+#include "engine/l10n/Localization.h"
 #include "engine/ui/Image.h"
 #include "tests/game/run/RunTestWorld.h"
 
@@ -43,6 +44,26 @@ TEST(LeaderboardScreen, ShowsUpToTenRowsWithThePlayersOwnHighlighted) {
     EXPECT_NE(rowColour(t, 4), rowColour(t, 3));
     EXPECT_EQ(rowColour(t, 3), rowColour(t, 5));
     EXPECT_FALSE(t.shown("LeadersEmpty"));
+}
+
+// The shipped name of the player is the game's word, in the player's language; another player's
+// name is theirs, as written.
+TEST(LeaderboardScreen, ThePlayersShippedNameIsShownInTheSelectedLanguage) {
+    const std::vector<engine::LeaderboardEntry> entries = {{1, "Player", 900, false}, {2, "Player", 800, true}};
+    const struct {
+        const char* locale;
+        const char* own;
+    } cases[] = {{"en", "Player"}, {"de", "Spieler"}, {"ru", "Игрок"}, {"zh_Hans", "玩家"}};
+    for (const auto& c : cases) {
+        RunTestWorld t(nullptr, buildStraightTrack, std::make_unique<FixedBoard>(entries));
+        t.world.loadScene("menu");
+        t.frames(2);
+        ASSERT_TRUE(t.world.system<engine::Localization>()->setSelectedLocale(c.locale));
+        t.world.findComponent<LeaderboardScreen>(true)->Open("board");
+        t.frames(1);
+        EXPECT_EQ(t.text("LeaderName2"), c.own) << c.locale;
+        EXPECT_EQ(t.text("LeaderName1"), "Player") << c.locale;
+    }
 }
 
 TEST(LeaderboardScreen, AnEmptyBoardSaysSo) {

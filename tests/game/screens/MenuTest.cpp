@@ -6,6 +6,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/l10n/LongDate.h"
 #include "engine/net/AppLifetime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/services/AudiosManager.h"
 #include "tests/game/run/RunTestWorld.h"
@@ -97,6 +98,9 @@ TEST(Menu, AnUpgradePressBuysTheNextLevelAtItsExactPriceAndOneLevelAtMost) {
             EXPECT_EQ(ProtectedPrefs::GetInt(row.key, -1), c.levelAfter) << what;
             EXPECT_EQ(ProtectedPrefs::GetInt("Coins"), c.goldAfter) << what;
             EXPECT_EQ(t.text(row.price), c.label) << what;
+            // A full level shows on its button as a state that takes no press.
+            const auto& button = *t.find(row.operation)->getComponent<engine::Button>();
+            EXPECT_EQ(button.state() == engine::UiControl::State::Disabled, c.levelAfter == 5) << what;
             EXPECT_FLOAT_EQ(t.fill(row.bar), c.fill) << what;
             t.click(row.operation);
             EXPECT_EQ(ProtectedPrefs::GetInt("Coins"), c.goldAfterSecondPress) << what << ", pressed again";
@@ -120,7 +124,8 @@ TEST(Menu, AStoredLevelOutOfRangeShowsTheBarAndLabelAsTheSceneHasThem) {
 
 TEST(Menu, ASpareLifeCostsFifteenHundred) {
     for (const auto& [gold, lives, goldAfter, livesAfter] :
-         {std::tuple{1499, 2, 1499, 2}, std::tuple{1500, 2, 0, 3}, std::tuple{1500, -1, 0, 1}}) {
+         {std::tuple{1499, 2, 1499, 2}, std::tuple{1500, 2, 0, 3}, std::tuple{1500, -1, 0, 1},
+          std::tuple{1500, 2147483647, 0, 2147483647}}) {
         MenuWorld t(gold);
         if (lives >= 0) ProtectedPrefs::SetInt("Potatos", lives);
         t.open();

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/services/VideoAds.h"
+#include "engine/ui/Button.h"
 #include "game/content/CharacterTable.h"
 #include "game/look/CharacterLook.h"
 #include "game/look/ModelLibrary.h"
@@ -108,6 +109,54 @@ TEST(ShopMenu, ALaterStartLeavesOwnershipAloneAndWearsTheStoredCharacterOrCharac
         EXPECT_EQ(t.menuRunner(), nameOf(c.worn)) << c.player;
         EXPECT_EQ(t.preview(), nameOf(c.worn)) << c.player;
     }
+}
+
+// A save without character 1 (older than its grant): its button says it is free, never a blank
+// price or the one of the character shown before, and buying it costs nothing.
+TEST(ShopMenu, CharacterOneNotOwnedIsShownAsFree) {
+    ShopWorld t;
+    ProtectedPrefs::SetInt("Player", 2);
+    ProtectedPrefs::SetInt("Character2", 1);
+    ProtectedPrefs::SetInt("Coins", 500);
+    t.open();
+    t.openShop();
+    t.click("lRow");
+    t.frames(1);
+    ASSERT_EQ(t.shop().numb, 0);
+    EXPECT_TRUE(t.shown("buyBtn"));
+    EXPECT_EQ(t.text("price"), "Free");
+    t.click("rRow");
+    t.click("rRow");
+    t.frames(1);
+    EXPECT_EQ(t.text("price"), "25 000");
+    t.click("lRow");
+    t.click("lRow");
+    t.frames(1);
+    EXPECT_EQ(t.text("price"), "Free") << "not the price shown before";
+    t.click("buyBtn");
+    t.frames(1);
+    EXPECT_EQ(ProtectedPrefs::GetInt("Character1"), 1);
+    EXPECT_EQ(ProtectedPrefs::GetInt("Coins"), 500);
+    EXPECT_TRUE(t.shown("selectBtn"));
+}
+
+// "Selected" is the worn character's state, not a button: it takes no press and looks it; the
+// others owned are pressable.
+TEST(ShopMenu, TheWornCharacterShowsSelectedAsAStateAndTheOthersAButton) {
+    ShopWorld t;
+    ProtectedPrefs::SetInt("Character2", 1);
+    t.open();
+    t.openShop();
+    auto& select = *t.find("selectBtn")->getComponent<engine::Button>();
+    EXPECT_EQ(select.state(), engine::UiControl::State::Selected);
+    EXPECT_FALSE(select.acceptsPointer());
+    t.click("rRow");
+    t.frames(1);
+    EXPECT_EQ(select.state(), engine::UiControl::State::Normal);
+    t.click("selectBtn");
+    t.frames(1);
+    EXPECT_EQ(t.text("selectButtonText"), "Selected");
+    EXPECT_EQ(select.state(), engine::UiControl::State::Selected);
 }
 
 TEST(ShopMenu, BuyingTakesExactlyThePriceOrNothingAndTheSelectButtonFollows) {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,24 @@ TEST(GPSManager, TheBestDistanceBecomesPointsRoundedHalvesToEvenTimesTen) {
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     constexpr float kHuge = std::numeric_limits<float>::infinity();
     const std::pair<float, int> cases[] = {
-        {0, 0},         {123.5f, 1240}, {124.5f, 1240},      {123.4f, 1230},      {123.6f, 1240},
-        {125.5f, 1260}, {0.5f, 0},      {1.5f, 20},          {-0.5f, 0},          {-1.5f, -20},
-        {-2.6f, -30},   {kNaN, 0},      {1e12f, 2147483640}, {kHuge, 2147483640}, {-kHuge, -2147483640},
+        {0, 0},
+        {123.5f, 1240},
+        {124.5f, 1240},
+        {123.4f, 1230},
+        {123.6f, 1240},
+        {125.5f, 1260},
+        {0.5f, 0},
+        {1.5f, 20},
+        {-0.5f, 0},
+        {-1.5f, -20},
+        {-2.6f, -30},
+        {kNaN, 0},
+        {1e12f, 99999990},
+        {kHuge, 99999990},
+        {-kHuge, -2147483640},
+        {3.4e38f, 99999990},
+        {9999999.0f, 99999990},
+        {9999998.0f, 99999980},
     };
     for (auto [distance, points] : cases) EXPECT_EQ(GPSManager::pointsFor(distance), points) << distance;
 }
@@ -91,16 +107,25 @@ TEST(GPSManager, ReportsOnlyAfterASuccessfulSignInAndThenOpensTheView) {
     EXPECT_FALSE(t.shown("LeaderboardPanel"));
 }
 
-// The local service in memory, as the game has it without another one: the stored best, or 0.
+// The local service in memory, as the game has it without another one: the stored best, or 0; a
+// best past what the game shows is reported as what the menu shows.
 TEST(GPSManager, TheViewShowsTheReportedPointsInThePlayersHighlightedRow) {
-    for (const bool stored : {true, false}) {
-        SCOPED_TRACE(stored ? "a best of 124.5" : "no best stored");
+    struct Case {
+        std::optional<float> best;
+        std::string points;
+        const char* menuShows; // the menu's best score, where it is the same number
+    };
+    const Case cases[] = {{124.5f, "1240", nullptr}, {std::nullopt, "0", nullptr}, {3.4e38f, "99999990", "99999990"}};
+    for (const auto& [best, points, menuShows] : cases) {
+        SCOPED_TRACE(best ? "a best of " + std::to_string(*best) : "no best stored");
         RunTestWorld t;
-        if (stored) ProtectedPrefs::SetFloat("HighScore", 124.5f);
+        if (best) ProtectedPrefs::SetFloat("HighScore", *best);
         openMenu(t);
+        if (menuShows) {
+            EXPECT_EQ(t.text("bestScore"), menuShows);
+        }
         t.click("ShowLeaders");
         t.frames(3);
-        const std::string points = stored ? "1240" : "0";
         EXPECT_EQ(leaderboardViewState(t.world),
                   nlohmann::json::parse(R"({"shown": true, "rows": [{"rank": 1, "name": "Player", "score": )" + points +
                                         R"(, "own": true}]})"));

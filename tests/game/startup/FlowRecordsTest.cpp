@@ -94,6 +94,18 @@ TEST(FlowRecords, ABadFileIsOneLineNamingFileRecordAndProblem) {
         {"index out of range",
          R"({"kind": "Dialog_Language", "name": "L"}, {"kind": "StringDialogChoice", "name": "S", "stringVal": "de"}, {"kind": "Flow", "name": "F", "dialogsAndSubFlows": ["L"], "dialogChoice": [{"dialogIndex": 1, "comparison": "S"}]})",
          "f.json: record 'F': 'dialogIndex' 1 is out of range (the flow has 1 items)"},
+        {"index past 64 bits signed",
+         R"({"kind": "Dialog_Language", "name": "L"}, {"kind": "StringDialogChoice", "name": "S", "stringVal": "de"}, {"kind": "Flow", "name": "F", "dialogsAndSubFlows": ["L"], "dialogChoice": [{"dialogIndex": 9223372036854775807, "comparison": "S"}]})",
+         "f.json: record 'F': 'dialogIndex' 9223372036854775807 is out of range (the flow has 1 items)"},
+        {"index that would wrap to 0",
+         R"({"kind": "Dialog_Language", "name": "L"}, {"kind": "StringDialogChoice", "name": "S", "stringVal": "de"}, {"kind": "Flow", "name": "F", "dialogsAndSubFlows": ["L"], "dialogChoice": [{"dialogIndex": 4294967296, "comparison": "S"}]})",
+         "f.json: record 'F': 'dialogIndex' 4294967296 is out of range (the flow has 1 items)"},
+        {"negative index",
+         R"({"kind": "Dialog_Language", "name": "L"}, {"kind": "StringDialogChoice", "name": "S", "stringVal": "de"}, {"kind": "Flow", "name": "F", "dialogsAndSubFlows": ["L"], "dialogChoice": [{"dialogIndex": -1, "comparison": "S"}]})",
+         "f.json: record 'F': 'dialogIndex' -1 is out of range (the flow has 1 items)"},
+        {"index that is no whole number",
+         R"({"kind": "Dialog_Language", "name": "L"}, {"kind": "StringDialogChoice", "name": "S", "stringVal": "de"}, {"kind": "Flow", "name": "F", "dialogsAndSubFlows": ["L"], "dialogChoice": [{"dialogIndex": 0.5, "comparison": "S"}]})",
+         "f.json: record 'F': field 'dialogIndex' must be a whole number"},
         {"missing number", R"({"kind": "FloatDialogChoice", "name": "Adult", "comparison": "GreaterThan"})",
          "f.json: record 'Adult': missing field 'number'"},
         {"missing comparison", R"({"kind": "FloatDialogChoice", "name": "Adult", "number": 18})",
@@ -158,6 +170,33 @@ TEST(FlowRecords, AFolderLoadsAsOneSetOfNames) {
     }
     std::filesystem::remove_all(folder);
     EXPECT_EQ(FlowRecords::load(folder).size(), 0u);
+}
+
+// Ten thousand flows, each holding the next and a shared dialog: walked once each, not once per
+// flow above it, and with no call per level of the chain.
+TEST(FlowRecords, ALongChainOfNestedFlowsLoadsAndACircleAtItsEndIsFound) {
+    constexpr int kLength = 10000;
+    auto chain = [&](const std::string& last) {
+        std::string text = R"({"records": [{"kind": "Dialog_Language", "name": "D", "isCritical": true})";
+        for (int i = 0; i < kLength; ++i) {
+            const std::string next = i + 1 < kLength ? "\"F" + std::to_string(i + 1) + "\"" : last;
+            text += R"(, {"kind": "Flow", "name": "F)" + std::to_string(i) + R"(", "dialogsAndSubFlows": ["D")" +
+                    (next.empty() ? "" : ", " + next) + "]}";
+        }
+        return text + "]}";
+    };
+    const FlowRecords records = FlowRecords::parse(chain(""), "chain.json");
+    EXPECT_EQ(records.size(), kLength + 1u);
+    const auto top = records.flow("F0");
+    EXPECT_EQ(top->GetFlowItems().size(), 2u * kLength - 1) << "the dialog of every flow, and every flow below";
+    EXPECT_EQ(top->GetCriticalFlowItems().size(), static_cast<std::size_t>(kLength));
+    EXPECT_EQ(top->GetFlowItem("F9999"), records.item("F9999"));
+    try {
+        FlowRecords::parse(chain(R"("F5000")"), "chain.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const FlowRecordError& e) {
+        EXPECT_EQ(std::string(e.what()), "chain.json: record 'F0': flow 'F5000' contains itself");
+    }
 }
 
 TEST(FlowRecords, TheGamesOwnFlowLoads) {

@@ -1,4 +1,4 @@
-#include "game/startup/LanguageController.h"
+#include "game/language/LanguageController.h"
 
 #include "engine/ui/TextLabel.h"
 

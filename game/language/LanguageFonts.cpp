@@ -1,4 +1,4 @@
-#include "game/startup/LanguageFonts.h"
+#include "game/language/LanguageFonts.h"
 
 #include "engine/core/Fault.h"
 #include "engine/core/SceneObject.h"

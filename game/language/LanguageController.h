@@ -4,8 +4,8 @@
 // selected one; each responder puts that font on its own text label. Texts are switched by the
 // labels' localisers, apart from this.
 #include "engine/core/Event.h"
+#include "engine/core/Singleton.h"
 #include "engine/l10n/Localization.h"
-#include "game/startup/Singleton.h"
 
 #include <memory>
 #include <optional>
@@ -28,7 +28,7 @@ struct LanguageWithFont {
 
 using LanguageChangedEvent = engine::Event<const LanguageWithFont&>;
 
-class LanguageController : public Singleton<LanguageController> {
+class LanguageController : public engine::Singleton<LanguageController> {
 public:
     static constexpr const char* kTypeName = "LanguageController";
 

@@ -1,4 +1,4 @@
-#include "game/startup/GameLanguage.h"
+#include "game/language/GameLanguage.h"
 
 #include "engine/core/Fault.h"
 #include "engine/core/World.h"

@@ -1,5 +1,5 @@
 // The companion that slows an object's default clip and stops it once the runner is dead.
-#include "game/runner/SetAnimationSpeed.h"
+#include "game/track/SetAnimationSpeed.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "game/run/RunStateFields.h"

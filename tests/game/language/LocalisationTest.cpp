@@ -8,10 +8,10 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Utf8.h"
+#include "game/language/GameLanguage.h"
+#include "game/language/LanguageController.h"
+#include "game/language/LanguageFonts.h"
 #include "game/pickups/MissionTable.h"
-#include "game/startup/GameLanguage.h"
-#include "game/startup/LanguageController.h"
-#include "game/startup/LanguageFonts.h"
 #include "tests/game/run/RunTestWorld.h"
 #include "tests/support/TestContent.h"
 

@@ -1,4 +1,4 @@
-#include "game/track/DestroyEffect.h"
+#include "game/look/DestroyEffect.h"
 
 #include "engine/core/World.h"
 

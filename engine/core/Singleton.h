@@ -7,13 +7,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
-namespace Overture {
+namespace engine {
 
 template <class T>
-class Singleton : public engine::Component {
+class Singleton : public Component {
 public:
     // T names itself: static constexpr const char* kTypeName.
-    static T& Instance(engine::World& world) {
+    static T& Instance(World& world) {
         T* found = instance.get();
         if (!found || found->isDestroying()) {
             found = world.findComponent<T>();
@@ -34,7 +34,7 @@ protected:
         world().keepAcrossLoads(object());
     }
 
-    static inline engine::Ref<T> instance;
+    static inline Ref<T> instance;
 };
 
-} // namespace Overture
+} // namespace engine

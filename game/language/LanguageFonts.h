@@ -7,7 +7,7 @@
 // CJK collection takes some milliseconds and megabytes, which a start in another language need not
 // spend. A run's labels show the language its menu already showed, so its loading opens none.
 #include "engine/core/System.h"
-#include "game/startup/LanguageController.h"
+#include "game/language/LanguageController.h"
 
 #include <map>
 #include <memory>

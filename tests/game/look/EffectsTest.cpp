@@ -2,8 +2,8 @@
 // DestroyEffect removes its object when its time is up.
 #include "tests/game/run/RunTestWorld.h"
 
-#include "game/track/DestroyEffect.h"
-#include "game/track/FX_Die.h"
+#include "game/look/DestroyEffect.h"
+#include "game/look/FX_Die.h"
 
 namespace game {
 namespace {

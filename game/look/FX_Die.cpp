@@ -1,4 +1,4 @@
-#include "game/track/FX_Die.h"
+#include "game/look/FX_Die.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "game/runner/SetAnimationSpeed.h"
+#include "game/track/SetAnimationSpeed.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Fault.h"
