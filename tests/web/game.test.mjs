@@ -32,6 +32,18 @@ const showPage = (page, shown) => page.evaluate((visible) => {
   Object.defineProperty(document, "hidden", { value: !visible, configurable: true });
   document.dispatchEvent(new Event("visibilitychange"));
 }, shown);
+// Tries again while it fails, for up to ten seconds: for a control still on its way onto the screen.
+async function retrying(action) {
+  const end = Date.now() + 10000;
+  for (;;) {
+    try {
+      return await action();
+    } catch (e) {
+      if (Date.now() > end) throw e;
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+  }
+}
 const setStep = (page, seconds) => page.evaluate((s) => { LaneRunner.module.laneRunnerFixedStep = s; }, seconds);
 
 async function answerFirstStart(page) {
@@ -86,7 +98,7 @@ test("a first start answered by taps, a run steered by swipes, paused by a hidde
   await showPage(page, false);
   state = await until(page, "the pause", (s) => s.fields.GameControll.pause === true, 10000);
   await showPage(page, true);
-  await script(page, "tap isContinue");
+  await retrying(() => script(page, "tap isContinue")); // once the pause panel has come up
   await until(page, "the run going on", (s) => s.fields.GameControll.pause === false, 20000);
   await setStep(page, 1 / 60);
 
