@@ -1,6 +1,5 @@
 #include "engine/ui/LineBreaks.h"
 
-
 namespace engine {
 
 namespace {
@@ -15,7 +14,8 @@ bool isIdeographic(char32_t c) {
 bool isOneOf(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
 
 // No line starts with these: closing punctuation, the long vowel mark, small kana.
-constexpr std::u32string_view kNoStart = U"、。，．・：；？！）」』】〕〉》｝］ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.!?;:)]}%";
+constexpr std::u32string_view kNoStart =
+    U"、。，．・：；？！）」』】〕〉》｝］ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.!?;:)]}%";
 // No line ends with these: opening brackets.
 constexpr std::u32string_view kNoEnd = U"（「『【〔〈《｛［([{";
 
