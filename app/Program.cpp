@@ -4,6 +4,8 @@
 #include "app/ContentSearch.h"
 #include "app/DemoScene.h"
 #include "app/FreshDataFolder.h"
+#include "app/GameScriptFields.h"
+#include "app/MemoryRelease.h"
 #include "app/PrefsCommand.h"
 #include "app/SettingsLoader.h"
 #include "app/StopSignal.h"
@@ -36,7 +38,6 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -58,16 +59,6 @@ std::uint64_t seedFrom(const ProgramOptions& options) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// The game's class-wide run state, as scripts read and write it.
-std::vector<ScriptField> gameFields() {
-    std::vector<ScriptField> fields;
-    for (const game::RunStateField& field : game::runStateFields()) {
-        if (!field.get) continue; // restored only
-        fields.push_back({field.name, field.get, [set = field.set](const std::string& text) { return set(text); }});
-    }
-    return fields;
-}
-
 // The script is read line by line as it runs; --screenshot writes the picture after its last line.
 int runScript(engine::World& world, ScriptPictures& pictures, const ProgramOptions& options, InputRecorder* recorder) {
     std::ifstream file(*options.script);
@@ -76,7 +67,7 @@ int runScript(engine::World& world, ScriptPictures& pictures, const ProgramOptio
         return 2;
     }
     ScriptRunner runner(world, std::cout, std::cerr, options.fixedDt.value_or(kHeadlessStep));
-    runner.setFields(gameFields());
+    runner.setFields(gameScriptFields());
     runner.setPictureTaker([&](const std::filesystem::path& path) { return pictures.take(world, path); });
     if (recorder) runner.setCommandObserver([recorder](const std::string& line) { recorder->command(line); });
     if (const int code = runner.run(file)) return code;
@@ -167,7 +158,7 @@ std::unique_ptr<game::GameWorld> assembleWorld(std::optional<game::ProtectedStor
 nlohmann::json endState(engine::World& world) {
     std::ostringstream none;
     ScriptRunner runner(world, none, none);
-    runner.setFields(gameFields());
+    runner.setFields(gameScriptFields());
     nlohmann::json state = runner.dump();
     state.erase("sounds");
     return state;
@@ -200,7 +191,7 @@ void recordDate(InputRecorder& recorder, engine::World& world) {
 int replay(const Recording& recording, const std::filesystem::path& file, game::GameWorld& game) {
     std::ostringstream none;
     ScriptRunner runner(game.world(), none, std::cerr);
-    runner.setFields(gameFields());
+    runner.setFields(gameScriptFields());
     runner.setPlace(file.string() + ": line ");
     const bool played = recording.playBack(game.world(), game.input(), [&](const Recording::Event& event) {
         auto parsed = parseScript(event.command); // checked when the recording was read
@@ -315,47 +306,80 @@ int runHeadless(const ProgramOptions& given) {
     return finishStore(store, code);
 }
 
-int runWindowed(const ProgramOptions& options) {
-    const auto start = readStartData(options); // before the window: a fault opens none
-    const auto sound = options.headless ? engine::Audio::Output::Silent : engine::Audio::Output::Device;
-    const std::uint64_t seed = seedFrom(options);
+// What a window's run keeps until it ends: in the browser it ends long after runWindowed() has
+// returned to the page, so none of it is on the stack.
+struct WindowedSession {
+    explicit WindowedSession(const ProgramOptions& given) : options(given) {}
+
+    ProgramOptions options;
+    std::unique_ptr<const StartData> start;
     std::optional<InputRecorder> recorder;
-    if (options.record) recorder.emplace(seed);
     StoreLog storeLog;
     std::optional<game::ProtectedStore> store; // outlives the window's world
-    DetachStoreLog detach{storeLog};
-    // Read before the window opens, so that a faulty file stops the start without one; worlds made
-    // in the window share what was read.
-    std::optional<game::ModelLibrary> models =
-        game::ModelLibrary::load(start->content.folder / "models", start->content.segments.buildings(),
-                                 start->content.characters.skinPictures());
-    // The reading's scratch (parsed files, their bytes) back to the system: much of it sat in the
-    // model reader's helper threads' heaps, which the frames' thread never reuses.
-    malloc_trim(0);
+    std::optional<game::ModelLibrary> models;
     bool written = true;
-    const int code = runWithWindow(
+    std::optional<int> code; // once the run has ended
+};
+
+void assembleInWindow(WindowedSession& s) {
+    const ProgramOptions& options = s.options;
+    const auto sound = options.headless ? engine::Audio::Output::Silent : engine::Audio::Output::Device;
+    const std::uint64_t seed = seedFrom(options);
+    if (options.record) s.recorder.emplace(seed);
+    runWithWindow(
         options,
-        [&](engine::Window& window, std::unique_ptr<engine::Clock> clock) {
+        [&s, sound, seed](engine::Window& window, std::unique_ptr<engine::Clock> clock) {
+            const ProgramOptions& o = s.options;
+            InputRecorder* recorder = s.recorder ? &*s.recorder : nullptr;
             if (recorder) clock = recorder->wrap(std::move(clock));
-            auto game = assembleWorld(store, storeLog, *start, options, &window, std::move(clock), sound, seed,
-                                      options.ads, recorder ? &*recorder : nullptr, models);
+            auto game = assembleWorld(s.store, s.storeLog, *s.start, o, &window, std::move(clock), sound, seed, o.ads,
+                                      recorder, s.models);
             if (recorder) {
                 game->input().update(); // the window's size, kept as the recording's screen
                 recorder->listenTo(game->input());
                 recordDate(*recorder, game->world());
             }
-            if (options.bot) startBot(game->world(), recorder ? &*recorder : nullptr);
-            if (options.botIdle) {
+            if (o.bot) startBot(game->world(), recorder);
+            if (o.botIdle) {
                 ScriptRunner::bot(game->world()).setOn(true);
                 ScriptRunner::bot(game->world()).setSteers(false);
             }
             return game;
         },
-        [&](game::GameWorld& game) {
-            if (recorder) written = writeRecording(*recorder, game.world(), *options.record);
+        [&s](game::GameWorld& game) {
+            if (s.recorder) s.written = writeRecording(*s.recorder, game.world(), *s.options.record);
+        },
+        [&s](int code) {
+            s.storeLog.detach(); // the world is gone
+            s.code = finishStore(s.store, code == 0 && !s.written ? 1 : code);
         });
-    storeLog.detach(); // the world is gone
-    return finishStore(store, code == 0 && !written ? 1 : code);
+}
+
+int runWindowed(const ProgramOptions& options) {
+    auto session = std::make_unique<WindowedSession>(options);
+    WindowedSession& s = *session;
+    s.start = readStartData(s.options); // before the window: a fault opens none
+    // Read before the window opens, so that a faulty file stops the start without one; worlds made
+    // in the window share what was read.
+    s.models = game::ModelLibrary::load(s.start->content.folder / "models", s.start->content.segments.buildings(),
+                                        s.start->content.characters.skinPictures());
+    // The reading's scratch (parsed files, their bytes) back to the system: much of it sat in the
+    // model reader's helper threads' heaps, which the frames' thread never reuses.
+    releaseFreeMemory();
+    // The store's log detached before the store goes, on every way out but the browser's.
+    struct Detach {
+        StoreLog* log;
+        ~Detach() {
+            if (log) log->detach();
+        }
+    } detach{&s.storeLog};
+    assembleInWindow(s);
+    if (s.code) return *s.code;
+    // In the browser the frames run on after this returns: the run keeps the session until the page
+    // is closed.
+    detach.log = nullptr;
+    session.release();
+    return 0;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/WindowedRun.h"
 
+#include "app/FrameLoop.h"
+
 #include "engine/core/World.h"
 #include "engine/input/Gamepads.h"
 #include "engine/net/AppLifetime.h"
@@ -61,7 +63,7 @@ void reportFrame(const char* which) {
 
 std::unique_ptr<engine::Clock> clockFor(const ProgramOptions& options) {
     if (options.headless) return std::make_unique<engine::FixedStepClock>(options.fixedDt.value_or(1.0 / 60.0));
-    return std::make_unique<engine::RealClock>();
+    return windowClock();
 }
 
 } // namespace
@@ -84,8 +86,52 @@ void addWindowOptions(CLI::App& app, ProgramOptions& o) {
         ->check(CLI::IsMember({"auto", "high", "medium", "low"}));
 }
 
-int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
-                  const std::function<void(game::GameWorld&)>& finished) {
+WindowedFrames::WindowedFrames(const ProgramOptions& given, const engine::WindowOptions& windowOptions,
+                               std::function<void(game::GameWorld&)> whenFinished)
+    : options(given), window(windowOptions),
+      limit(given.headless ? std::optional<int>(given.frames.value_or(600)) : given.frames),
+      frameLog(limit.value_or(0)), finished(std::move(whenFinished)) {}
+
+bool WindowedFrames::step() {
+    if (limit && frame >= *limit) return false;
+    engine::World& world = game->world();
+    window.pumpEvents(world);
+    if (window.quitRequested() || world.system<engine::AppLifetime>()->quitRequested()) return false;
+    const bool last = limit && frame == *limit - 1;
+    // Offscreen only the kept frame is drawn: the others would cost time and show nothing.
+    if (options.headless) game->renderer()->setDrawing(last);
+    const bool loadingBefore = world.sceneLoading();
+    const std::uint64_t scenesBefore = world.scenesBuilt();
+    world.runFrame();
+    // The frames of a load, the one that builds a scene and the next, which runs its start steps,
+    // are loading for the frame log, not play.
+    const bool built = world.scenesBuilt() != scenesBefore;
+    const bool loading = loadingBefore || world.sceneLoading() || built || builtLastFrame;
+    builtLastFrame = built;
+    if (last && options.screenshot) {
+        const glm::ivec2 size = window.drawableSize();
+        engine::writePng(*options.screenshot, size.x, size.y, window.readPixels());
+    }
+    window.present(game->display());
+    if (frame == 0) {
+        reportFrame("first scene frame");
+        // Controllers after the first frame is shown: their drivers can take seconds to start.
+        if (!options.headless) engine::Gamepads::start();
+    }
+    frameLog.frameShown(loading, game->renderer()->renderScale());
+    ++frame;
+    return true;
+}
+
+int WindowedFrames::end() {
+    if (!frameLog.write()) throw std::runtime_error("cannot write the frame log");
+    if (finished) finished(*game);
+    game.reset();
+    return 0;
+}
+
+void runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
+                   const std::function<void(game::GameWorld&)>& finished, const std::function<void(int)>& ended) {
     if (options.screenshot && !options.headless && !options.frames) {
         throw std::runtime_error("--screenshot in a window needs --frames, to know which frame to keep");
     }
@@ -96,59 +142,25 @@ int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
     windowOptions.offscreen = options.headless;
     windowOptions.uncapped = options.uncapped;
     // The window outlives the world, whose renderer draws into the window's context.
-    engine::Window window(windowOptions);
+    auto frames = std::make_unique<WindowedFrames>(options, windowOptions, finished);
     if (!options.headless) {
         // Something to look at at once: the first shaded frame waits for the GL driver's shader
         // compiler to start up, which takes a while in software.
-        window.showBlank();
+        frames->window.showBlank();
         reportFrame("first frame");
     }
-    std::unique_ptr<game::GameWorld> game = assemble(window, clockFor(options));
-    engine::World& world = game->world();
-    engine::Display& display = game->display();
-    engine::Renderer& renderer = *game->renderer();
+    frames->game = assemble(frames->window, clockFor(options));
     // The flags decide for this run, whatever the player's settings say: --fullscreen fills the
     // screen, --window keeps a window of its size, --quality sets the 3D scene's quality.
+    engine::Display& display = frames->game->display();
     if (options.fullscreen)
         display.setFullscreen(true);
     else if (options.windowGiven)
         display.setFullscreen(false);
     if (options.quality)
-        game::PlayerSettings::applyQuality(*game::PlayerSettings::qualityNamed(*options.quality), world);
-
-    const std::optional<int> limit =
-        options.headless ? std::optional<int>(options.frames.value_or(600)) : options.frames;
-    engine::FrameLog frameLog(limit.value_or(0));
-    bool builtLastFrame = false;
-    for (int frame = 0; !limit || frame < *limit; ++frame) {
-        window.pumpEvents(world);
-        if (window.quitRequested() || world.system<engine::AppLifetime>()->quitRequested()) break;
-        const bool last = limit && frame == *limit - 1;
-        // Offscreen only the kept frame is drawn: the others would cost time and show nothing.
-        if (options.headless) renderer.setDrawing(last);
-        const bool loadingBefore = world.sceneLoading();
-        const std::uint64_t scenesBefore = world.scenesBuilt();
-        world.runFrame();
-        // The frames of a load, the one that builds a scene and the next, which runs its start steps,
-        // are loading for the frame log, not play.
-        const bool built = world.scenesBuilt() != scenesBefore;
-        const bool loading = loadingBefore || world.sceneLoading() || built || builtLastFrame;
-        builtLastFrame = built;
-        if (last && options.screenshot) {
-            const glm::ivec2 size = window.drawableSize();
-            engine::writePng(*options.screenshot, size.x, size.y, window.readPixels());
-        }
-        window.present(display);
-        if (frame == 0) {
-            reportFrame("first scene frame");
-            // Controllers after the first frame is shown: their drivers can take seconds to start.
-            if (!options.headless) engine::Gamepads::start();
-        }
-        frameLog.frameShown(loading, renderer.renderScale());
-    }
-    if (!frameLog.write()) throw std::runtime_error("cannot write the frame log");
-    if (finished) finished(*game);
-    return 0;
+        game::PlayerSettings::applyQuality(*game::PlayerSettings::qualityNamed(*options.quality),
+                                           frames->game->world());
+    runFrames(std::move(frames), ended);
 }
 
 } // namespace lanerunner

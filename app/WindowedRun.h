@@ -25,8 +25,11 @@ void addWindowOptions(CLI::App& app, ProgramOptions& options);
 // asked for. Returns the exit code; throws std::runtime_error when the window or the screenshot fails.
 using AssembleWorld =
     std::function<std::unique_ptr<game::GameWorld>(engine::Window& window, std::unique_ptr<engine::Clock> clock)>;
-// `finished` runs after the last frame, while the world still exists.
-int runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
-                  const std::function<void(game::GameWorld&)>& finished = {});
+// `finished` runs after the last frame, while the world still exists; `ended` after the world is
+// gone, with the exit code. On the desktop both have run when this returns; in the browser the
+// frames run after it has returned (each called by the page), so what the callbacks use must not
+// live on the caller's stack.
+void runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
+                   const std::function<void(game::GameWorld&)>& finished, const std::function<void(int)>& ended);
 
 } // namespace lanerunner

@@ -1,24 +1,15 @@
 #include "engine/l10n/Localization.h"
 
 #include "engine/core/Fault.h"
-#include "engine/l10n/LocaleNumbers.h"
+#include "engine/l10n/MessageFormatter.h"
 
 #include <memory>
-#include <unicode/fmtable.h>
-#include <unicode/msgfmt.h>
-#include <unicode/unistr.h>
 
 namespace engine {
 
 namespace {
 
 Localization* installed = nullptr;
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
 
 } // namespace
 
@@ -76,53 +67,23 @@ std::string Localization::format(std::string_view key, std::initializer_list<Tex
 }
 
 std::string Localization::number(std::int64_t value, std::string_view locale) const {
-    return localeNumber(value, std::string(locale.empty() ? std::string_view(selected_) : locale));
+    const std::string code(locale.empty() ? std::string_view(selected_) : locale);
+    return formatNumber(value, code).value_or(std::to_string(value));
 }
-
-namespace {
-
-std::string formatWith(icu::MessageFormat& format, const std::vector<TextArgument>& arguments,
-                       const std::string& pattern) {
-    std::vector<icu::Formattable> values;
-    values.reserve(arguments.size());
-    for (const TextArgument& argument : arguments) {
-        if (const auto* number = std::get_if<std::int64_t>(&argument))
-            values.emplace_back(static_cast<int64_t>(*number));
-        else
-            values.emplace_back(icu::UnicodeString::fromUTF8(std::get<std::string>(argument)));
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString out;
-    icu::FieldPosition ignore;
-    format.format(values.data(), static_cast<int32_t>(values.size()), out, ignore, status);
-    if (U_FAILURE(status)) return pattern;
-    return utf8(out);
-}
-
-} // namespace
 
 std::string Localization::formatCached(const StringTable& table, const std::string& key, const std::string& pattern,
                                        const std::vector<TextArgument>& arguments) const {
     auto& format = formats_[{table.locale, key}];
-    if (!format) {
-        UErrorCode status = U_ZERO_ERROR;
-        format = std::make_shared<icu::MessageFormat>(withLocaleNumbers(icu::UnicodeString::fromUTF8(pattern)),
-                                                      icu::Locale(table.locale.c_str()), status);
-        if (U_FAILURE(status)) {
-            format.reset();
-            return pattern;
-        }
-    }
-    return formatWith(*format, arguments, pattern);
+    if (!format) format = MessageFormatter::compile(pattern, table.locale);
+    if (!format) return pattern;
+    return format->format(arguments).value_or(pattern);
 }
 
 std::string Localization::formatPattern(const std::string& pattern, const std::vector<TextArgument>& arguments,
                                         const std::string& locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::MessageFormat format(withLocaleNumbers(icu::UnicodeString::fromUTF8(pattern)), icu::Locale(locale.c_str()),
-                              status);
-    if (U_FAILURE(status)) return pattern; // tables are checked at load; a caller's own pattern shows as it is
-    return formatWith(format, arguments, pattern);
+    const auto format = MessageFormatter::compile(pattern, locale);
+    if (!format) return pattern; // tables are checked at load; a caller's own pattern shows as it is
+    return format->format(arguments).value_or(pattern);
 }
 
 std::string tr(std::string_view key) {

@@ -7,6 +7,7 @@
 // hand. Main thread only; the change notification is raised on the thread that changes the locale.
 #include "engine/core/Event.h"
 #include "engine/core/System.h"
+#include "engine/l10n/MessageFormatter.h"
 #include "engine/l10n/StringTable.h"
 
 #include <cstdint>
@@ -16,17 +17,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unicode/utypes.h>
 #include <variant>
 #include <vector>
 
-U_NAMESPACE_BEGIN
-class MessageFormat;
-U_NAMESPACE_END
-
 namespace engine {
-
-using TextArgument = std::variant<std::int64_t, std::string>;
 
 // A text by its key, with the arguments of its pattern, in the selected locale unless
 // `localeOverride` names another.
@@ -91,7 +85,7 @@ private:
 
     // The tables' patterns made into ICU formats once each, by locale and key: a label showing a
     // count that changes every frame does not parse its pattern every frame.
-    mutable std::map<std::pair<std::string, std::string>, std::shared_ptr<icu::MessageFormat>> formats_;
+    mutable std::map<std::pair<std::string, std::string>, std::unique_ptr<MessageFormatter>> formats_;
 
     std::vector<StringTable> tables_;
     std::vector<Language> languages_;

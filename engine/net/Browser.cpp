@@ -1,8 +1,7 @@
 #include "engine/net/Browser.h"
 
 #include "engine/core/Log.h"
-
-#include <SDL.h>
+#include "engine/net/UrlLauncher.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,9 +25,9 @@ bool Browser::open(std::string_view address) {
     }
     opened_.emplace_back(address);
     log_.info("Browser: opening " + std::string(address));
-    // SDL starts the desktop's opener directly with the address as one argument, no shell between.
-    if (launches_ && SDL_OpenURL(opened_.back().c_str()) != 0) {
-        log_.error("Browser: cannot open " + opened_.back() + ": " + SDL_GetError());
+    std::string why;
+    if (launches_ && !launchUrl(opened_.back(), why)) {
+        log_.error("Browser: cannot open " + opened_.back() + ": " + why);
         return false;
     }
     return true;

@@ -62,8 +62,8 @@ private:
     bool start(std::string& why);
 
     Options options_;
-    const CurlLibrary* curl_ = nullptr; // set once started
-    void* multi_ = nullptr;
+    [[maybe_unused]] const CurlLibrary* curl_ = nullptr; // set once started; the browser's fetch needs none
+    [[maybe_unused]] void* multi_ = nullptr;
     std::vector<std::unique_ptr<Running>> running_;
 };
 

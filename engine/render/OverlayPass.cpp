@@ -5,7 +5,7 @@
 #include "engine/render/OverlayBatch.h"
 #include "engine/render/ShaderProgram.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <algorithm>
 #include <cstddef>

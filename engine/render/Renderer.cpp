@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/GpuGarbage.h"
 #include "engine/render/GpuUpload.h"
 #include "engine/render/Material.h"
@@ -17,7 +18,7 @@
 #include "engine/render/ViewVolume.h"
 #include "engine/render/Window.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ namespace engine {
 Renderer::Renderer(Window& window, std::filesystem::path shaderFolder)
     : window_(window), shaderFolder_(std::move(shaderFolder)), generation_(GpuGarbage::beginGeneration()),
       overlayPass_(std::make_unique<OverlayPass>()), white_(Texture::solid(0xffffffff)),
-      baseInstance_(epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance")) {
+      baseInstance_(glcontext::hasBaseInstance()) {
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -510,7 +511,8 @@ void Renderer::takeStill(glm::ivec2 size) {
     unsigned handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const glcontext::PixelFormat copy = glcontext::screenCopyFormat();
+    glTexImage2D(GL_TEXTURE_2D, 0, copy.internal, size.x, size.y, 0, copy.format, GL_UNSIGNED_BYTE, nullptr);
     // Pixel for pixel: texel centres on pixel centres.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

@@ -1,9 +1,10 @@
 #include "engine/render/ShaderProgram.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Material.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <fstream>
 #include <optional>
@@ -46,7 +47,7 @@ unsigned compile(const std::filesystem::path& path, GLenum stage, bool textured,
         log.error("cannot read the shader " + path.string());
         return 0;
     }
-    const std::string full = withDefinitions(*source, textured);
+    const std::string full = withDefinitions(glcontext::withPreamble(*source), textured);
     unsigned shader = glCreateShader(stage);
     const char* text = full.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -84,6 +85,7 @@ std::unique_ptr<ShaderProgram> ShaderProgram::load(const std::filesystem::path& 
         glDeleteProgram(program);
         return nullptr;
     }
+    glcontext::setInitialUniforms(program, {folder / (name + ".vert"), folder / (name + ".frag")});
     std::unique_ptr<ShaderProgram> result(new ShaderProgram(program, name));
     result->findMaterialUniforms();
     return result;

@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
+#include "engine/render/FrameWait.h"
+#include "engine/render/GlContext.h"
 
 // Before the X11 headers, whose macros (None, Bool) would clash with its names.
 #if __has_include("engine/input/Input.h")
@@ -9,16 +11,17 @@
 #define LANERUNNER_HAS_INPUT 1
 #endif
 
+#include "engine/render/Gl.h"
 #include <SDL2/SDL.h>
+#if !defined(__EMSCRIPTEN__)
 #include <SDL2/SDL_syswm.h>
 #include <epoxy/egl.h>
-#include <epoxy/gl.h>
+#endif
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -43,17 +46,6 @@ struct DriverAllocations {
 };
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
-
-void requestCoreContext() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-}
 
 // The drivers SDL falls back to when no display answers: they show nothing.
 bool showsWindows(const char* driver) {
@@ -86,6 +78,9 @@ void startVideo(bool offscreen) {
 
 // The current EGL surface's size (the offscreen driver's, Wayland's), if one is current.
 std::optional<glm::ivec2> eglSurfaceSize() {
+#if defined(__EMSCRIPTEN__)
+    return std::nullopt; // the canvas's drawable size is SDL's
+#else
     if (!epoxy_has_egl()) return std::nullopt;
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
@@ -95,6 +90,7 @@ std::optional<glm::ivec2> eglSurfaceSize() {
         !eglQuerySurface(display, surface, EGL_HEIGHT, &height))
         return std::nullopt;
     return glm::ivec2(width, height);
+#endif
 }
 
 // An X window's size as the X server has it.
@@ -116,8 +112,8 @@ std::optional<glm::ivec2> x11WindowSize([[maybe_unused]] SDL_Window* window) {
 Window::Window(const WindowOptions& options) : offscreen_(options.offscreen), uncapped_(options.uncapped) {
     [[maybe_unused]] DriverAllocations driver;
     startVideo(offscreen_);
-    requestCoreContext();
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    glcontext::request();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | glcontext::windowFlags();
     fullscreen_ = options.fullscreen && !offscreen_;
     if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -126,7 +122,7 @@ Window::Window(const WindowOptions& options) : offscreen_(options.offscreen), un
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         SDL_DestroyWindow(window_);
-        fail("cannot create an OpenGL 3.3 core context");
+        fail("cannot create " + std::string(glcontext::name()));
     }
     SDL_GL_MakeCurrent(window_, context_);
     // Also a windowed run when the environment picks the offscreen driver (tests, benchmarks).
@@ -243,17 +239,7 @@ void Window::applySwapInterval(int vSyncCount) {
     SDL_GL_SetSwapInterval(vSyncCount);
 }
 
-void Window::paceTo(int framesPerSecond) {
-    using clock = std::chrono::steady_clock;
-    if (framesPerSecond <= 0) return;
-    const auto period =
-        std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
-    const auto now = clock::now();
-    // After a stall, start counting again rather than rushing frames to catch up.
-    if (nextFrameDue_ < now - period) nextFrameDue_ = now;
-    std::this_thread::sleep_until(nextFrameDue_);
-    nextFrameDue_ += period;
-}
+void Window::paceTo(int framesPerSecond) { waitForFrame(nextFrameDue_, framesPerSecond); }
 
 std::vector<std::uint8_t> Window::readPixels() const {
     const glm::ivec2 size = drawableSize();

@@ -17,7 +17,7 @@ public:
     static constexpr const char* kFileName = "lanerunner.lock";
 
 private:
-    int fd_ = -1;
+    [[maybe_unused]] int fd_ = -1; // the browser's lock is the page's
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/storage/AsideName.h"
 #include "engine/storage/JournalCheck.h"
+#include "engine/storage/SavedFiles.h"
 
 #include <cerrno>
 #include <cstring>
@@ -183,6 +184,7 @@ void SqlitePreferences::open() {
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         journalKeptAside_ = false;
     }
+    savedFilesChanged(); // a new file, or one mended
 }
 
 std::string SqlitePreferences::checkIntegrity() {
@@ -251,6 +253,7 @@ void SqlitePreferences::moveAside(const std::string& reason) {
         if (!empty) std::filesystem::rename(companion, aside.string() + suffix);
     }
     syncFolder(folder_);
+    savedFilesChanged();
     log_.error("the preferences database " + file_.string() + " is damaged (" + reason + "); moved it to " +
                aside.string() + " and started with an empty store");
 }
@@ -265,6 +268,7 @@ void SqlitePreferences::keepDamagedJournal(const std::filesystem::path& journal,
     syncFile(aside);
     syncFile(asideJournal);
     syncFolder(folder_);
+    savedFilesChanged();
     journalKeptAside_ = true;
     log_.error("the preferences journal " + journal.string() + " is damaged (" + damage +
                "); kept a copy of it with its database as " + asideJournal.string() + " and " + aside.string() +
@@ -293,6 +297,7 @@ void SqlitePreferences::keepOrphanedCompanions() {
         const std::filesystem::path target = owner.string() + suffix;
         std::filesystem::rename(companion, target); // throws with both paths: never delete
         syncFolder(folder_);
+        savedFilesChanged();
         log_.error("found " + companion.string() + " without its database (a start stopped while moving a damaged " +
                    "database aside); moved it to " + target.string() +
                    (found ? ", beside the database it belongs to" : ""));
@@ -346,6 +351,7 @@ bool SqlitePreferences::hasKey(std::string_view name) const {
 void SqlitePreferences::set(std::string_view name, const PreferenceValue& value) {
     const int code = write({std::string(name), value});
     if (code != SQLITE_DONE) failWrite("write an entry", code);
+    savedFilesChanged();
 }
 
 int SqlitePreferences::write(const PreferenceChange& change) {
@@ -368,12 +374,14 @@ void SqlitePreferences::deleteKey(std::string_view name) {
     use.bindName(name);
     const int code = use.step();
     if (code != SQLITE_DONE) failWrite("delete an entry", code);
+    savedFilesChanged();
 }
 
 void SqlitePreferences::deleteAll() {
     StatementUse use(removeAll_);
     const int code = use.step();
     if (code != SQLITE_DONE) failWrite("delete all entries", code);
+    savedFilesChanged();
 }
 
 void SqlitePreferences::commit(const std::vector<PreferenceChange>& changes) {
@@ -382,6 +390,7 @@ void SqlitePreferences::commit(const std::vector<PreferenceChange>& changes) {
     if (changes.size() == 1) {
         const int code = write(changes.front());
         if (code != SQLITE_DONE) failWrite(changes.front().value ? "write an entry" : "delete an entry", code);
+        savedFilesChanged();
         return;
     }
     int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -392,6 +401,7 @@ void SqlitePreferences::commit(const std::vector<PreferenceChange>& changes) {
     }
     code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) failBatch("commit a batch of changes", code);
+    savedFilesChanged();
 }
 
 void SqlitePreferences::failBatch(std::string_view action, int code) {
@@ -407,6 +417,7 @@ void SqlitePreferences::save() {
     if (code != SQLITE_OK) failWrite("save the entries", code);
     // A newly made file also needs its folder entry on disk.
     syncFolder(folder_);
+    savedFilesChanged();
 }
 
 std::vector<PreferenceEntry> SqlitePreferences::entries() const {

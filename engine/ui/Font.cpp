@@ -1,6 +1,7 @@
 #include "engine/ui/Font.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/FontFiles.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -47,17 +48,19 @@ std::optional<std::filesystem::path> Font::findSystemFile(const std::string& fil
     return std::nullopt;
 }
 
+std::pair<std::string, long> Font::fileAndFace(const std::string& name) {
+    if (const auto hash = name.rfind('#'); hash != std::string::npos && hash + 1 < name.size() &&
+                                           name.find_first_not_of("0123456789", hash + 1) == std::string::npos &&
+                                           name.size() - hash <= 3) {
+        return {name.substr(0, hash), std::stol(name.substr(hash + 1))};
+    }
+    return {name, 0};
+}
+
 Font::FaceList Font::findSystemFaces(const std::vector<std::string>& fileNames, Log& log) {
     FaceList faces;
     for (const std::string& name : fileNames) {
-        std::string file = name;
-        long index = 0;
-        if (const auto hash = name.rfind('#'); hash != std::string::npos && hash + 1 < name.size() &&
-                                               name.find_first_not_of("0123456789", hash + 1) == std::string::npos &&
-                                               name.size() - hash <= 3) {
-            file = name.substr(0, hash);
-            index = std::stol(name.substr(hash + 1));
-        }
+        const auto [file, index] = fileAndFace(name);
         if (auto path = findSystemFile(file)) {
             faces.emplace_back(*path, index);
         } else {
@@ -108,6 +111,8 @@ bool Font::open(const FaceList& faces, Log& log) {
 
 void Font::openPending() {
     if (!pendingLog_) return;
+    for (const std::string& name : pendingNames_)
+        if (!fontFileArrived(fileAndFace(name).first)) return; // asked for now; opened once it is here
     Log& log = *pendingLog_;
     pendingLog_ = nullptr;
     open(findSystemFaces(std::exchange(pendingNames_, {}), log), log);

@@ -62,6 +62,9 @@ public:
     // Whether at least one file opened (always for a font loaded at once); a font opened on first
     // use opens them now. A label draws with the UI's default font instead of an unusable one.
     bool usable();
+    // A font opened on first use whose files are still on their way (the browser fetches some when
+    // first asked for): not usable yet, but it will be.
+    bool awaitingFiles() const { return pendingLog_ != nullptr; }
 
 private:
     Font() = default;
@@ -77,6 +80,8 @@ private:
     using FaceList = std::vector<std::pair<std::filesystem::path, long>>;
     static std::shared_ptr<Font> load(const FaceList& faces, Log& log);
     static FaceList findSystemFaces(const std::vector<std::string>& fileNames, Log& log);
+    // "NotoSansCJK-Regular.ttc#2": the file's name and the face's index in it.
+    static std::pair<std::string, long> fileAndFace(const std::string& name);
     // Opens the faces into this font; false when none opened.
     bool open(const FaceList& faces, Log& log);
     // A font opened on first use: its files, opened (and the log left) at the first call.

@@ -78,6 +78,8 @@ void TextLabel::forceRebuild() {
 void TextLabel::layout(const PixelRect& rect, float scale) {
     lastRectSize_ = rect.size();
     lastScale_ = scale;
+    // Drawn with the default font while its own was on its way: again once it is here.
+    if (awaitingFont_ && font_->usable()) dirty_ = true;
     if (dirty_ || rect.size() != builtSize_ || scale != builtScale_) rebuild(rect.size(), scale);
 }
 
@@ -92,6 +94,7 @@ void TextLabel::rebuild(glm::vec2 rectSize, float scale) {
 
     const std::u32string characters = decodeUtf8(text_);
     Font* font = resolvedFont();
+    awaitingFont_ = font_ && font != font_.get() && font_->awaitingFiles();
     info_ = TextInfo{};
     info_.characterCount = static_cast<int>(characters.size());
     if (font) {

@@ -94,6 +94,7 @@ private:
     int pageToDisplay_ = 1;
 
     bool dirty_ = true;
+    bool awaitingFont_ = false; // drawn with the default font while its own font's files arrive
     glm::vec2 builtSize_{-1};
     float builtScale_ = -1;
     TextInfo info_;

@@ -1,5 +1,6 @@
 #include "game/look/ModelLibrary.h"
 
+#include "engine/core/HelperThreads.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -13,7 +14,6 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 namespace game {
 
@@ -124,12 +124,7 @@ ModelLibrary ModelLibrary::load(const fs::path& folder, const std::vector<std::s
             }
         }
     };
-    {
-        const unsigned helpers = std::min<unsigned>(std::thread::hardware_concurrency(), 4);
-        std::vector<std::jthread> threads;
-        for (unsigned t = 1; t < helpers; ++t) threads.emplace_back(work);
-        work();
-    }
+    engine::runOnHelperThreads(4, work);
 
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!read[i].fault.empty()) throw engine::ModelFileError(read[i].fault);

@@ -1,0 +1,7 @@
+#include "app/MemoryRelease.h"
+
+namespace lanerunner {
+
+void releaseFreeMemory() {}
+
+} // namespace lanerunner

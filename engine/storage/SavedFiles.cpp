@@ -1,0 +1,7 @@
+#include "engine/storage/SavedFiles.h"
+
+namespace engine {
+
+void savedFilesChanged() {}
+
+} // namespace engine
