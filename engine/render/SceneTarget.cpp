@@ -1,8 +1,7 @@
 #include "engine/render/SceneTarget.h"
 
+#include "engine/render/Gl.h"
 #include "engine/render/Texture.h"
-
-#include <epoxy/gl.h>
 
 #include <cstdint>
 #include <vector>

@@ -120,10 +120,10 @@ test("a purchase survives the tab's closing, and a second tab neither plays nor 
   await answerFirstStart(page);
   await script(page, "prefs set Coins int 1300\nscene menu\nframes 2");
   await script(page, "tap Shop\ntap MagnetUp\nframes 1");
-  const bought = await dump(page);
+  // The gold label counts down to the new balance over half a second.
+  const bought = await until(page, "the gold counted to the balance after the price", (s) => s.labels.coins === "300");
   assert.equal(bought.images.magnetP.fill, 0.2, "one level of the magnet");
   const coins = bought.labels.coins;
-  assert.notEqual(coins, "1300");
   await page.waitForFunction(() => LaneRunner.saves.saved, null, { timeout: 10000 });
 
   const second = await open(context, served.origin);
@@ -147,14 +147,17 @@ test("a purchase survives the tab's closing, and a second tab neither plays nor 
   await context.close();
 });
 
-test("the CJK fonts are fetched only once Japanese is chosen", async () => {
+test("the CJK fonts are fetched only once Japanese or Chinese is shown", async () => {
   const context = await phone(browser);
   const fetched = [];
   context.on("requestfinished", (request) => fetched.push(new URL(request.url()).pathname));
   const page = await open(context, served.origin);
   await started(page);
-  await answerFirstStart(page);
+  // Nothing Japanese or Chinese is shown before the language question, which writes each language's
+  // name in its own font.
+  await until(page, "the age question", (s) => s.flow && s.flow.dialog === "AgeGate");
   assert.ok(!fetched.some((p) => p.includes("CJK")), fetched.join(" "));
+  await answerFirstStart(page);
   await script(page, "lang ja\nframes 2");
   await page.waitForFunction(() => LaneRunner.module.laneRunnerFonts.states["NotoSansCJK-Regular.ttc"] === "here",
                              null, { timeout: 30000 });
