@@ -98,7 +98,11 @@ test("a first start answered by taps, a run steered by swipes, paused by a hidde
   await showPage(page, false);
   state = await until(page, "the pause", (s) => s.fields.GameControll.pause === true, 10000);
   await showPage(page, true);
-  await retrying(() => script(page, "tap isContinue")); // once the pause panel has come up
+  // Once the pause panel has come up; an app-open ad the page's return brought up over it is closed first.
+  await retrying(async () => {
+    await script(page, "tap HouseAdClose").catch(() => {});
+    return script(page, "tap isContinue");
+  });
   await until(page, "the run going on", (s) => s.fields.GameControll.pause === false, 20000);
   await setStep(page, 1 / 60);
 
