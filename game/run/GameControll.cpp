@@ -14,7 +14,6 @@
 #include "game/run/StoredNumbers.h"
 #include "game/runner/Controller.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace game {
@@ -46,11 +45,11 @@ void setText(engine::TextLabel* label, std::string text) { label->setText(std::m
 // float past long long's range would give a wrapped, negative score.
 std::string GameControll::sevenDigits(float value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%07ld", std::lround(saneDistance(value)));
+    std::snprintf(text, sizeof text, "%07ld", shownMetres(value));
     return text;
 }
 
-std::string GameControll::wholeNumber(float value) { return std::to_string(std::lround(saneDistance(value))); }
+std::string GameControll::wholeNumber(float value) { return std::to_string(shownMetres(value)); }
 
 std::string GameControll::scoreText(float distance) {
     const std::string metres = wholeNumber(distance);
