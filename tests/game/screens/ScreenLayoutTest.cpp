@@ -77,7 +77,8 @@ TEST(ScreenLayout, EveryMissionTextReadsInEveryLanguage) {
         int texts = 0;
         for (const engine::TextLabel* label : t.world.findComponents<engine::TextLabel>()) {
             const engine::SceneObject& object = label->object();
-            if (!object.activeInHierarchy() || !object.parent() || object.parent()->name().find("Cell") == std::string::npos)
+            if (!object.activeInHierarchy() || !object.parent() ||
+                object.parent()->name().find("Cell") == std::string::npos)
                 continue;
             ++texts;
             EXPECT_GE(label->shownFontSize(), kLeast * label->fontSize())
