@@ -122,8 +122,7 @@ Module.laneRunnerFetch = function (address, milliseconds, limit) {
   let size = 0;
   fetch(address, { method: "GET", redirect: "error", signal: abort.signal, credentials: "omit" })
     .then((response) => {
-      entry.status = response.status;
-      if (response.status >= 300) entry.error = "HTTP status " + response.status;
+      entry.status = response.status; // the program makes an error of a status from 300 up
       const reader = response.body.getReader();
       const next = () => reader.read().then((piece) => {
         if (piece.done) return undefined;

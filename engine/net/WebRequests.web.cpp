@@ -20,8 +20,6 @@ struct WebRequests::Running {
 
 namespace {
 
-bool isHttps(const std::string& url) { return url.rfind("https://", 0) == 0; }
-
 // The fetch itself is the page's (lanerunner.pre.js: Module.laneRunnerFetch), where the browser tests
 // reach it too.
 // clang-format off
@@ -71,12 +69,8 @@ WebRequests::~WebRequests() {
 bool WebRequests::start(std::string&) { return true; }
 
 std::shared_ptr<const WebRequest> WebRequests::get(const std::string& url) {
+    if (std::string refused = refusal(url); !refused.empty()) return ended(std::move(refused));
     auto request = std::make_shared<WebRequest>();
-    if (!isHttps(url)) {
-        request->done_ = true;
-        request->error_ = "only https addresses are fetched: " + url;
-        return request;
-    }
     auto running = std::make_unique<Running>(options_.answerLimit);
     running->request = request;
     running->id = startFetch(url.c_str(), static_cast<int>(options_.timeLimit.count()),
@@ -101,7 +95,7 @@ void WebRequests::poll() {
             request.error_ = running->body.error();
         } else {
             request.text_ = running->body.take();
-            request.error_ = why;
+            request.error_ = why.empty() ? statusError(status) : why;
         }
         request.done_ = true;
         return true;
