@@ -74,32 +74,35 @@ const request = (page, address, milliseconds, limit) => page.evaluate(([a, ms, c
 test("the browser's fetch keeps its time limit, refuses a redirect and ends at the answer cap", async () => {
   // The page's own certificate only: the context trusts it as a phone would trust a real one.
   const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true, ignoreHTTPSErrors: true });
-  await context.route((url) => url.hostname !== "127.0.0.1", (route) => route.abort());
-  const page = await open(context, served.origin);
-  await started(page);
+  try {
+    await context.route((url) => url.hostname !== "127.0.0.1", (route) => route.abort());
+    const page = await open(context, served.origin);
+    await started(page);
 
-  const small = await request(page, `${origin}/small`, 5000, 1000);
-  assert.deepEqual([small.status, small.text, small.error, small.tooLarge], [200, "ok", "", false]);
+    const small = await request(page, `${origin}/small`, 5000, 1000);
+    assert.deepEqual([small.status, small.text, small.error, small.tooLarge], [200, "ok", "", false]);
 
-  const hang = await request(page, `${origin}/hang`, 400, 1000);
-  assert.equal(hang.error, "timed out");
-  assert.ok(hang.took >= 390 && hang.took < 4000, `ended after ${hang.took} ms`);
+    const hang = await request(page, `${origin}/hang`, 400, 1000);
+    assert.equal(hang.error, "timed out");
+    assert.ok(hang.took >= 390 && hang.took < 4000, `ended after ${hang.took} ms`);
 
-  const redirected = await request(page, `${origin}/redirect`, 5000, 1000);
-  assert.match(redirected.error, /^the request failed/);
-  assert.equal(redirected.text, "");
-  assert.equal(seen.target, 0, "the redirect was not followed");
+    const redirected = await request(page, `${origin}/redirect`, 5000, 1000);
+    assert.match(redirected.error, /^the request failed/);
+    assert.equal(redirected.text, "");
+    assert.equal(seen.target, 0, "the redirect was not followed");
 
-  const cap = 1024 * 1024;
-  const flood = await request(page, `${origin}/flood`, 20000, cap);
-  assert.equal(flood.tooLarge, true);
-  assert.equal(flood.text, "");
-  assert.ok(flood.took < 10000, `ended by the cap, not the time limit: ${flood.took} ms`);
-  await new Promise((resolve) => setTimeout(resolve, 300));
-  assert.equal(seen.floodClosed, true, "the server saw the connection dropped");
-  assert.ok(seen.floodSent < 64 * cap, `the server wrote ${seen.floodSent} bytes`);
-  console.log(`flood: the server wrote ${seen.floodSent} bytes; the request ended after ${Math.round(flood.took)} ms`);
-  // The refused redirect is the only request the browser reports as failed.
-  assert.deepEqual(page.problems.filter((p) => !/^Failed to load resource: net::ERR_FAILED$/.test(p)), []);
-  await context.close();
+    const cap = 1024 * 1024;
+    const flood = await request(page, `${origin}/flood`, 20000, cap);
+    assert.equal(flood.tooLarge, true);
+    assert.equal(flood.text, "");
+    assert.ok(flood.took < 10000, `ended by the cap, not the time limit: ${flood.took} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.equal(seen.floodClosed, true, "the server saw the connection dropped");
+    assert.ok(seen.floodSent < 64 * cap, `the server wrote ${seen.floodSent} bytes`);
+    console.log(`flood: the server wrote ${seen.floodSent} bytes; the request ended after ${Math.round(flood.took)} ms`);
+    // The refused redirect is the only request the browser reports as failed.
+    assert.deepEqual(page.problems.filter((p) => !/^Failed to load resource: net::ERR_FAILED$/.test(p)), []);
+  } finally {
+    await context.close();
+  }
 });
