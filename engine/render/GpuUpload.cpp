@@ -31,6 +31,7 @@ unsigned texture(Texture& t, std::uint64_t generation) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     t.setGpuHandle(handle, t.version());
+    t.releasePixels();
     return handle;
 }
 
