@@ -118,7 +118,9 @@ bool WindowedFrames::step() {
         // Controllers after the first frame is shown: their drivers can take seconds to start.
         if (!options.headless) engine::Gamepads::start();
     }
-    frameLog.frameShown(loading, game->renderer()->renderScale());
+    const std::uint64_t uploaded = engine::Renderer::uploadedBytes();
+    frameLog.frameShown(loading, game->renderer()->renderScale(), uploaded - uploadedBefore);
+    uploadedBefore = uploaded;
     ++frame;
     return true;
 }

@@ -24,6 +24,9 @@ enum Attribute : unsigned {
 unsigned texture(Texture& texture, std::uint64_t generation);
 // Returns the mesh's vertex array, uploading first when needed.
 unsigned mesh(const Mesh& mesh, std::uint64_t generation);
+// The bytes of pixels, vertices and indices handed to the driver so far, program-wide (the frame
+// log's uploads).
+std::uint64_t uploadedBytes();
 // Deletes what freed textures and meshes left behind.
 void collectGarbage();
 

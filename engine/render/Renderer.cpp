@@ -379,6 +379,8 @@ std::vector<const Texture*> oneOfEachKind(const std::vector<const Texture*>& tex
 
 } // namespace
 
+std::uint64_t Renderer::uploadedBytes() { return gpu::uploadedBytes(); }
+
 void Renderer::warmUp(RenderWarmUp what) { warmUp_ = std::move(what); }
 
 void Renderer::drawWarmUp(World& world, glm::ivec2 size) {
