@@ -138,7 +138,9 @@ TEST(Renderer, AFadedRendererShowsWhatIsBehindItAtItsShare) {
             const glm::vec3 opaqueBack = rgb(p.at(17, 32));
             EXPECT_NEAR(seen.b, opaqueBack.b * (1 - fade), 0.05f) << shader << " fade " << fade;
             EXPECT_GT(opaqueBack.b, 0.2f) << shader << ": the box behind is drawn opaque";
-            if (fade == 1.0f) EXPECT_GT(seen.r, 0.2f) << shader;
+            if (fade == 1.0f) {
+                EXPECT_GT(seen.r, 0.2f) << shader;
+            }
         }
     }
 }
