@@ -118,7 +118,8 @@ bool WindowedFrames::step() {
         // Controllers after the first frame is shown: their drivers can take seconds to start.
         if (!options.headless) engine::Gamepads::start();
     }
-    frameLog.frameShown(loading, game->renderer()->renderScale());
+    const engine::RenderStats& drawn = game->renderer()->lastFrameStats();
+    frameLog.frameShown(loading, game->renderer()->renderScale(), drawn.drawCalls, drawn.triangles);
     ++frame;
     return true;
 }

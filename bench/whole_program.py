@@ -135,9 +135,16 @@ def loading(frame):
 
 
 def play_gaps(frames):
-    """(wall ms, CPU ms, wall time) of every frame of play: the time since the frame before it."""
-    return [((b[0] - a[0]) * 1000.0, (b[1] - a[1]) * 1000.0, b[0]) for a, b in zip(frames, frames[1:])
-            if not loading(b)]
+    """(wall ms, CPU ms, wall time, main thread's CPU ms, draws, triangles) of every frame of play: the
+    time since the frame before it (the last three 0 where the log has no such columns)."""
+    def thread(a, b):
+        return (b[4] - a[4]) * 1000.0 if len(b) > 6 else 0.0
+
+    def counts(b):
+        return (b[5], b[6]) if len(b) > 6 else (0, 0)
+
+    return [((b[0] - a[0]) * 1000.0, (b[1] - a[1]) * 1000.0, b[0], thread(a, b), *counts(b))
+            for a, b in zip(frames, frames[1:]) if not loading(b)]
 
 
 def frame_figures(frames, warm_up):
@@ -149,6 +156,9 @@ def frame_figures(frames, warm_up):
     return {
         "fps": len(gaps) * 1000.0 / sum(gaps),
         "cpu ms": sum(gap[1] for gap in steady) / len(steady),
+        "main ms": sum(gap[3] for gap in steady) / len(steady),
+        "draws": statistics.median(gap[4] for gap in steady),
+        "triangles": statistics.median(gap[5] for gap in steady),
         "p50": percentile(gaps, 0.5),
         "p99": percentile(gaps, 0.99),
         "p99.9": percentile(gaps, 0.999),
@@ -227,7 +237,8 @@ def frame_rates(runner, runs, frames, ratios):
           f"{runs} runs each: median [range]")
     if not runner.has_bot:
         print("(this build has no --bot: the game stays on its menu)")
-    print(f"{'':34} {'FPS':>18} {'p50 ms':>16} {'p99 ms':>16} {'p99.9 ms':>16} {'CPU ms/frame':>18}")
+    print(f"{'':34} {'FPS':>18} {'p50 ms':>16} {'p99 ms':>16} {'p99.9 ms':>16} {'CPU ms/frame':>18} "
+          f"{'main ms/frame':>18} {'draws':>6} {'triangles':>9}")
     for width, height in ((540, 960), (1280, 720)):
         bare_name = f"bare loop + triangle {width}x{height}"
         subjects = {bare_name: runner.bare_window(width, height, "--triangle", "--frames", str(frames))}
@@ -238,7 +249,10 @@ def frame_rates(runner, runs, frames, ratios):
         for name, samples in results.items():
             print(f"{name:34} {summary([s['fps'] for s in samples], '', 0):>18} "
                   f"{summary([s['p50'] for s in samples], '', 2):>16} {summary([s['p99'] for s in samples], '', 2):>16} "
-                  f"{summary([s['p99.9'] for s in samples], '', 2):>16} {summary([s['cpu ms'] for s in samples], '', 2):>18}")
+                  f"{summary([s['p99.9'] for s in samples], '', 2):>16} {summary([s['cpu ms'] for s in samples], '', 2):>18} "
+                  f"{summary([s['main ms'] for s in samples], '', 2):>18} "
+                  f"{statistics.median(s['draws'] for s in samples):>6.0f} "
+                  f"{statistics.median(s['triangles'] for s in samples):>9.0f}")
         bare = statistics.median(s["fps"] for s in results[bare_name])
         shares = []
         for quality in QUALITIES:
