@@ -7,8 +7,10 @@ the median with the range [lowest - highest] of the runs:
     questions; a later start's complete menu), and peak memory at start and in play, of the game
     against the bare window with and without one shaded triangle;
   - frames per second with the bot playing (--bot --uncapped) at 540x960 and 1280x720 at each
-    quality (--quality high, medium, low) against the bare loop drawing one full-window triangle a
-    frame, with the frame-time percentiles;
+    quality (--quality high, medium, low; --qualities to measure fewer) against the bare loop drawing
+    one full-window triangle a frame, with the frame-time percentiles, the CPU time a frame of the
+    whole process and of its main thread alone (the rasteriser's threads left out), and the draw
+    calls and triangles a frame (medians);
   - the battery figure: CPU seconds a second at the 60 FPS cap in a window on the startup questions,
     the menu, the run (the bot playing) and the game-over screen (--bot-idle), against the bare loop
     paced the same way;
@@ -24,6 +26,7 @@ Frames the program marks as loading (a scene's build steps, the frame that switc
 scene's first frame; the third column of the frame log) are left out of the frame figures.
 
 Usage: bench/whole_program.py [--build DIR] [--runs N] [--quick] [--no-callgrind] [--only SECTION,...]
+                              [--qualities QUALITY,...]
 Without a display it starts a virtual X server (Xvfb) of its own; tools/setup --bench installs it
 and valgrind. Mesa draws in software with LP_NUM_THREADS=2 unless the environment says otherwise.
 """
@@ -230,7 +233,7 @@ def start_up(runner, runs, ratios):
     ratios["memory triangle"] = memory_triangle
 
 
-def frame_rates(runner, runs, frames, ratios):
+def frame_rates(runner, runs, frames, ratios, qualities=QUALITIES):
     warm_up = max(60, frames // 10)
     play = ["--bot"] if runner.has_bot else []
     print(f"\nUncapped frames per second and frame times, {frames} frames a run (the first {warm_up} left out), "
@@ -242,7 +245,7 @@ def frame_rates(runner, runs, frames, ratios):
     for width, height in ((540, 960), (1280, 720)):
         bare_name = f"bare loop + triangle {width}x{height}"
         subjects = {bare_name: runner.bare_window(width, height, "--triangle", "--frames", str(frames))}
-        for quality in QUALITIES:
+        for quality in qualities:
             subjects[f"lanerunner {quality} {width}x{height}"] = runner.game(
                 *play, "--uncapped", "--quality", quality, "--window", f"{width}x{height}", "--frames", str(frames))
         results = take_turns(subjects, runs, lambda c: frame_figures(runner.run(c, frame_log=True)[1], warm_up))
@@ -255,7 +258,7 @@ def frame_rates(runner, runs, frames, ratios):
                   f"{statistics.median(s['triangles'] for s in samples):>9.0f}")
         bare = statistics.median(s["fps"] for s in results[bare_name])
         shares = []
-        for quality in QUALITIES:
+        for quality in qualities:
             game = statistics.median(s["fps"] for s in results[f"lanerunner {quality} {width}x{height}"])
             ratios[f"fps {width}x{height} {quality}"] = game / bare
             shares.append(f"{quality} {game / bare:.2f}x")
@@ -410,8 +413,13 @@ def main():
     parser.add_argument("--quick", action="store_true", help="fewer and shorter runs, for a first look")
     parser.add_argument("--no-callgrind", action="store_true")
     parser.add_argument("--only", default=",".join(SECTIONS), help="the sections to run: " + ", ".join(SECTIONS))
+    parser.add_argument("--qualities", default=",".join(QUALITIES),
+                        help="the qualities the frame rates are measured at: some of " + ", ".join(QUALITIES))
     options = parser.parse_args()
     sections = set(options.only.split(","))
+    qualities = tuple(q for q in QUALITIES if q in options.qualities.split(","))
+    if not qualities or not set(options.qualities.split(",")) <= set(QUALITIES):
+        parser.error(f"--qualities takes some of {', '.join(QUALITIES)}")
     if options.no_callgrind:
         sections.discard("callgrind")
     if not sections <= set(SECTIONS):
@@ -434,7 +442,7 @@ def main():
         if "start" in sections:
             start_up(runner, runs, ratios)
         if "fps" in sections:
-            frame_rates(runner, runs, uncapped_frames, ratios)
+            frame_rates(runner, runs, uncapped_frames, ratios, qualities)
         if "cap" in sections:
             battery(runner, runs, capped_frames, ratios)
         if "hitches" in sections:
