@@ -34,7 +34,7 @@ private:
     void release();
 
     std::shared_ptr<Mesh> mesh_;
-    MeshRenderer* drawn_ = nullptr; // on a child of its own, drawn with the parts' material
+    MeshRenderer* drawn_ = nullptr;      // on a child of its own, drawn with the parts' material
     std::shared_ptr<Material> material_; // the parts' material, chosen during a rebuild
     int merged_ = 0;
 };

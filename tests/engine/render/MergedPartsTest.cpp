@@ -1,10 +1,10 @@
 // A rig's rigid parts drawn as one mesh: the same picture as its parts drawn one by one, in one draw,
 // following the parts as they move, turn and are hidden; parts of another material, with a far look
 // or faded drawn on their own.
+#include "engine/render/MergedParts.h"
 #include "OffscreenView.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/MergedParts.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 
