@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kDrawnName = "MergedParts";
 
 bool mergeable(const MeshRenderer& r) {
-    return r.isActiveAndEnabled() && r.mesh && r.material && !r.farMesh && r.fade >= 1.0f;
+    // Blended parts stay apart: they are drawn far to near, each at its own distance.
+    return r.isActiveAndEnabled() && r.mesh && r.material && !r.material->transparent() && !r.farMesh && r.fade >= 1.0f;
 }
 
 } // namespace

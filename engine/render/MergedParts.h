@@ -4,7 +4,8 @@
 // where the part stands relative to the object, into one mesh of the object's own, rebuilt each
 // drawn frame just before the renderer collects what it draws (Renderer calls rebuild). A rig of
 // sixteen boxes moved by its clips then costs the driver one draw, not sixteen. Renderers with a
-// far look or a fade, and those of other materials, are drawn on their own as before.
+// far look, a fade or a transparent material, and those of other materials, are drawn on their own
+// as before.
 #include "engine/core/Component.h"
 
 #include <glm/glm.hpp>
