@@ -59,6 +59,28 @@ void MergedParts::rebuild() {
     mesh_->changed();
 }
 
+// The part's vertices where it stands; sized once, written in place (every drawn frame, for each part).
+void MergedParts::append(const Mesh& part, const glm::mat4& toHolder) {
+    std::vector<MeshVertex>& vertices = mesh_->vertices;
+    std::vector<std::uint32_t>& indices = mesh_->indices;
+    const std::size_t firstVertex = vertices.size(), firstIndex = indices.size();
+    vertices.resize(firstVertex + part.vertices.size());
+    indices.resize(firstIndex + part.indices.size());
+    const glm::vec3 x(toHolder[0]), y(toHolder[1]), z(toHolder[2]), at(toHolder[3]);
+    MeshVertex* out = vertices.data() + firstVertex;
+    for (const MeshVertex& v : part.vertices) {
+        out->position = x * v.position.x + y * v.position.y + z * v.position.z + at;
+        // As the shaders turn normals: by the model matrix, normalised there.
+        out->normal = x * v.normal.x + y * v.normal.y + z * v.normal.z;
+        out->uv = v.uv;
+        out->color = v.color;
+        ++out;
+    }
+    const auto offset = static_cast<std::uint32_t>(firstVertex);
+    std::uint32_t* index = indices.data() + firstIndex;
+    for (std::uint32_t i : part.indices) *index++ = offset + i;
+}
+
 // Depth first, the object's own transform left out: the merged mesh is drawn at the object.
 void MergedParts::add(const SceneObject& at, const glm::mat4& toHolder) {
     for (const auto& component : at.components()) {
@@ -68,14 +90,7 @@ void MergedParts::add(const SceneObject& at, const glm::mat4& toHolder) {
         r->merged = material_ && r->material == material_ && mergeable(*r);
         if (!r->merged) continue;
         ++merged_;
-        const auto first = static_cast<std::uint32_t>(mesh_->vertices.size());
-        const glm::mat3 turn(toHolder);
-        for (MeshVertex v : r->mesh->vertices) {
-            v.position = glm::vec3(toHolder * glm::vec4(v.position, 1.0f));
-            v.normal = turn * v.normal; // as the shaders turn normals: by the model matrix, normalised there
-            mesh_->vertices.push_back(v);
-        }
-        for (std::uint32_t i : r->mesh->indices) mesh_->indices.push_back(first + i);
+        append(*r->mesh, toHolder);
     }
     for (const SceneObject* child : at.children()) {
         if (!child->activeSelf() || child->isDestroying()) continue;

@@ -32,6 +32,7 @@ public:
 
 private:
     void add(const SceneObject& object, const glm::mat4& toHolder);
+    void append(const Mesh& part, const glm::mat4& toHolder);
     void release();
 
     std::shared_ptr<Mesh> mesh_;
