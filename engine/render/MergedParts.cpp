@@ -50,22 +50,26 @@ void MergedParts::release() {
 
 void MergedParts::rebuild() {
     if (!isActiveAndEnabled() || !drawn_) return;
-    mesh_->vertices.clear();
-    mesh_->indices.clear();
+    // Written over last frame's mesh, which has the size this one will most likely have.
+    vertexCount_ = indexCount_ = 0;
     merged_ = 0;
     material_ = nullptr;
     add(object(), glm::mat4(1.0f));
+    mesh_->vertices.resize(vertexCount_);
+    mesh_->indices.resize(indexCount_);
     if (material_) drawn_->material = material_;
     mesh_->changed();
 }
 
-// The part's vertices where it stands; sized once, written in place (every drawn frame, for each part).
+// The part's vertices where it stands, written in place (every drawn frame, for each part).
 void MergedParts::append(const Mesh& part, const glm::mat4& toHolder) {
     std::vector<MeshVertex>& vertices = mesh_->vertices;
     std::vector<std::uint32_t>& indices = mesh_->indices;
-    const std::size_t firstVertex = vertices.size(), firstIndex = indices.size();
-    vertices.resize(firstVertex + part.vertices.size());
-    indices.resize(firstIndex + part.indices.size());
+    const std::size_t firstVertex = vertexCount_, firstIndex = indexCount_;
+    vertexCount_ += part.vertices.size();
+    indexCount_ += part.indices.size();
+    if (vertices.size() < vertexCount_) vertices.resize(vertexCount_);
+    if (indices.size() < indexCount_) indices.resize(indexCount_);
     const glm::vec3 x(toHolder[0]), y(toHolder[1]), z(toHolder[2]), at(toHolder[3]);
     MeshVertex* out = vertices.data() + firstVertex;
     for (const MeshVertex& v : part.vertices) {

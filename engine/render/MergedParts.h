@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -36,8 +37,9 @@ private:
     void release();
 
     std::shared_ptr<Mesh> mesh_;
-    MeshRenderer* drawn_ = nullptr;      // on a child of its own, drawn with the parts' material
-    std::shared_ptr<Material> material_; // the parts' material, chosen during a rebuild
+    MeshRenderer* drawn_ = nullptr;                // on a child of its own, drawn with the parts' material
+    std::shared_ptr<Material> material_;           // the parts' material, chosen during a rebuild
+    std::size_t vertexCount_ = 0, indexCount_ = 0; // written so far during a rebuild
     int merged_ = 0;
 };
 
