@@ -104,6 +104,7 @@ std::optional<std::string> conflictOf(const ProgramOptions& o) {
     if (o.script && o.frames) return "--frames does not go with --script: the script says how many frames run";
     if (!o.headless && o.fixedDt) return "--fixed-dt needs --headless: a window runs on the real clock";
     if (o.headless && o.fullscreen) return "--fullscreen does not go with --headless";
+    if (o.drawAll && !(o.headless && o.screenshot)) return "--draw-all needs --headless and --screenshot";
     if (o.soak && (o.script || o.replay || o.frames || o.screenshot || o.fixedDt || o.ads)) {
         return "--soak goes only with --data-dir, --device-id, --seed, --window and --record";
     }

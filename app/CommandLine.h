@@ -31,8 +31,9 @@ struct ProgramOptions {
     bool windowGiven = false; // --window: a window of that size for this run, whatever the settings say
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot; // PNG of the last frame
-    bool demo = false;                               // the renderer's test scene instead of the game
-    bool uncapped = false;                           // no vertical sync or frame cap (for measuring)
+    bool drawAll = false;  // headless with a screenshot: every frame drawn offscreen, not only the last
+    bool demo = false;     // the renderer's test scene instead of the game
+    bool uncapped = false; // no vertical sync or frame cap (for measuring)
     // "auto", "high", "medium" or "low": the 3D scene's quality for this run, whatever the setting.
     std::optional<std::string> quality;
     bool resetConsent = false;  // the startup flow asks again (its answers forgotten)

@@ -79,6 +79,9 @@ void addWindowOptions(CLI::App& app, ProgramOptions& o) {
     app.add_option("--screenshot", o.screenshot,
                    "Write the last frame to this PNG file (with --headless: "
                    "drawn offscreen; in a window: needs --frames)");
+    app.add_flag("--draw-all", o.drawAll,
+                 "With --headless and --screenshot: draw every frame offscreen, not only the last (for measuring "
+                 "what drawing costs in a run that does not depend on the clock)");
     app.add_flag("--demo", o.demo, "Show the renderer's test scene instead of the game");
     app.add_flag("--uncapped", o.uncapped, "Draw as fast as possible: no vertical sync, no frame rate cap");
     app.add_option("--quality", o.quality,
@@ -100,7 +103,7 @@ bool WindowedFrames::step() {
     if (window.quitRequested() || world.system<engine::AppLifetime>()->quitRequested()) return false;
     const bool last = limit && frame == *limit - 1;
     // Offscreen only the kept frame is drawn: the others would cost time and show nothing.
-    if (options.headless) game->renderer()->setDrawing(last);
+    if (options.headless) game->renderer()->setDrawing(last || options.drawAll);
     const bool loadingBefore = world.sceneLoading();
     const std::uint64_t scenesBefore = world.scenesBuilt();
     world.runFrame();
@@ -123,7 +126,9 @@ bool WindowedFrames::step() {
         if (!options.headless) engine::Gamepads::start();
     }
     const std::uint64_t uploaded = engine::Renderer::uploadedBytes();
-    frameLog.frameShown(loading, game->renderer()->renderScale(), uploaded - uploadedBefore);
+    const engine::RenderStats& drawn = game->renderer()->lastFrameStats();
+    frameLog.frameShown(loading, game->renderer()->renderScale(), drawn.drawCalls, drawn.triangles,
+                        uploaded - uploadedBefore);
     uploadedBefore = uploaded;
     ++frame;
     return true;

@@ -7,8 +7,10 @@ the median with the range [lowest - highest] of the runs:
     questions; a later start's complete menu), and peak memory at start and in play, of the game
     against the bare window with and without one shaded triangle;
   - frames per second with the bot playing (--bot --uncapped) at 540x960 and 1280x720 at each
-    quality (--quality high, medium, low) against the bare loop drawing one full-window triangle a
-    frame, with the frame-time percentiles;
+    quality (--quality high, medium, low; --qualities to measure fewer) against the bare loop drawing
+    one full-window triangle a frame, with the frame-time percentiles, the CPU time a frame of the
+    whole process and of its main thread alone (the rasteriser's threads left out), and the draw
+    calls and triangles a frame (medians);
   - the battery figure: CPU seconds a second at the 60 FPS cap in a window on the startup questions,
     the menu, the run (the bot playing) and the game-over screen (--bot-idle), against the bare loop
     paced the same way;
@@ -25,6 +27,7 @@ Frames the program marks as loading (a scene's build steps, the frame that switc
 scene's first frame; the third column of the frame log) are left out of the frame figures.
 
 Usage: bench/whole_program.py [--build DIR] [--runs N] [--quick] [--no-callgrind] [--only SECTION,...]
+                              [--qualities QUALITY,...]
 Without a display it starts a virtual X server (Xvfb) of its own; tools/setup --bench installs it
 and valgrind. Mesa draws in software with LP_NUM_THREADS=2 unless the environment says otherwise.
 """
@@ -137,9 +140,16 @@ def loading(frame):
 
 
 def play_gaps(frames):
-    """(wall ms, CPU ms, wall time) of every frame of play: the time since the frame before it."""
-    return [((b[0] - a[0]) * 1000.0, (b[1] - a[1]) * 1000.0, b[0]) for a, b in zip(frames, frames[1:])
-            if not loading(b)]
+    """(wall ms, CPU ms, wall time, main thread's CPU ms, draws, triangles) of every frame of play: the
+    time since the frame before it (the last three 0 where the log has no such columns)."""
+    def thread(a, b):
+        return (b[4] - a[4]) * 1000.0 if len(b) > 6 else 0.0
+
+    def counts(b):
+        return (b[5], b[6]) if len(b) > 6 else (0, 0)
+
+    return [((b[0] - a[0]) * 1000.0, (b[1] - a[1]) * 1000.0, b[0], thread(a, b), *counts(b))
+            for a, b in zip(frames, frames[1:]) if not loading(b)]
 
 
 def frame_figures(frames, warm_up):
@@ -151,6 +161,9 @@ def frame_figures(frames, warm_up):
     return {
         "fps": len(gaps) * 1000.0 / sum(gaps),
         "cpu ms": sum(gap[1] for gap in steady) / len(steady),
+        "main ms": sum(gap[3] for gap in steady) / len(steady),
+        "draws": statistics.median(gap[4] for gap in steady),
+        "triangles": statistics.median(gap[5] for gap in steady),
         "p50": percentile(gaps, 0.5),
         "p99": percentile(gaps, 0.99),
         "p99.9": percentile(gaps, 0.999),
@@ -222,28 +235,32 @@ def start_up(runner, runs, ratios):
     ratios["memory triangle"] = memory_triangle
 
 
-def frame_rates(runner, runs, frames, ratios):
+def frame_rates(runner, runs, frames, ratios, qualities=QUALITIES):
     warm_up = max(60, frames // 10)
     play = ["--bot"] if runner.has_bot else []
     print(f"\nUncapped frames per second and frame times, {frames} frames a run (the first {warm_up} left out), "
           f"{runs} runs each: median [range]")
     if not runner.has_bot:
         print("(this build has no --bot: the game stays on its menu)")
-    print(f"{'':34} {'FPS':>18} {'p50 ms':>16} {'p99 ms':>16} {'p99.9 ms':>16} {'CPU ms/frame':>18}")
+    print(f"{'':34} {'FPS':>18} {'p50 ms':>16} {'p99 ms':>16} {'p99.9 ms':>16} {'CPU ms/frame':>18} "
+          f"{'main ms/frame':>18} {'draws':>6} {'triangles':>9}")
     for width, height in ((540, 960), (1280, 720)):
         bare_name = f"bare loop + triangle {width}x{height}"
         subjects = {bare_name: runner.bare_window(width, height, "--triangle", "--frames", str(frames))}
-        for quality in QUALITIES:
+        for quality in qualities:
             subjects[f"lanerunner {quality} {width}x{height}"] = runner.game(
                 *play, "--uncapped", "--quality", quality, "--window", f"{width}x{height}", "--frames", str(frames))
         results = take_turns(subjects, runs, lambda c: frame_figures(runner.run(c, frame_log=True)[1], warm_up))
         for name, samples in results.items():
             print(f"{name:34} {summary([s['fps'] for s in samples], '', 0):>18} "
                   f"{summary([s['p50'] for s in samples], '', 2):>16} {summary([s['p99'] for s in samples], '', 2):>16} "
-                  f"{summary([s['p99.9'] for s in samples], '', 2):>16} {summary([s['cpu ms'] for s in samples], '', 2):>18}")
+                  f"{summary([s['p99.9'] for s in samples], '', 2):>16} {summary([s['cpu ms'] for s in samples], '', 2):>18} "
+                  f"{summary([s['main ms'] for s in samples], '', 2):>18} "
+                  f"{statistics.median(s['draws'] for s in samples):>6.0f} "
+                  f"{statistics.median(s['triangles'] for s in samples):>9.0f}")
         bare = statistics.median(s["fps"] for s in results[bare_name])
         shares = []
-        for quality in QUALITIES:
+        for quality in qualities:
             game = statistics.median(s["fps"] for s in results[f"lanerunner {quality} {width}x{height}"])
             ratios[f"fps {width}x{height} {quality}"] = game / bare
             shares.append(f"{quality} {game / bare:.2f}x")
@@ -318,8 +335,8 @@ def describe_slow_frames(logged, slow, median_cpu):
         i = index[when]
         frame, before = logged[i], logged[i - 1]
         notes = [f"CPU {cpu:.1f} ms (median {median_cpu:.1f})"]
-        if len(frame) > 4 and frame[4]:
-            notes.append(f"{frame[4] / 1024:.0f} KB uploaded")
+        if len(frame) > 7 and frame[7]:
+            notes.append(f"{frame[7] / 1024:.0f} KB uploaded")
         if len(frame) > 3 and frame[3] != before[3]:
             notes.append(f"scale {before[3]:.2f} -> {frame[3]:.2f}")
         last_load = next((j for j in range(i - 1, -1, -1) if loading(logged[j])), None)
@@ -430,8 +447,13 @@ def main():
     parser.add_argument("--quick", action="store_true", help="fewer and shorter runs, for a first look")
     parser.add_argument("--no-callgrind", action="store_true")
     parser.add_argument("--only", default=",".join(SECTIONS), help="the sections to run: " + ", ".join(SECTIONS))
+    parser.add_argument("--qualities", default=",".join(QUALITIES),
+                        help="the qualities the frame rates are measured at: some of " + ", ".join(QUALITIES))
     options = parser.parse_args()
     sections = set(options.only.split(","))
+    qualities = tuple(q for q in QUALITIES if q in options.qualities.split(","))
+    if not qualities or not set(options.qualities.split(",")) <= set(QUALITIES):
+        parser.error(f"--qualities takes some of {', '.join(QUALITIES)}")
     if options.no_callgrind:
         sections.discard("callgrind")
     if not sections <= set(SECTIONS):
@@ -454,7 +476,7 @@ def main():
         if "start" in sections:
             start_up(runner, runs, ratios)
         if "fps" in sections:
-            frame_rates(runner, runs, uncapped_frames, ratios)
+            frame_rates(runner, runs, uncapped_frames, ratios, qualities)
         if "cap" in sections:
             battery(runner, runs, capped_frames, ratios)
         if "hitches" in sections:

@@ -26,6 +26,7 @@ public:
     std::shared_ptr<Mesh> farMesh;
     float farFrom = std::numeric_limits<float>::infinity();
     float fade = 1.0f;
+    bool merged = false; // drawn inside the mesh of a MergedParts above it, not on its own
 };
 
 } // namespace engine

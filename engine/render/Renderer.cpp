@@ -7,6 +7,7 @@
 #include "engine/render/GpuGarbage.h"
 #include "engine/render/GpuUpload.h"
 #include "engine/render/Material.h"
+#include "engine/render/MergedParts.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayPass.h"
@@ -174,6 +175,7 @@ void Renderer::drawScene(World& world, const Camera* camera, glm::ivec2 size, gl
     if (!camera || size.x <= 0 || size.y <= 0) return;
     const glm::mat4 projection =
         camera->projection(static_cast<float>(windowSize.x) / static_cast<float>(windowSize.y));
+    for (MergedParts* parts : world.findComponents<MergedParts>()) parts->rebuild();
     collect(world, *camera, projection);
     drawItems(*camera, projection);
 }
@@ -221,7 +223,7 @@ void Renderer::collect(World& world, const Camera& camera, const glm::mat4& proj
     const ViewVolume volume(projection);
     MaterialView seen;
     for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
-        if (!r->isActiveAndEnabled() || !r->mesh || !r->material || r->mesh->indices.empty()) continue;
+        if (!r->isActiveAndEnabled() || r->merged || !r->mesh || !r->material || r->mesh->indices.empty()) continue;
         const ShaderProgram* shader =
             program(r->material->shader(), r->material->mainTexture() != nullptr, world.log());
         if (!shader) continue;

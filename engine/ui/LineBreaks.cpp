@@ -15,9 +15,16 @@ std::vector<bool> lineBreaks(const std::u32string& text) {
     std::vector<bool> breakBefore(text.size() + 1, false);
     const icu::UnicodeString utf16 =
         icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> lines(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !lines) return breakBefore;
+    // Made once a thread: making one reads ICU's rules anew, a few thousand instructions for every
+    // label whose text changes (the run's score, every frame).
+    thread_local const std::unique_ptr<icu::BreakIterator> made = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> iterator(
+            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        return U_FAILURE(status) ? nullptr : std::move(iterator);
+    }();
+    if (!made) return breakBefore;
+    icu::BreakIterator* lines = made.get();
     lines->setText(utf16);
     // Break positions come in UTF-16 units, in order; count code points alongside.
     int32_t unit = 0;
@@ -29,6 +36,9 @@ std::vector<bool> lineBreaks(const std::u32string& text) {
         }
         breakBefore[point] = true;
     }
+    // The iterator refers to the text it was given: it goes on with none rather than this one, soon gone.
+    static const icu::UnicodeString kNone;
+    lines->setText(kNone);
     return breakBefore;
 }
 

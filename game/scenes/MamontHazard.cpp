@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MergedParts.h"
 #include "game/ContentNames.h"
 #include "game/content/GameContent.h"
 #include "game/content/LoadedContent.h"
@@ -19,6 +20,7 @@ void beast(engine::World& world, engine::SceneObject& hazard) {
     engine::SceneObject& beast = world.createObject("Beast", &hazard);
     beast.transform().setLocalPosition({MamontHazard::kStartX, 0, 0});
     models(world).place(world, "beast", &beast);
+    beast.addComponent<engine::MergedParts>(); // its parts in one draw
 }
 
 void buildHazard(engine::SceneObject& root) {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
+#include "engine/render/MergedParts.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/ContentNames.h"
 #include "game/content/GameContent.h"
@@ -20,6 +21,8 @@ engine::SceneObject& buildRunnerModel(engine::World& world, engine::SceneObject&
         for (auto* renderer : model.getComponentsInChildren<engine::MeshRenderer>(true)) renderer->material = skin;
     }
     if (look.accessories) look.accessories(world, model);
+    // Its sixteen rigid parts and the accessories in its skin: one draw.
+    model.addComponent<engine::MergedParts>();
     return model;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/World.h"
+#include "engine/render/MergedParts.h"
 #include "game/ContentNames.h"
 #include "game/content/GameContent.h"
 #include "game/content/LoadedContent.h"
@@ -24,6 +25,7 @@ engine::SceneObject& buildZombie(engine::World& world) {
     model.transform().setLocalScale(glm::vec3(kScale));
     model.transform().setLocalPosition({0, -0.25f * (1 - kScale), 0}); // the soles stay on the ground
     models(world).place(world, "zombie", &model);
+    model.addComponent<engine::MergedParts>(); // its parts in one draw
     chaser.meshZombie = &model;
     chaser.drawnBack = kZombieDrawnBack;
     return zombie;

@@ -75,6 +75,7 @@ TEST(Program, BadFlagsExitWithTwoAndOneErrorLine) {
                                  "--headless --fixed-dt 0.5",  // frames are cut to a third of a second
                                  "--fixed-dt 0.02 --frames 3", // a window runs on the real clock
                                  "--headless --fullscreen",
+                                 "--headless --draw-all --frames 3", // nothing to draw into without a screenshot
                                  "--headless --date 2026-02-30",
                                  "--headless --date tomorrow",
                                  withScript + " --frames 10",

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -38,9 +39,9 @@ const engine::Mesh& unitBox() {
     static const engine::Mesh mesh = primitives::box();
     return mesh;
 }
-const engine::Mesh& unitBall() {
-    static const engine::Mesh mesh = primitives::sphere(0.5f, 10, 16);
-    return mesh;
+const engine::Mesh& unitBall(bool far) {
+    static const engine::Mesh near = primitives::sphere(0.5f, 10, 16), coarse = primitives::sphere(0.5f, 5, 8);
+    return far ? coarse : near;
 }
 const engine::Mesh& unitRod(int sides) {
     static std::map<int, engine::Mesh> meshes;
@@ -48,6 +49,13 @@ const engine::Mesh& unitRod(int sides) {
     if (it == meshes.end()) it = meshes.emplace(sides, primitives::cylinder(0.5f, 1.0f, sides)).first;
     return it->second;
 }
+
+// Whether the models being made are far looks: round parts with fewer sides (what is round keeps
+// at least eight, so that it still reads as round; what has six sides or fewer keeps its shape),
+// and parts too small to cover a pixel from kPickupFarFrom on left out.
+bool farLook = false;
+int sidesOf(int sides) { return farLook && sides > 8 ? std::max(8, sides / 2) : sides; }
+constexpr float kSmallestFarPart = 0.08f;
 
 // A cone along y: base of diameter 1 at y = -0.5, tip at +0.5.
 engine::Mesh cone(int sides) {
@@ -124,8 +132,9 @@ std::vector<vec2> starOutline(float outer, float inner) {
 
 std::vector<vec2> heartOutline() {
     std::vector<vec2> points;
-    for (int i = 0; i < 48; ++i) {
-        const float t = static_cast<float>(i) / 48 * 2 * kPi;
+    const int count = farLook ? 24 : 48;
+    for (int i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count) * 2 * kPi;
         const float x = 16 * std::pow(std::sin(t), 3.0f);
         const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
         points.push_back(vec2(-x, y) / 34.0f);
@@ -137,15 +146,17 @@ std::vector<vec2> heartOutline() {
 class Parts {
 public:
     Parts& box(vec3 at, vec3 size, vec4 color, vec3 turn = vec3(0)) { return add(unitBox(), at, turn, size, color); }
-    Parts& ball(vec3 at, vec3 size, vec4 color, vec3 turn = vec3(0)) { return add(unitBall(), at, turn, size, color); }
+    Parts& ball(vec3 at, vec3 size, vec4 color, vec3 turn = vec3(0)) {
+        return add(unitBall(farLook), at, turn, size, color);
+    }
     Parts& ball(vec3 at, float diameter, vec4 color) { return ball(at, vec3(diameter), color); }
     // Along y before turning.
     Parts& rod(vec3 at, float diameter, float length, vec4 color, vec3 turn = vec3(0), int sides = 14) {
-        return add(unitRod(sides), at, turn, {diameter, length, diameter}, color);
+        return add(unitRod(sidesOf(sides)), at, turn, {diameter, length, diameter}, color);
     }
     // Tip towards +y before turning.
     Parts& cone(vec3 at, float diameter, float length, vec4 color, vec3 turn = vec3(0), int sides = 14) {
-        return add(unitCone(sides), at, turn, {diameter, length, diameter}, color);
+        return add(unitCone(sidesOf(sides)), at, turn, {diameter, length, diameter}, color);
     }
     // A flat shape facing -z.
     Parts& flat(std::span<const vec2> outline, vec3 at, vec3 scale, vec4 color, vec3 turn = vec3(0)) {
@@ -168,6 +179,7 @@ public:
 
 private:
     Parts& add(const engine::Mesh& part, vec3 at, vec3 turn, vec3 scale, vec4 color) {
+        if (farLook && std::max({scale.x, scale.y, scale.z}) < kSmallestFarPart) return *this;
         builder_.add(part, at, turn, scale, color);
         return *this;
     }
@@ -568,7 +580,17 @@ const std::map<std::string, Maker, std::less<>>& makers() {
 
 } // namespace
 
-std::shared_ptr<engine::Mesh> pickupFarMesh(std::string_view kind) { return kind == "Coin" ? farCoin() : nullptr; }
+std::shared_ptr<engine::Mesh> pickupFarMesh(std::string_view kind) {
+    if (kind == "Coin") return farCoin();
+    const auto maker = makers().find(kind);
+    if (maker == makers().end()) return nullptr;
+    farLook = true;
+    auto far = maker->second();
+    farLook = false;
+    // Only where it saves enough triangles to be worth a look of its own.
+    const std::shared_ptr<engine::Mesh> near = maker->second();
+    return far->triangleCount() * 4 <= near->triangleCount() * 3 ? far : nullptr;
+}
 
 std::shared_ptr<engine::Mesh> pickupMesh(std::string_view kind) {
     const auto maker = makers().find(kind);

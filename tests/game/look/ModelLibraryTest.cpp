@@ -84,12 +84,10 @@ TEST(ModelLibrary, EveryPickupHasAModelAndAPictureOfItsOwn) {
     keepSheet(icons);
 }
 
-TEST(ModelLibrary, ACoinFarOffIsDrawnWithFewerTrianglesOfTheSameSizeAndColours) {
-    const ModelLibrary::Model& coin = library().model("pickups/Coin");
-    ASSERT_TRUE(coin.farMesh());
-    EXPECT_LT(coin.farMesh()->triangleCount(), coin.mesh()->triangleCount() * 2 / 3);
-    EXPECT_LT(glm::distance(coin.farMesh()->bounds().center, coin.mesh()->bounds().center), 0.01f);
-    EXPECT_NEAR(coin.farMesh()->bounds().radius, coin.mesh()->bounds().radius, 0.05f);
+// Coins and every pickup of many triangles have a far look: far fewer triangles, the same size and
+// place, no colour the pickup does not have; the renderer drawn for one switches to it from
+// kPickupFarFrom on.
+TEST(ModelLibrary, PickupsFarOffAreDrawnWithFewerTrianglesOfTheSameSizeAndColours) {
     auto colours = [](const engine::Mesh& mesh) {
         std::vector<glm::vec4> seen;
         for (const auto& v : mesh.vertices) {
@@ -97,15 +95,31 @@ TEST(ModelLibrary, ACoinFarOffIsDrawnWithFewerTrianglesOfTheSameSizeAndColours) 
         }
         return seen;
     };
-    const auto near = colours(*coin.mesh());
-    for (const glm::vec4& c : colours(*coin.farMesh())) EXPECT_NE(std::find(near.begin(), near.end(), c), near.end());
+    int withFarLooks = 0;
+    for (const PickupKind& kind : PickupKinds::kAll) {
+        const ModelLibrary::Model& model = library().model(kind.model);
+        const std::size_t triangles = model.mesh()->triangleCount();
+        if (!model.farMesh()) {
+            EXPECT_LT(triangles, 400u) << kind.tag << ": a pickup of many triangles has a far look";
+            continue;
+        }
+        ++withFarLooks;
+        const engine::Mesh& far = *model.farMesh();
+        EXPECT_LE(far.triangleCount(), triangles * 3 / 4) << kind.tag;
+        EXPECT_LT(glm::distance(far.bounds().center, model.mesh()->bounds().center), 0.05f) << kind.tag;
+        EXPECT_NEAR(far.bounds().radius, model.mesh()->bounds().radius, 0.05f) << kind.tag;
+        const auto near = colours(*model.mesh());
+        for (const glm::vec4& c : colours(far))
+            EXPECT_NE(std::find(near.begin(), near.end(), c), near.end()) << kind.tag;
 
-    engine::World world;
-    engine::SceneObject& object = world.createObject("Coin");
-    const engine::MeshRenderer& drawn = library().draw(object, "pickups/Coin");
-    EXPECT_EQ(drawn.farMesh, coin.farMesh());
-    EXPECT_FLOAT_EQ(drawn.farFrom, kPickupFarFrom);
-    EXPECT_FALSE(library().model("pickups/Egg").farMesh()) << "only the coin has one";
+        engine::World world;
+        engine::SceneObject& object = world.createObject(std::string(kind.tag));
+        const engine::MeshRenderer& drawn = library().draw(object, kind.model);
+        EXPECT_EQ(drawn.farMesh, model.farMesh()) << kind.tag;
+        EXPECT_FLOAT_EQ(drawn.farFrom, kPickupFarFrom) << kind.tag;
+    }
+    EXPECT_TRUE(library().model("pickups/Coin").farMesh());
+    EXPECT_GT(withFarLooks, 10);
 }
 
 // The clips move the runner's parts by name; the skin paints them through texture coordinates.

@@ -1,10 +1,12 @@
 // What a player sees of the generated track, drawn offscreen: a street between houses and shops at
 // the start, still one after 30 s of play, and from flight height with the air coins ahead; the far
-// street in its far look; the ground behind the runner covered while segments come and go.
+// street in its far look; the ground behind the runner covered while segments come and go; a
+// segment's street pieces reaching the driver as a few draws.
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "game/ContentNames.h"
 #include "game/PickupKinds.h"
+#include "game/look/SegmentLook.h"
 #include "game/look/StreetPieces.h"
 #include "game/runner/Controller.h"
 #include "game/scenes/GeneratedTrack.h"
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <list>
+#include <string>
 
 namespace game {
 namespace {
@@ -66,10 +70,10 @@ TEST(TrackLook, TheFarStreetIsDrawnWithFewerTrianglesAndLooksTheSame) {
     int chunks = 0;
     for (engine::MeshRenderer* r : view.world->findComponents<engine::MeshRenderer>()) {
         if (!r->farMesh) continue;
-        const bool coin = r->object().parent() && r->object().parent()->tag() == Tags::Coin;
-        EXPECT_EQ(r->farFrom, coin ? kPickupFarFrom : segment_look::kFarFrom);
+        const bool pickup = r->object().parent() && PickupKinds::byTag(r->object().parent()->tag());
+        EXPECT_EQ(r->farFrom, pickup ? kPickupFarFrom : segment_look::kFarFrom);
         r->farFrom = std::numeric_limits<float>::infinity();
-        if (!coin) ++chunks;
+        if (!pickup) ++chunks;
     }
     // Five building segments and four obstacle segments of four chunks each, and the aprons shown.
     EXPECT_GT(chunks, 36) << "every chunk of street and buildings has a far look";
@@ -109,6 +113,48 @@ TEST(TrackLook, OnlyTheOldestSegmentShowsItsApronAndTheGroundBehindStaysCovered)
     }
     EXPECT_EQ(replaced, 3) << "the runner passes three segments";
     ASSERT_FALSE(Controller::iDie) << "the bot plays on";
+}
+
+// What does not move nor fade of a segment (its buildings and pavement, or its road, apron and
+// obstacles) is merged when its template's look is made: one draw for each chunk of a few metres,
+// not one for every facade, window, lamp or obstacle, whatever the segment holds.
+TEST(TrackLook, ASegmentsStreetPiecesComeAsOneDrawAChunk) {
+    RunView view(buildGeneratedTrack);
+    view.frames(2);
+    engine::Renderer& renderer = *view.game.renderer();
+    renderer.setCulling(false); // the whole segment, wherever the camera looks
+    const Generation* track = view.world->findComponent<Generation>();
+    ASSERT_NE(track, nullptr);
+    const auto renderers = view.world->findComponents<engine::MeshRenderer>(true);
+    // The street pieces of `segment`: on the segment itself, its obstacles' look and its apron.
+    auto streetPiece = [](const engine::MeshRenderer& r, const engine::SceneObject& segment) {
+        const engine::SceneObject& holder = r.object();
+        return &holder == &segment || (holder.parent() == &segment && (holder.name() == segment_look::kObstacleLook ||
+                                                                       holder.name() == Generation::kApron));
+    };
+    auto drawsOnly = [&](const engine::SceneObject* segment) {
+        for (engine::MeshRenderer* r : renderers) r->setEnabled(segment && streetPiece(*r, *segment));
+        view.frames(1);
+        return renderer.lastFrameStats().drawCalls;
+    };
+    const int overlay = drawsOnly(nullptr);
+    const struct {
+        const std::list<engine::Transform*>& chain;
+        int mostDraws;
+    } chains[] = {{track->buildings, segment_look::kChunksPerSegment},
+                  // the road, the obstacles and the oldest segment's apron, each in chunks
+                  {track->obstracles, 3 * segment_look::kChunksPerSegment}};
+    for (const auto& [chain, mostDraws] : chains) {
+        for (const engine::Transform* segment : chain) {
+            int pieces = 0;
+            for (const engine::MeshRenderer* r : renderers) pieces += streetPiece(*r, segment->object()) ? 1 : 0;
+            const int draws = drawsOnly(&segment->object()) - overlay;
+            const std::string& name = Generation::templateOf(*segment);
+            EXPECT_GT(draws, 0) << name;
+            EXPECT_LE(draws, mostDraws) << name;
+            EXPECT_LE(draws, pieces) << name << ": a draw for each chunk at most";
+        }
+    }
 }
 
 } // namespace
