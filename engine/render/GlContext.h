@@ -30,6 +30,8 @@ struct PixelFormat {
     unsigned format;
 };
 PixelFormat screenCopyFormat();
+// The format of the picture the 3D scene is drawn into when not into the window (SceneTarget).
+PixelFormat sceneTargetFormat();
 // Uploads one byte a pixel into the bound 2D texture, sampled as white with that alpha.
 void uploadAlphaTexture(int width, int height, const std::vector<std::uint8_t>& alpha);
 

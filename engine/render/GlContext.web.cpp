@@ -94,6 +94,8 @@ void setInitialUniforms(unsigned program, const std::vector<std::filesystem::pat
 // component its source lacks.
 PixelFormat screenCopyFormat() { return {GL_RGB8, GL_RGB}; }
 
+PixelFormat sceneTargetFormat() { return {GL_RGBA8, GL_RGBA}; }
+
 // WebGL 2 has no swizzle: the alpha goes out as luminance and alpha, the luminance all white.
 void uploadAlphaTexture(int width, int height, const std::vector<std::uint8_t>& alpha) {
     std::vector<std::uint8_t> pairs(alpha.size() * 2, 0xff);

@@ -76,7 +76,7 @@ TEST(Renderer, OneInstancedCallPerMaterialAndMeshSkippingDisabledAndHidden) {
 
     view.frame();
     const engine::RenderStats& stats = view.renderer->lastFrameStats();
-    EXPECT_EQ(stats.drawCalls, 3);
+    EXPECT_EQ(stats.drawCalls, 3 + 1) << "and the copy of the scene's picture into the window";
     EXPECT_EQ(stats.instances, 70);
     EXPECT_EQ(stats.triangles, 60 * boxMesh->triangleCount() + 10 * ballMesh->triangleCount());
 }
@@ -259,8 +259,8 @@ TEST(Renderer, OverlayInPixelsFromTheBottomLeftWithClipAndStraightAlpha) {
     for (const Case& c : cases) {
         EXPECT_LT(glm::distance(rgb(p.at(c.x, c.y)), c.colour), 0.02f) << "at " << c.x << "," << c.y;
     }
-    EXPECT_EQ(view.renderer->lastFrameStats().drawCalls, 3)
-        << "neighbouring plain runs merge; the large opaque quad and the clip split them";
+    EXPECT_EQ(view.renderer->lastFrameStats().drawCalls, 1 + 3)
+        << "the scene's picture, then: neighbouring plain runs merge; the large opaque quad and the clip split them";
     EXPECT_TRUE(batch.runs().empty()) << "the batch is emptied after drawing";
 }
 
@@ -392,7 +392,7 @@ TEST(Renderer, FramesNotDrawnCostNothingAndPaintersRunOnDrawnFrames) {
     view.renderer->setDrawing(true);
     view.frame();
     EXPECT_EQ(painted, 1);
-    EXPECT_EQ(view.renderer->lastFrameStats().drawCalls, 1);
+    EXPECT_EQ(view.renderer->lastFrameStats().drawCalls, 2) << "the scene's picture and the painted quad";
 }
 
 } // namespace
