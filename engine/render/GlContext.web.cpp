@@ -41,7 +41,7 @@ std::vector<float> valuesOf(const std::string& type, const std::string& text) {
 
 } // namespace
 
-void request() {
+void request(bool) {
     // SDL's browser driver makes WebGL 2 for an ES 3.0 context.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
