@@ -133,10 +133,11 @@ int WindowedFrames::end() {
 
 namespace {
 
-// The quality the run starts with: the command line's, else the player's stored one. Only at High
-// does the window keep a depth buffer and the scene go straight into it: a scene drawn smaller pays
-// only in a window without one (WindowOptions::depthBuffer). A quality changed in play is drawn
-// right in either window, at that window's costs.
+// The quality the run starts with: the command line's, else the player's stored one. At High and
+// Auto (which stays at full size where it can) the window keeps a depth buffer and the scene at
+// full size goes straight into it; at Medium and Low it has none, where alone a scene drawn smaller
+// pays (WindowOptions::depthBuffer). A quality changed in play is drawn right in either window, at
+// that window's costs.
 game::Quality startQuality(const ProgramOptions& options) {
     if (options.quality) return game::PlayerSettings::qualityNamed(*options.quality).value_or(game::Quality::Auto);
     if (options.resetSettings) return game::Quality::Auto;
@@ -156,7 +157,8 @@ void runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
     windowOptions.fullscreen = options.fullscreen;
     windowOptions.offscreen = options.headless;
     windowOptions.uncapped = options.uncapped;
-    windowOptions.depthBuffer = startQuality(options) == game::Quality::High;
+    const game::Quality quality = startQuality(options);
+    windowOptions.depthBuffer = quality == game::Quality::Auto || quality == game::Quality::High;
     // The window outlives the world, whose renderer draws into the window's context.
     auto frames = std::make_unique<WindowedFrames>(options, windowOptions, finished);
     if (!options.headless) {
