@@ -5,6 +5,7 @@
 #include "engine/render/FrameLog.h"
 #include "engine/render/Window.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,7 @@ struct WindowedFrames {
     std::function<void(game::GameWorld&)> finished;
     int frame = 0;
     bool builtLastFrame = false;
+    std::uint64_t uploadedBefore = 0; // the renderer's uploads up to the frame before
 };
 
 // The clock of a window's run: the real one; in the browser a fixed step when the page asks for one

@@ -1,6 +1,7 @@
 #include "app/WindowedRun.h"
 
 #include "app/FrameLoop.h"
+#include "app/MemoryRelease.h"
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
@@ -108,6 +109,9 @@ bool WindowedFrames::step() {
     // are loading for the frame log, not play.
     const bool built = world.scenesBuilt() != scenesBefore;
     const bool loading = loadingBefore || world.sceneLoading() || built || builtLastFrame;
+    // The frame after a scene was built has run its start steps and let go of what the scene before
+    // held (its objects, fonts no label uses any more): the freed pages back to the system.
+    if (builtLastFrame) releaseFreeMemory();
     builtLastFrame = built;
     if (last && options.screenshot) {
         const glm::ivec2 size = window.drawableSize();
@@ -119,7 +123,9 @@ bool WindowedFrames::step() {
         // Controllers after the first frame is shown: their drivers can take seconds to start.
         if (!options.headless) engine::Gamepads::start();
     }
-    frameLog.frameShown(loading, game->renderer()->renderScale());
+    const std::uint64_t uploaded = engine::Renderer::uploadedBytes();
+    frameLog.frameShown(loading, game->renderer()->renderScale(), uploaded - uploadedBefore);
+    uploadedBefore = uploaded;
     ++frame;
     return true;
 }

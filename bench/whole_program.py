@@ -15,7 +15,8 @@ the median with the range [lowest - highest] of the runs:
   - hitches: a five-minute bot run at the 60 FPS cap from a first start, counting the frames of play
     that took over twice the median after the first second, and (with build/bench/libjitwatch.so)
     the shader variants the driver compiled in frames of play; the render scale the automatic
-    quality settles on and the peak memory after the five minutes;
+    quality settles on and the peak memory after the five minutes, and again after five minutes of
+    play from a later start (the disk shader cache on, as the in-play figure);
   - the instruction count of a seeded 10,000-frame headless run under callgrind (one run: it is
     stable to a fraction of a percent, where wall time is not).
 Then the ratios against the goals.
@@ -50,6 +51,7 @@ GOALS = [
     ("CPU/s at the cap, startup / bare loop", "cpu startup", "<=", 1.5),
     ("first scene frame / bare window", "first scene frame", "<=", 1.2),
     ("peak memory after 5 min / bare + triangle", "peak memory 5 min", "<=", 1.2),
+    ("the same, a later start / bare + triangle", "peak memory 5 min, later start", "<=", 1.2),
 ]
 SECTIONS = ("start", "fps", "cap", "hitches", "callgrind")
 QUALITIES = ("high", "medium", "low")
@@ -307,6 +309,28 @@ def compiles_in_play(compiled, logged):
     return in_play
 
 
+def describe_slow_frames(logged, slow, median_cpu):
+    """What the frame log says of each slow frame: its processor time (all threads) against the
+    median's, what it handed the driver, a change of scale, and how far it is from the last load."""
+    index = {frame[0]: i for i, frame in enumerate(logged)}
+    lines = []
+    for wall, cpu, when in slow:
+        i = index[when]
+        frame, before = logged[i], logged[i - 1]
+        notes = [f"CPU {cpu:.1f} ms (median {median_cpu:.1f})"]
+        if len(frame) > 4 and frame[4]:
+            notes.append(f"{frame[4] / 1024:.0f} KB uploaded")
+        if len(frame) > 3 and frame[3] != before[3]:
+            notes.append(f"scale {before[3]:.2f} -> {frame[3]:.2f}")
+        last_load = next((j for j in range(i - 1, -1, -1) if loading(logged[j])), None)
+        if last_load is not None and i - last_load <= 30:
+            notes.append(f"{i - last_load} frames after a load")
+        if cpu < 2 * median_cpu and len(notes) == 1:
+            notes.append("no more work than a usual frame: the machine's")
+        lines.append(f"{wall:.1f} ms at {when - logged[0][0]:.1f} s: " + ", ".join(notes))
+    return lines
+
+
 def hitches(runner, frames, ratios):
     """A bot run at the cap; the frames of play after the first second over twice the median, and
     the shader compiles that fell in play (a first start: Mesa's disk cache off)."""
@@ -330,6 +354,8 @@ def hitches(runner, frames, ratios):
     print(f"median frame {median:.2f} ms; frames of play over twice that after the first second: {len(slow)}"
           + (" (the worst: " + ", ".join(f"{gap[0]:.1f} ms at {gap[2] - start:.1f} s" for gap in slow[:5]) + ")"
              if slow else ""))
+    for line in describe_slow_frames(logged, slow[:12], statistics.median(gap[1] for gap in steady)):
+        print("  " + line)
     ratios["hitches"] = len(slow)
     scales = [frame[3] for frame in logged if len(frame) > 3 and not loading(frame)]
     if scales:
@@ -341,6 +367,14 @@ def hitches(runner, frames, ratios):
                                                            if triangle else " (run the start section for the ratio)"))
     if triangle:
         ratios["peak memory 5 min"] = memory / triangle
+    # The same length of play as the in-play figure is measured: a later start, the disk shader cache
+    # on and nothing preloaded, so that what grows in play is told apart from a first start's compiles.
+    later = runner.later_start()
+    _, _, played = runner.run([runner.program, "--data-dir", later, *play, "--frames", str(frames)])
+    print(f"peak memory after the same run from a later start (the disk shader cache on, as in play): {played:.1f} MB"
+          + (f", {played / triangle:.2f}x the bare window + triangle" if triangle else ""))
+    if triangle:
+        ratios["peak memory 5 min, later start"] = played / triangle
     if not watch:
         print(f"(no {runner.jit_watch}: build the target jitwatch to count the shader compiles)")
         return

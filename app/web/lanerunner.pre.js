@@ -110,6 +110,45 @@ if (typeof window !== "undefined") {
   });
 }
 
+// A web request of the program (engine/net/WebRequests.web.cpp): a GET that follows no redirect (a
+// redirect ends it as an error), is aborted after `milliseconds`, and is read piece by piece, ending
+// at once, with `tooLarge` and no text, when the body passes `limit` bytes. The entry it returns is
+// filled in as the answer comes: {done, status, text, error, tooLarge}.
+Module.laneRunnerFetch = function (address, milliseconds, limit) {
+  const entry = { done: false, status: 0, text: "", error: "", tooLarge: false };
+  const abort = new AbortController();
+  const timer = setTimeout(() => abort.abort(), milliseconds);
+  const decoder = new TextDecoder();
+  let size = 0;
+  fetch(address, { method: "GET", redirect: "error", signal: abort.signal, credentials: "omit" })
+    .then((response) => {
+      entry.status = response.status; // the program makes an error of a status from 300 up
+      const reader = response.body.getReader();
+      const next = () => reader.read().then((piece) => {
+        if (piece.done) return undefined;
+        size += piece.value.length;
+        if (size > limit) {
+          entry.tooLarge = true;
+          entry.text = "";
+          abort.abort();
+          return undefined;
+        }
+        entry.text += decoder.decode(piece.value, { stream: true });
+        return next();
+      });
+      return next();
+    })
+    .catch((e) => {
+      if (entry.tooLarge) return;
+      entry.error = abort.signal.aborted ? "timed out" : "the request failed: " + e.message;
+    })
+    .finally(() => {
+      clearTimeout(timer);
+      entry.done = true;
+    });
+  return entry;
+};
+
 // Runs an automation script (the desktop's --script commands) against the running game, between
 // two of its frames; the result is {code, out, errors}, `out` holding what dump printed.
 LaneRunner.script = function (text) {

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/MouseScale.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -55,13 +57,15 @@ void Input::handleEvent(const SDL_Event& event) {
 void Input::queueMouseMotion(const SDL_Event& event) {
     // Mouse events made up from touches would count the finger twice.
     if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-    glm::vec2 p = flipped(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+    const float scale = mousePixelsPerUnit(event.motion.windowID, queuedWidth_);
+    glm::vec2 p = flipped(static_cast<float>(event.motion.x) * scale, static_cast<float>(event.motion.y) * scale);
     pointerMove(p.x, p.y);
 }
 
 void Input::queueMouseButton(const SDL_Event& event, Type type) {
     if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-    glm::vec2 p = flipped(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    const float scale = mousePixelsPerUnit(event.button.windowID, queuedWidth_);
+    glm::vec2 p = flipped(static_cast<float>(event.button.x) * scale, static_cast<float>(event.button.y) * scale);
     if (type == Type::PointerDown) {
         pointerDown(p.x, p.y);
     } else {
@@ -359,6 +363,7 @@ void Input::pressPointer(Owner owner, std::int64_t finger, glm::vec2 position) {
     pointerOwner_ = owner;
     pointerFinger_ = finger;
     pointerPosition_ = position;
+    pointerPressPosition_ = position;
     pointerWentDown_ = true;
     pointerChanged_ = true;
 }

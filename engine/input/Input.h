@@ -84,6 +84,9 @@ public:
     bool pointerWentDown() const { return pointerWentDown_; }
     bool pointerWentUp() const { return pointerWentUp_; }
     glm::vec2 pointerPosition() const { return pointerPosition_; }
+    // Where the pointer was last put down. In the frame it went down, the pointer may already have
+    // moved on from there (a drag begun and ended between two slow frames).
+    glm::vec2 pointerPressPosition() const { return pointerPressPosition_; }
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     // Key names as the keyboard labels them: "Escape", "Left", "Right", "Up", "Down", "A", "Space",
@@ -153,6 +156,7 @@ private:
     bool pointerWentDown_ = false;
     bool pointerWentUp_ = false;
     glm::vec2 pointerPosition_{0.0f};
+    glm::vec2 pointerPressPosition_{0.0f};
     std::vector<Touch> touches_;
     struct TouchRecord {
         std::int64_t finger;  // the device's identity of the finger

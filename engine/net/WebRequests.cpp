@@ -21,8 +21,6 @@ size_t appendBody(char* data, size_t size, size_t count, void* user) {
     return static_cast<AnswerBody*>(user)->append({data, size * count}) ? size * count : 0;
 }
 
-bool isHttps(const std::string& url) { return url.rfind("https://", 0) == 0; }
-
 } // namespace
 
 WebRequests::WebRequests() : WebRequests(Options{}) {}
@@ -52,19 +50,11 @@ bool WebRequests::start(std::string& why) {
 }
 
 std::shared_ptr<const WebRequest> WebRequests::get(const std::string& url) {
-    auto request = std::make_shared<WebRequest>();
-    if (!isHttps(url)) {
-        request->done_ = true;
-        request->error_ = "only https addresses are fetched: " + url;
-        return request;
-    }
+    if (std::string refused = refusal(url); !refused.empty()) return ended(std::move(refused));
     std::string why;
     CURL* easy = start(why) ? curl_->easyInit() : nullptr;
-    if (!easy) {
-        request->done_ = true;
-        request->error_ = why.empty() ? "the web request library cannot start a request" : why;
-        return request;
-    }
+    if (!easy) return ended(why.empty() ? "the web request library cannot start a request" : why);
+    auto request = std::make_shared<WebRequest>();
     auto running = std::make_unique<Running>(options_.answerLimit);
     running->request = request;
     running->easy = easy;
@@ -106,8 +96,8 @@ void WebRequests::poll() {
             request.error_ = running->body.error();
         } else if (message->data.result == CURLE_OK) {
             curl_->easyGetinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &request.status_);
-            // A redirect (never followed) or an error status counts as an error, with its body kept.
-            if (request.status_ >= 300) request.error_ = "HTTP status " + std::to_string(request.status_);
+            // The body of an error status is kept.
+            request.error_ = statusError(request.status_);
         } else {
             request.error_ = running->errorText[0] ? running->errorText : curl_->easyStrerror(message->data.result);
         }

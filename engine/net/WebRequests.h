@@ -58,6 +58,15 @@ public:
 
 private:
     struct Running;
+    // The rules both platforms' requests keep alike. An address that is not https is refused
+    // (the refusal; none for an https one), ending the request before it begins; an answer whose
+    // status is 300 or more (a redirect, never followed, or an error) ends it with an error (none
+    // below 300).
+    static std::string refusal(const std::string& url);
+    static std::string statusError(long status);
+    // A request ended with `why` before anything was sent.
+    static std::shared_ptr<WebRequest> ended(std::string why);
+
     // Loads the library and makes the request set at the first request; false (and why) when it can't.
     bool start(std::string& why);
 
@@ -66,5 +75,20 @@ private:
     [[maybe_unused]] void* multi_ = nullptr;
     std::vector<std::unique_ptr<Running>> running_;
 };
+
+inline std::string WebRequests::refusal(const std::string& url) {
+    return url.rfind("https://", 0) == 0 ? std::string() : "only https addresses are fetched: " + url;
+}
+
+inline std::string WebRequests::statusError(long status) {
+    return status >= 300 ? "HTTP status " + std::to_string(status) : std::string();
+}
+
+inline std::shared_ptr<WebRequest> WebRequests::ended(std::string why) {
+    auto request = std::make_shared<WebRequest>();
+    request->done_ = true;
+    request->error_ = std::move(why);
+    return request;
+}
 
 } // namespace engine

@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 // In the browser a request is the page's fetch: https only, no redirect followed (a redirect ends the
-// request as an error), aborted at the time limit, and read piece by piece into the answer's body,
-// which ends it at once when the body would pass the answer limit. The answers wait in the page until poll() takes
-// them, on the main thread, once a frame.
+// request as an error), aborted at the time limit, and read piece by piece, ending it at once when
+// the body would pass the answer limit. The answers wait in the page until poll() takes them, on
+// the main thread, once a frame.
 namespace engine {
 
 struct WebRequests::Running {
@@ -20,47 +20,13 @@ struct WebRequests::Running {
 
 namespace {
 
-bool isHttps(const std::string& url) { return url.rfind("https://", 0) == 0; }
-
+// The fetch itself is the page's (lanerunner.pre.js: Module.laneRunnerFetch), where the browser tests
+// reach it too.
 // clang-format off
 EM_JS(int, startFetch, (const char* address, int milliseconds, double limit), {
     const requests = Module.laneRunnerFetches || (Module.laneRunnerFetches = {next: 1, byId: new Map()});
     const id = requests.next++;
-    const entry = {done: false, status: 0, text: "", error: "", tooLarge: false};
-    requests.byId.set(id, entry);
-    const abort = new AbortController();
-    const timer = setTimeout(function () { abort.abort(); }, milliseconds);
-    const decoder = new TextDecoder();
-    let size = 0;
-    fetch(UTF8ToString(address), {method: "GET", redirect: "error", signal: abort.signal, credentials: "omit"})
-        .then(function (response) {
-            entry.status = response.status;
-            if (response.status >= 300) entry.error = "HTTP status " + response.status;
-            const reader = response.body.getReader();
-            function next() {
-                return reader.read().then(function (piece) {
-                    if (piece.done) return;
-                    size += piece.value.length;
-                    if (size > limit) {
-                        entry.tooLarge = true;
-                        entry.text = "";
-                        abort.abort();
-                        return;
-                    }
-                    entry.text += decoder.decode(piece.value, {stream: true});
-                    return next();
-                });
-            }
-            return next();
-        })
-        .catch(function (e) {
-            if (entry.tooLarge) return;
-            entry.error = abort.signal.aborted ? "timed out" : "the request failed: " + e.message;
-        })
-        .finally(function () {
-            clearTimeout(timer);
-            entry.done = true;
-        });
+    requests.byId.set(id, Module.laneRunnerFetch(UTF8ToString(address), milliseconds, limit));
     return id;
 }); // clang-format on
 
@@ -103,12 +69,8 @@ WebRequests::~WebRequests() {
 bool WebRequests::start(std::string&) { return true; }
 
 std::shared_ptr<const WebRequest> WebRequests::get(const std::string& url) {
+    if (std::string refused = refusal(url); !refused.empty()) return ended(std::move(refused));
     auto request = std::make_shared<WebRequest>();
-    if (!isHttps(url)) {
-        request->done_ = true;
-        request->error_ = "only https addresses are fetched: " + url;
-        return request;
-    }
     auto running = std::make_unique<Running>(options_.answerLimit);
     running->request = request;
     running->id = startFetch(url.c_str(), static_cast<int>(options_.timeLimit.count()),
@@ -133,7 +95,7 @@ void WebRequests::poll() {
             request.error_ = running->body.error();
         } else {
             request.text_ = running->body.take();
-            request.error_ = why;
+            request.error_ = why.empty() ? statusError(status) : why;
         }
         request.done_ = true;
         return true;

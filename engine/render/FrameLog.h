@@ -1,8 +1,9 @@
 #pragma once
 // For the whole-program figures: the wall-clock and process CPU time of every presented frame, kept in
-// memory while the program runs and written as one "wall cpu loading scale" line per frame at the end
-// (seconds; 1 for a frame that belonged to a scene's loading, 0 for the others; the share of the
-// window's size the 3D scene was drawn at).
+// memory while the program runs and written as one "wall cpu loading scale uploaded" line per frame at
+// the end (seconds; 1 for a frame that belonged to a scene's loading, 0 for the others; the share of
+// the window's size the 3D scene was drawn at; the bytes of pictures and meshes handed to the driver
+// in the frame).
 // Off unless LANERUNNER_FRAME_LOG names the file. Header-only and free of our other code, so the bare
 // reference window uses it too and both programs pay the same for it.
 #include <cstdio>
@@ -22,9 +23,9 @@ public:
 
     bool enabled() const { return path_ != nullptr; }
 
-    void frameShown(bool loading = false, float scale = 1.0f) {
+    void frameShown(bool loading = false, float scale = 1.0f, unsigned long long uploaded = 0) {
         if (!path_) return;
-        times_.push_back({seconds(CLOCK_MONOTONIC), seconds(CLOCK_PROCESS_CPUTIME_ID), loading, scale});
+        times_.push_back({seconds(CLOCK_MONOTONIC), seconds(CLOCK_PROCESS_CPUTIME_ID), loading, scale, uploaded});
     }
 
     // Returns false when the file cannot be written.
@@ -33,7 +34,8 @@ public:
         std::FILE* file = std::fopen(path_, "w");
         if (!file) return false;
         for (const Times& t : times_) {
-            std::fprintf(file, "%.6f %.6f %d %.2f\n", t.wall, t.cpu, t.loading ? 1 : 0, static_cast<double>(t.scale));
+            std::fprintf(file, "%.6f %.6f %d %.2f %llu\n", t.wall, t.cpu, t.loading ? 1 : 0,
+                         static_cast<double>(t.scale), t.uploaded);
         }
         return std::fclose(file) == 0;
     }
@@ -44,6 +46,7 @@ private:
         double cpu;
         bool loading;
         float scale;
+        unsigned long long uploaded;
     };
     static double seconds(clockid_t clock) {
         timespec now{};

@@ -11,6 +11,14 @@
 
 namespace engine::gpu {
 
+namespace {
+
+std::uint64_t uploaded = 0;
+
+} // namespace
+
+std::uint64_t uploadedBytes() { return uploaded; }
+
 unsigned texture(Texture& t, std::uint64_t generation) {
     const bool current = t.gpuGeneration() == generation && t.gpuHandle() != 0;
     if (current && t.uploadedVersion() == t.version()) return t.gpuHandle();
@@ -30,7 +38,9 @@ unsigned texture(Texture& t, std::uint64_t generation) {
     const GLint wrap = t.wrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    uploaded += t.pixels().size();
     t.setGpuHandle(handle, t.version());
+    t.releasePixels();
     return handle;
 }
 
@@ -74,6 +84,7 @@ unsigned mesh(const Mesh& m, std::uint64_t generation) {
                  GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
                  m.indices.data(), GL_STATIC_DRAW);
+    uploaded += m.vertices.size() * sizeof(MeshVertex) + m.indices.size() * sizeof(std::uint32_t);
     g.uploadedVersion = m.version();
     g.generation = generation;
     return g.vertexArray;

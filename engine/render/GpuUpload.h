@@ -19,10 +19,14 @@ enum Attribute : unsigned {
     kInstanceModel = 4, // four slots, a column each
 };
 
-// Returns the GL texture, uploading first when needed.
+// Returns the GL texture, uploading first when needed; a picture that can be drawn again keeps no
+// CPU copy once uploaded (Texture::releasePixels).
 unsigned texture(Texture& texture, std::uint64_t generation);
 // Returns the mesh's vertex array, uploading first when needed.
 unsigned mesh(const Mesh& mesh, std::uint64_t generation);
+// The bytes of pixels, vertices and indices handed to the driver so far, program-wide (the frame
+// log's uploads).
+std::uint64_t uploadedBytes();
 // Deletes what freed textures and meshes left behind.
 void collectGarbage();
 

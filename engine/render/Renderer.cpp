@@ -147,7 +147,9 @@ void Renderer::onRender(World& world) {
 const Texture* Renderer::drawScaledScene(World& world, const Camera* camera, glm::ivec2 size) {
     const float scale = renderScale();
     if ((scale >= 1.0f && sceneInWindow_) || size.x <= 0 || size.y <= 0) {
-        sceneTarget_.reset();
+        // While the scale is being chosen its target stays for the next try: made and freed at
+        // every try, it left the heap larger each time and made the try's first frame a hitch.
+        if (!choosingRenderScale()) sceneTarget_.reset();
         return nullptr;
     }
     const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(glm::vec2(size) * scale)), glm::ivec2(1));
@@ -383,6 +385,8 @@ std::vector<const Texture*> oneOfEachKind(const std::vector<const Texture*>& tex
 }
 
 } // namespace
+
+std::uint64_t Renderer::uploadedBytes() { return gpu::uploadedBytes(); }
 
 void Renderer::warmUp(RenderWarmUp what) { warmUp_ = std::move(what); }
 

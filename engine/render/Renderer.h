@@ -75,6 +75,8 @@ public:
     void setDrawing(bool drawing) { drawing_ = drawing; }
     bool drawing() const { return drawing_; }
     const RenderStats& lastFrameStats() const { return stats_; }
+    // The bytes of pictures and meshes handed to the driver so far, by every renderer.
+    static std::uint64_t uploadedBytes();
     // On by default; off draws every renderer, to compare pictures and costs.
     void setCulling(bool culling) { culling_ = culling; }
 

@@ -122,16 +122,20 @@ std::shared_ptr<Texture> Texture::drawnOnFirstUse(int width, int height,
 }
 
 const std::vector<std::uint8_t>& Texture::pixels() const {
-    if (draw_) {
+    if (draw_ && pixels_.empty()) {
         pixels_ = draw_();
-        draw_ = nullptr;
         pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
     }
     return pixels_;
 }
 
+void Texture::releasePixels() const {
+    if (draw_) std::vector<std::uint8_t>().swap(pixels_);
+}
+
 void Texture::updateRegion(int x, int y, int w, int h, const std::uint8_t* pixels) {
-    this->pixels(); // a picture not drawn yet is drawn before a region goes over it
+    this->pixels();  // a picture not drawn yet is drawn before a region goes over it
+    draw_ = nullptr; // the pixels differ from the drawing now: they are the picture
     LR_ASSERT(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= width_ && y + h <= height_,
               "texture region outside the image");
     const auto bytes = static_cast<size_t>(bytesPerPixel());

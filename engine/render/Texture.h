@@ -48,6 +48,11 @@ public:
         ++version_;
     }
     const std::vector<std::uint8_t>& pixels() const;
+    // Frees the CPU copy of a picture that can be drawn again (decoded from its file, or drawn by a
+    // function) and has not been changed by a region since: once the GPU holds it, the copy would
+    // only sit in memory. Its next read draws it again (an upload to a later context).
+    void releasePixels() const;
+    bool holdsPixels() const { return !pixels_.empty(); }
     // Copies a w x h block in the texture's format into the image at (x, y), top-left origin;
     // marks it for upload.
     void updateRegion(int x, int y, int w, int h, const std::uint8_t* pixels);
@@ -64,7 +69,8 @@ private:
     int width_;
     int height_;
     mutable std::vector<std::uint8_t> pixels_;
-    mutable std::function<std::vector<std::uint8_t>()> draw_; // set until the pixels are first read
+    // Draws the pixels again after releasePixels(); dropped when a region changes them.
+    mutable std::function<std::vector<std::uint8_t>()> draw_;
     Filter filter_;
     Format format_;
     Wrap wrap_ = Wrap::Clamp;

@@ -76,8 +76,10 @@ std::shared_ptr<Font> Font::loadSystem(const std::vector<std::string>& fileNames
 
 std::shared_ptr<Font> Font::loadSystemOnFirstUse(std::vector<std::string> fileNames, Log& log) {
     std::shared_ptr<Font> font(new Font());
-    font->pendingNames_ = std::move(fileNames);
+    font->pendingNames_ = fileNames;
     font->pendingLog_ = &log;
+    font->firstUseNames_ = std::move(fileNames);
+    font->firstUseLog_ = &log;
     return font;
 }
 
@@ -116,6 +118,17 @@ void Font::openPending() {
     Log& log = *pendingLog_;
     pendingLog_ = nullptr;
     open(findSystemFaces(std::exchange(pendingNames_, {}), log), log);
+}
+
+void Font::closeUntilNextUse() {
+    if (!firstUseLog_ || pendingLog_) return;
+    for (const Face& face : faces_) TTF_CloseFont(face.font);
+    faces_.clear();
+    files_.clear();
+    sizes_.clear();
+    atlas_ = GlyphAtlas();
+    pendingNames_ = firstUseNames_;
+    pendingLog_ = firstUseLog_;
 }
 
 const std::vector<std::filesystem::path>& Font::files() {

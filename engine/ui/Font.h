@@ -65,6 +65,11 @@ public:
     // A font opened on first use whose files are still on their way (the browser fetches some when
     // first asked for): not usable yet, but it will be.
     bool awaitingFiles() const { return pendingLog_ != nullptr; }
+    // A font opened on first use goes back to waiting for its next use: its faces closed, its
+    // glyphs and their pages freed (a collection's tables are megabytes). No label may show its
+    // glyphs any more. Nothing for a font loaded at once, or one not opened.
+    void closeUntilNextUse();
+    bool opened() const { return !faces_.empty(); }
 
 private:
     Font() = default;
@@ -89,6 +94,8 @@ private:
 
     std::vector<std::string> pendingNames_;
     Log* pendingLog_ = nullptr;
+    std::vector<std::string> firstUseNames_; // kept for closeUntilNextUse
+    Log* firstUseLog_ = nullptr;
 
     std::vector<std::filesystem::path> files_;
     std::vector<Face> faces_; // one per file

@@ -4,6 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/TextLabel.h"
+
+#include <set>
 
 namespace Overture {
 
@@ -22,6 +25,16 @@ LanguageFonts::LanguageFonts(engine::Log& log) {
     for (const auto& language : l10n->availableLocales())
         if (auto files = fontFiles(language.code); !files.empty())
             fonts_[language.code] = engine::Font::loadSystemOnFirstUse(std::move(files), log);
+}
+
+void LanguageFonts::onInput(engine::World& world) {
+    if (world.scenesBuilt() == scenesSeen_) return;
+    scenesSeen_ = world.scenesBuilt();
+    std::set<const engine::Font*> used;
+    for (const engine::TextLabel* label : world.findComponents<engine::TextLabel>(true))
+        used.insert(label->font().get());
+    for (const auto& [code, font] : fonts_)
+        if (font->opened() && !used.contains(font.get())) font->closeUntilNextUse();
 }
 
 std::vector<LanguageWithFont> LanguageFonts::table() const {

@@ -9,6 +9,7 @@
 #include "engine/core/System.h"
 #include "game/language/LanguageController.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,8 +33,13 @@ public:
     // One entry per shipped language, in the localisation's order.
     std::vector<LanguageWithFont> table() const;
 
+    // Once a scene has been built: the fonts no label of it uses are closed until shown again, so
+    // that the language question's or the language screen's collections do not stay open in play.
+    void onInput(engine::World& world) override;
+
 private:
     std::map<std::string, std::shared_ptr<engine::Font>> fonts_;
+    std::uint64_t scenesSeen_ = 0;
 };
 
 // The scene's language controller with the game's font table, made first so that it starts before

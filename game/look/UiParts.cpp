@@ -59,6 +59,18 @@ engine::SceneObject& panel(engine::World& world, std::string name, engine::Scene
     return object;
 }
 
+engine::SceneObject& topBand(engine::World& world, std::string name, engine::SceneObject& parent, float height,
+                             const glm::vec4& background) {
+    engine::SceneObject& object = world.createObject(std::move(name), &parent);
+    auto& rect = object.addComponent<engine::UiRect>();
+    rect.setAnchors({0, 1}, {1, 1});
+    rect.pivot = anchors::kTop;
+    rect.anchoredPosition = {0, 0};
+    rect.size = {0, height};
+    object.addComponent<engine::Image>().color = background;
+    return object;
+}
+
 engine::Image& image(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
                      const glm::vec4& color) {
     engine::SceneObject& object = world.createObject(std::move(name), &parent);
@@ -101,6 +113,11 @@ engine::Button& button(engine::World& world, std::string name, engine::SceneObje
         label(world, name + "Caption", control.object(), captionPlace(place.size), std::string(), place.size.y * 0.45f),
         std::move(caption));
     return control;
+}
+
+engine::TextLabel& oneLine(engine::TextLabel& label) {
+    label.setWrapping(false);
+    return label;
 }
 
 void localize(engine::TextLabel& label, engine::TextReference text) { engine::showLocalized(label, std::move(text)); }
@@ -222,6 +239,20 @@ engine::Image& icon(engine::World& world, std::string name, engine::SceneObject&
 
 engine::Image& coinIcon(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place) {
     return icon(world, std::move(name), parent, place, Tags::Coin);
+}
+
+engine::TextLabel& goldFigure(engine::World& world, std::string iconName, std::string figureName,
+                              engine::SceneObject& parent, const Place& coin, glm::vec2 figure, float fontSize) {
+    coinIcon(world, std::move(iconName), parent, coin);
+    // Both share the coin's anchor; the position is the pivot's, at the anchor's share of the size.
+    const float coinRight = coin.position.x + (1 - coin.anchor.x) * coin.size.x;
+    const float coinMiddle = coin.position.y + (0.5f - coin.anchor.y) * coin.size.y;
+    const glm::vec2 at{coinRight + kFigureGap + coin.anchor.x * figure.x,
+                       coinMiddle - (0.5f - coin.anchor.y) * figure.y};
+    engine::TextLabel& shown =
+        label(world, std::move(figureName), parent, {coin.anchor, at, figure}, std::string("0"), fontSize, -1);
+    shown.color = palette::kGold;
+    return shown;
 }
 
 engine::Image& fillBar(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,

@@ -38,6 +38,9 @@ engine::SceneObject& fullPanel(engine::World& world, std::string name, engine::S
                                const glm::vec4& background = glm::vec4(0));
 engine::SceneObject& panel(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
                            const glm::vec4& background);
+// A panel across the whole width of its parent's top edge, `height` tall, on a wide screen too.
+engine::SceneObject& topBand(engine::World& world, std::string name, engine::SceneObject& parent, float height,
+                             const glm::vec4& background);
 engine::Image& image(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
                      const glm::vec4& color);
 engine::TextLabel& label(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
@@ -74,6 +77,12 @@ bool shownOnTop(const engine::SceneObject& panel);
 engine::Image& icon(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
                     std::string_view kind);
 engine::Image& coinIcon(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place);
+// The coin at `coin` and a gold figure beside it: the figure's label, `figure` in size, in gold and
+// left-aligned, starts kFigureGap after the coin and is centred on it in height, so a figure of any
+// length never runs into its coin.
+inline constexpr float kFigureGap = 20;
+engine::TextLabel& goldFigure(engine::World& world, std::string iconName, std::string figureName,
+                              engine::SceneObject& parent, const Place& coin, glm::vec2 figure, float fontSize);
 // A bar that fills from the left, over its empty part; starts empty.
 engine::Image& fillBar(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
                        const glm::vec4& color, const glm::vec4& back = palette::kBarBack);
@@ -87,6 +96,9 @@ engine::TextLabel& label(engine::World& world, std::string name, engine::SceneOb
                          engine::TextReference text, float fontSize, int align = 0);
 engine::Button& button(engine::World& world, std::string name, engine::SceneObject& parent, const Place& place,
                        engine::TextReference caption, const glm::vec4& color, std::function<void()> onClick);
+// The label keeps its text on one line, shrinking it (to half its size at most) until it fits the
+// width, instead of breaking it into lines that would then shrink to fit the height.
+engine::TextLabel& oneLine(engine::TextLabel& label);
 // Shows a text of the tables on a label from now on, in the selected language and following it.
 void localize(engine::TextLabel& label, engine::TextReference text);
 // The label shows a text of its own (a number, a name) and no longer a text of the tables.

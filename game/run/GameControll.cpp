@@ -9,11 +9,11 @@
 #include "game/pickups/itemAbsorb.h"
 #include "game/run/Gold.h"
 #include "game/run/ProtectedPrefs.h"
+#include "game/run/ProtectedTransaction.h"
 #include "game/run/StorageKeys.h"
 #include "game/run/StoredNumbers.h"
 #include "game/runner/Controller.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace game {
@@ -45,11 +45,11 @@ void setText(engine::TextLabel* label, std::string text) { label->setText(std::m
 // float past long long's range would give a wrapped, negative score.
 std::string GameControll::sevenDigits(float value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%07ld", std::lround(saneDistance(value)));
+    std::snprintf(text, sizeof text, "%07ld", shownMetres(value));
     return text;
 }
 
-std::string GameControll::wholeNumber(float value) { return std::to_string(std::lround(saneDistance(value))); }
+std::string GameControll::wholeNumber(float value) { return std::to_string(shownMetres(value)); }
 
 std::string GameControll::scoreText(float distance) {
     const std::string metres = wholeNumber(distance);
@@ -189,13 +189,18 @@ engine::Routine GameControll::GameOver() {
     }
     show(GameOverPanel, true);
     show(powerPanel, false);
-    Gold::bank(lcoin, coin);
-    setText(goCoin, std::to_string(coin));
-    setText(goScore, scoreText(dist));
     // The best as it stood before this run, so the run that sets a new one is told so.
     const float before = ProtectedPrefs::GetFloat(StorageKeys::HighScore, 0);
     const float best = saneDistance(dist);
-    if (best > before) ProtectedPrefs::SetFloat(StorageKeys::HighScore, best);
+    {
+        // The run's gold and its best are one commit: a kill leaves both stored or neither.
+        ProtectedTransaction runEnd;
+        Gold::bank(lcoin, coin);
+        if (best > before) ProtectedPrefs::SetFloat(StorageKeys::HighScore, best);
+        runEnd.commit();
+    }
+    setText(goCoin, std::to_string(coin));
+    setText(goScore, scoreText(dist));
     show(newBest, best > before && wholeNumber(best) != wholeNumber(before)); // as the labels show them
     setText(goBScore, scoreText(ProtectedPrefs::GetFloat(StorageKeys::HighScore, dist)));
     if (ad) ad->show(); // nothing waits for it to close

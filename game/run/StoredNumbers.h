@@ -3,6 +3,7 @@
 // stops at its type's limit instead of wrapping to a negative balance, and a distance is shown and
 // kept within 0 .. kMostDistance, so the score labels always read as a number of at most eight
 // digits, whatever a script or a hand-edited store put there.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -29,5 +30,9 @@ constexpr float saneDistance(float metres) {
     if (!(metres > 0)) return 0;
     return metres < kMostDistance ? metres : kMostDistance;
 }
+
+// A distance in whole metres as every score shows it, the labels and the leaderboard's points
+// alike: within 0 .. kMostDistance, rounded to the nearest metre with halves up (123.5 is 124).
+inline long shownMetres(float metres) { return std::lround(saneDistance(metres)); }
 
 } // namespace game

@@ -229,8 +229,9 @@ void Controller::swipeRecogniser() {
     const engine::UiSystem* ui = world().system<engine::UiSystem>();
     const bool forTheUi = ui && ui->lastPressTaken();
     if (iTouchStateFlag == 0 && input->pointerWentDown() && !forTheUi) {
-        fInitialX = input->pointerPosition().x;
-        fInitialY = input->pointerPosition().y;
+        // From where the finger went down: in a slow frame it may have moved on, or been lifted, since.
+        fInitialX = input->pointerPressPosition().x;
+        fInitialY = input->pointerPressPosition().y;
         sSwipeDirection = SwipeDirection::Null;
         iTouchStateFlag = 1;
     }

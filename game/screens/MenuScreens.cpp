@@ -24,9 +24,7 @@ using namespace ui::anchors;
 using namespace ui::palette;
 
 void buildMainPanel(engine::World& world, engine::SceneObject& panel, Menu& menu) {
-    ui::icon(world, "GoldIcon", panel, {kTopLeft, {30, -30}, {130, 130}}, Tags::Coin);
-    menu.gold = &ui::label(world, "gold", panel, {kTopLeft, {170, -35}, {400, 120}}, "0", 88, -1);
-    menu.gold->color = kGold;
+    menu.gold = &ui::goldFigure(world, "GoldIcon", "gold", panel, {kTopLeft, {30, -30}, {130, 130}}, {400, 120}, 88);
     ui::label(world, "BestCaption", panel, {kTopRight, {-40, -20}, {420, 80}}, ui::key("menu.best"), 56, 1);
     menu.bestScore = &ui::label(world, "bestScore", panel, {kTopRight, {-40, -95}, {420, 100}}, "0", 80, 1);
 
@@ -92,9 +90,7 @@ void buyButton(engine::World& world, engine::SceneObject& cell, const std::strin
 
 void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& menu) {
     ui::label(world, "StoreTitle", window, {kTop, {0, -40}, {1000, 140}}, ui::key("store.title"), 104);
-    ui::icon(world, "CoinsIcon", window, {kTop, {-160, -185}, {110, 110}}, Tags::Coin);
-    menu.coins = &ui::label(world, "coins", window, {kTop, {90, -190}, {400, 100}}, "0", 84, -1);
-    menu.coins->color = kGold;
+    menu.coins = &ui::goldFigure(world, "CoinsIcon", "coins", window, {kTop, {-160, -185}, {110, 110}}, {400, 100}, 84);
     auto& counter = window.addComponent<GoldCounter>();
     counter.label = menu.coins;
     counter.show = [](engine::TextLabel& label, std::int64_t gold) {
@@ -115,8 +111,8 @@ void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& m
         engine::SceneObject& cell = storeCell(world, window, index++, row.operation);
         ui::icon(world, std::string(row.operation) + "Icon", cell, {kLeft, {20, 0}, {170, 170}}, row.iconKind);
         // Clear of the buy button: a long name ("Sprungschuhe") shrinks before it reaches it.
-        ui::label(world, std::string(row.operation) + "Title", cell, {kLeft, {210, 50}, {420, 90}}, ui::key(row.title),
-                  64, -1);
+        ui::oneLine(ui::label(world, std::string(row.operation) + "Title", cell, {kLeft, {210, 50}, {420, 90}},
+                              ui::key(row.title), 64, -1));
         menu.*row.bar = &ui::fillBar(world, row.barName, cell, {kLeft, {210, -50}, {440, 56}}, kGold);
         buyButton(
             world, cell, row.operation, menu.*row.price, row.priceName, 1000,
@@ -125,7 +121,8 @@ void buildStoreWindow(engine::World& world, engine::SceneObject& window, Menu& m
     }
     engine::SceneObject& cell = storeCell(world, window, index, "LifesBuy");
     ui::icon(world, "LifesBuyIcon", cell, {kLeft, {20, 0}, {170, 170}}, Tags::Potato);
-    ui::label(world, "LifesBuyTitle", cell, {kLeft, {210, 50}, {420, 90}}, ui::key("store.spare_life"), 64, -1);
+    ui::oneLine(
+        ui::label(world, "LifesBuyTitle", cell, {kLeft, {210, 50}, {420, 90}}, ui::key("store.spare_life"), 64, -1));
     menu.lives = &ui::label(world, "lives", cell, {kLeft, {210, -50}, {420, 80}}, "", 54, -1);
     engine::TextLabel* lifePrice = nullptr;
     buyButton(

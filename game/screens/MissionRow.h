@@ -1,7 +1,8 @@
 #pragma once
 // One row of the missions screen beside its progress label (MissionsList's): the bar of how far the
 // mission has come and its reward while it is open; a check mark and "paid" once its reward has
-// been paid. Read once the list has paid what was due, when the screen is first shown.
+// been paid, the reward then where the count was. Read once the list has paid what was due, when the screen is first
+// shown.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ public:
     engine::SceneObject* progress = nullptr;
     engine::SceneObject* reward = nullptr;
     engine::SceneObject* paid = nullptr;
+    // The count's label, whose text becomes the reward's once done: "paid" and it then share their
+    // line, `lineWidth` wide, the reward taking the larger part.
+    engine::SceneObject* count = nullptr;
+    float lineWidth = 0;
 
     void onStart() override;
 };

@@ -21,9 +21,16 @@ using namespace ui::palette;
 constexpr int kRowsPerColumn = 12;
 constexpr float kCellWidth = 500, kCellHeight = 110, kCellGap = 8;
 
+// The cell's parts, in canvas units from its edges: the item's name over the whole width beside
+// the picture; under it the reward (or, once paid, the check mark) on the left and the count on the
+// right; the bar along the bottom.
+constexpr float kTextLeft = 108, kTextRight = 10, kTextWidth = kCellWidth - kTextLeft - kTextRight;
+constexpr float kCountWidth = 150, kLineHeight = 46;
+constexpr float kBarHeight = 10, kBarBottom = 6;
+
 // The item's picture and name, its reward, a bar of the count so far and the count (the list's
 // label, which shows the reward text instead once the mission is done); a done mission's bar and
-// reward give way to a check mark and "paid".
+// reward give way to a check mark and "paid". Each text keeps to one line, shrinking to fit it.
 void missionCell(engine::World& world, engine::SceneObject& panel, MissionsList& list, int index,
                  const MissionsList::LabelRow& row) {
     const int column = index / kRowsPerColumn, line = index % kRowsPerColumn;
@@ -33,22 +40,29 @@ void missionCell(engine::World& world, engine::SceneObject& panel, MissionsList&
     const Mission& mission = *MissionTable::byId(row.achievementId);
     engine::SceneObject& cell = ui::panel(world, name + "Cell", panel, {kTop, at, {kCellWidth, kCellHeight}}, kCell);
     ui::icon(world, name + "Icon", cell, {kLeft, {8, 0}, {92, 92}}, mission.itemTag);
-    ui::label(world, name + "Name", cell, {kTopLeft, {108, -4}, {222, 52}},
-              ui::key("item." + std::string(mission.itemTag)), 40, -1);
-    engine::TextLabel& reward = ui::label(world, name + "Reward", cell, {kTopRight, {-10, -4}, {150, 52}},
-                                          MissionTable::listText(mission), 34, 1);
+    ui::oneLine(ui::label(world, name + "Name", cell, {kTopLeft, {kTextLeft, -4}, {kTextWidth, kLineHeight}},
+                          ui::key("item." + std::string(mission.itemTag)), 38, -1));
+    constexpr float lower = kBarBottom + kBarHeight + 2;
+    const glm::vec2 left{kTextWidth - kCountWidth - 10, kLineHeight};
+    engine::TextLabel& reward =
+        ui::oneLine(ui::label(world, name + "Reward", cell, {kBottomLeft, {kTextLeft, lower}, left},
+                              MissionTable::listText(mission), 34, -1));
     reward.color = kGold;
     auto& shown = cell.addComponent<MissionRow>();
     shown.mission = &mission;
     shown.reward = &reward.object();
-    shown.progress = &ui::panel(world, name + "Progress", cell, {kBottomLeft, {108, 16}, {216, 22}}, kNone);
-    shown.bar = &ui::fillBar(world, name + "Bar", *shown.progress, {kCentre, {0, 0}, {216, 22}}, kGold);
-    engine::TextLabel& paid =
-        ui::label(world, name + "Paid", cell, {kBottomLeft, {108, 2}, {236, 54}}, ui::key("missions.paid"), 40, -1);
+    const ui::Place barPlace{kBottomLeft, {kTextLeft, kBarBottom}, {kTextWidth, kBarHeight}};
+    shown.progress = &ui::panel(world, name + "Progress", cell, barPlace, kNone);
+    shown.bar = &ui::fillBar(world, name + "Bar", *shown.progress, {kCentre, {0, 0}, barPlace.size}, kGold);
+    engine::TextLabel& paid = ui::oneLine(ui::label(world, name + "Paid", cell, {kBottomLeft, {kTextLeft, lower}, left},
+                                                    ui::key("missions.paid"), 34, -1));
     paid.color = kGreen;
     shown.paid = &paid.object();
-    engine::TextLabel& label = ui::label(world, name, cell, {kBottomRight, {-10, 2}, {150, 54}}, "", 40, 1);
+    engine::TextLabel& label = ui::oneLine(
+        ui::label(world, name, cell, {kBottomRight, {-kTextRight, lower}, {kCountWidth, kLineHeight}}, "", 38, 1));
     list.*row.label = &label;
+    shown.count = &label.object();
+    shown.lineWidth = kTextWidth;
 }
 
 } // namespace

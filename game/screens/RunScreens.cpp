@@ -117,7 +117,7 @@ void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameContro
         run.starsRate[static_cast<std::size_t>(i)] = &star.object();
     }
     engine::TextLabel& newBest =
-        ui::label(world, "newBest", box, {kCentre, {0, -162}, {760, 84}}, ui::key("run.new_best"), 72);
+        ui::label(world, "newBest", box, {kCentre, {0, -180}, {760, 84}}, ui::key("run.new_best"), 72);
     newBest.color = kGold;
     newBest.object().addComponent<PopEffect>();
     newBest.object().setActive(false);
@@ -128,9 +128,9 @@ void buildGameOver(engine::World& world, engine::SceneObject& canvas, GameContro
     run.goBScore = &ui::label(world, "goBScore", box, {kCentre, {180, 50}, {420, 100}}, "0", 72, 1);
     ui::label(world, "CoinCaption", box, {kCentre, {-200, -70}, {380, 100}}, ui::key("run.coins"), 64, -1);
     run.goCoin = &ui::label(world, "goCoin", box, {kCentre, {180, -70}, {420, 100}}, "0", 72, 1);
-    ui::button(world, "isRestart", box, {kCentre, {0, -280}, {600, 150}}, ui::key("run.restart"), kGreen,
+    ui::button(world, "isRestart", box, {kCentre, {0, -320}, {600, 150}}, ui::key("run.restart"), kGreen,
                [&run] { run.isRestart(); });
-    ui::button(world, "isMainMenu", box, {kCentre, {0, -460}, {600, 150}}, ui::key("run.menu"), kGrey,
+    ui::button(world, "isMainMenu", box, {kCentre, {0, -490}, {600, 150}}, ui::key("run.menu"), kGrey,
                [&run] { run.isMainMenu(); });
     over.setActive(false);
 }

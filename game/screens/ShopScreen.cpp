@@ -62,20 +62,21 @@ public:
 };
 
 void buildWindow(engine::World& world, engine::SceneObject& window, ShopMenu& shop, ShopStage& stage) {
-    engine::SceneObject& band = ui::panel(world, "ShopBand", window, {kTop, {0, 0}, {1080, 330}}, kBand);
+    engine::SceneObject& band = ui::topBand(world, "ShopBand", window, 330, kBand);
     ui::label(world, "ShopTitle", band, {kTop, {0, -30}, {1000, 130}}, ui::key(text::kTitle), 100);
-    ui::coinIcon(world, "ShopGoldIcon", band, {kTop, {-150, -175}, {100, 100}});
-    engine::TextLabel* gold = &ui::label(world, "ShopGold", band, {kTop, {90, -180}, {400, 90}}, "0", 80, -1);
-    gold->color = kGold;
+    engine::TextLabel* gold =
+        &ui::goldFigure(world, "ShopGoldIcon", "ShopGold", band, {kTop, {-150, -175}, {100, 100}}, {400, 90}, 80);
     auto& counter = band.addComponent<GoldCounter>();
     counter.label = gold;
     counter.show = [](engine::TextLabel& label, std::int64_t sum) { ui::localize(label, ui::key("menu.gold", {sum})); };
     stage.characterName = &ui::label(world, "CharacterName", window, {kTop, {0, -350}, {900, 100}}, "", 76);
     shop.SkinName = &ui::label(world, "SkinName", window, {kTop, {0, -440}, {900, 70}}, "", 56);
 
-    ui::operationButton(world, "lRow", window, {kLeft, {30, 40}, {170, 220}}, "<", kBlue, "lRow",
+    // Beside the preview, at a portrait screen's edges: on a wide screen too.
+    constexpr float kArrowX = 1080 / 2 - 30 - 170 / 2;
+    ui::operationButton(world, "lRow", window, {kCentre, {-kArrowX, 40}, {170, 220}}, "<", kBlue, "lRow",
                         [&shop] { shop.lRow(); });
-    ui::operationButton(world, "rRow", window, {kRight, {-30, 40}, {170, 220}}, ">", kBlue, "rRow",
+    ui::operationButton(world, "rRow", window, {kCentre, {kArrowX, 40}, {170, 220}}, ">", kBlue, "rRow",
                         [&shop] { shop.rRow(); });
 
     // The buy button carries the price beside a coin; the select button takes its place once owned.

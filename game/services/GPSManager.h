@@ -1,8 +1,8 @@
 #pragma once
 // Reports the player's best distance to the leaderboard service: the points are read from the
-// stored "HighScore" at creation (the best distance rounded, halves to even, times 10, as the
-// game-over screen shows it); ShowLeaders signs the player in, reports them, and once the report
-// went through opens the leaderboard view. A failed sign-in or report is ignored.
+// stored "HighScore" at creation (the best distance as the game-over screen shows it, times 10); ShowLeaders signs the
+// player in, reports them, and once the report went through opens the leaderboard view. A failed sign-in or report is
+// ignored.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -30,11 +30,10 @@ public:
 
     engine::Routine Report();
 
-    // The best distance as leaderboard points: rounded to the nearest integer with halves to the
-    // even one, times 10 (123.5 and 124.5 both give 1240). A distance past the longest the game
-    // keeps and shows (kMostDistance) counts as that one, so the points match the game-over
-    // screen's 99999990; below what the points can hold it gives the least they can; not a number
-    // gives 0.
+    // The best distance as leaderboard points, the number the score labels show: the distance
+    // within 0 .. kMostDistance rounded to the nearest metre, halves up (shownMetres), times 10
+    // (123.5 gives 1240, 124.5 gives 1250, a best past the longest kept 99999990; not a number or
+    // below 0 gives 0).
     static int pointsFor(float bestDistance);
 
 private:

@@ -1,8 +1,9 @@
 // Killing the program at any write of a payment leaves the player's books whole: a purchase with its
-// price, the daily gift with its day, a mission's reward with its paid flag, a video's reward. Each
-// case runs the program headless on a script from the same stored state, killed (SIGKILL, through
-// strace's fault injection) at the Nth write to the disk, for every N the uninterrupted run makes;
-// the store read back afterwards must hold the books from before the payment or from after it.
+// price, the daily gift with its day, a mission's reward with its paid flag, a video's reward, a
+// run's gold with its best. Each case runs the program headless on a script from the same stored
+// state, killed (SIGKILL, through strace's fault injection) at the Nth write to the disk, for every
+// N the uninterrupted run makes; the store read back afterwards must hold the books from before the
+// payment or from after it.
 #include "engine/core/Log.h"
 #include "engine/l10n/LongDate.h"
 #include "game/run/ProtectedPrefs.h"
@@ -45,6 +46,7 @@ struct Case {
     std::string script;                         // the player's actions
     std::vector<Books> after;                   // each a book the payment may leave (a video's reward is drawn)
     bool giftDay = false;                       // the run happens on the gift's next day
+    float best = 0;                             // the best distance stored before, 0 for none
 };
 
 std::string dateText(year_month_day date) {
@@ -134,6 +136,7 @@ protected:
             game::ProtectedPrefs::SetInt("DaysCount", 1);
             game::ProtectedPrefs::SetString("LastGiftDateTime", engine::formatLongDate(dayBefore(kDay)));
             for (const auto& [key, value] : c.before) game::ProtectedPrefs::SetInt(key, value);
+            if (c.best > 0) game::ProtectedPrefs::SetFloat("HighScore", c.best);
         }
         if (menuVisited) {
             writeScript("date " + dateText(dayBefore(kDay)) + "\nscene menu\nframes 3\n");
@@ -170,7 +173,8 @@ protected:
 
 std::string gold(std::int32_t change) { return std::to_string(kGold + change); }
 
-// The player's payments: a purchase of each kind, the daily gift, a mission's reward, a video's reward.
+// The player's payments: a purchase of each kind, the daily gift, a mission's reward, a video's
+// reward, a run's end.
 std::vector<Case> payments() {
     const int secondCharacter = testing_support::gameContent().characters.character(2).price;
     std::vector<Books> videoAfter;
@@ -189,6 +193,14 @@ std::vector<Case> payments() {
          true},
         {"a mission's reward", {{"Eggs", 40}, {"eg", 0}}, "tap Missions\n", {{{"eg", "1"}, {"Coins", gold(10000)}}}},
         {"a video's reward", {}, "tap Characters\ntap RewardVideo\nwait 11\n", videoAfter},
+        // A run's end without a spare life: its coins banked and its distance the new best.
+        {"a run's end",
+         {{"Potatos", 0}},
+         "scene main\nwait 1\nset GameControll.coin 250\nset Controller.Distance 400\nset Controller.iDie true\nwait "
+         "1\n",
+         {{{"Coins", gold(250)}, {"HighScore", "400"}}},
+         false,
+         120},
     };
 }
 

@@ -117,6 +117,52 @@ test("a first start answered by taps, a run steered by swipes, paused by a hidde
   await context.close();
 });
 
+// A slow frame: the finger goes down, moves and is lifted between two of the game's frames (its
+// frames held meanwhile), so the next frame sees the whole swipe at once. It still changes the lane.
+test("a swipe begun and ended within one slow frame still steers", async () => {
+  const context = await phone(browser);
+  try {
+    const page = await open(context, served.origin);
+    await started(page);
+    await answerFirstStart(page);
+    await tap(page, ...menuPlay);
+    await until(page, "the run", (s) => s.scene === "main" && s.fields.Controller.speed > 0, 60000);
+    await setStep(page, 1 / 600);
+    await page.evaluate(() => LaneRunner.module.pauseMainLoop());
+    const before = await dump(page);
+    await drag(page, [270, 600], [90, 600], 3);
+    const during = await dump(page);
+    await page.evaluate(() => LaneRunner.module.resumeMainLoop());
+    assert.equal(during.frame, before.frame, "no frame ran while the finger swiped");
+    const state = await until(page, "a lane to the left", (s) => s.player[0] < before.player[0] - 1.5, 30000);
+    assert.equal(state.fields.Controller.iDie, false);
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// A desktop browser on a screen of two pixels a point: the canvas holds twice the page's pixels,
+// and a click lands on what is under the mouse.
+test("on a desktop screen of two pixels a point the mouse presses what it points at", async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 2 });
+  try {
+    await context.route((url) => url.hostname !== "127.0.0.1", (route) => route.abort());
+    const page = await open(context, served.origin);
+    await started(page);
+    const state = await until(page, "the age question", (s) => s.flow && s.flow.dialog === "AgeGate");
+    assert.deepEqual(state.screen, [1080, 1920]);
+    await page.mouse.click(...firstStart.day);
+    await until(page, "the list of days", (s) => s.flow.buttons.includes("Item 1: 1"), 10000);
+    await page.mouse.click(...firstStart.dayOne);
+    await until(page, "the first day chosen", (s) => s.labels.ddDayCaption === "1", 10000);
+    await shot(page, "8-desktop-2x");
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
 test("a purchase survives the tab's closing, and a second tab neither plays nor writes until the first has gone", async () => {
   const context = await phone(browser);
   const page = await open(context, served.origin);

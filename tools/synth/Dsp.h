@@ -84,8 +84,10 @@ enum class Ends {
     Looped, // a loop: left as it is, its end runs into its start
 };
 
-// Takes out the offset, scales the buffer so its highest peak is `peak` (0.89 is -1 dB) and
-// treats its ends.
-void finish(Buffer& samples, int rate, float peak = 0.89f, Ends ends = Ends::Faded);
+// The highest peak a finished sound is scaled to: -1 dB.
+inline constexpr float kPeak = 0.89f;
+
+// Takes out the offset, scales the buffer so its highest peak is `peak` and treats its ends.
+void finish(Buffer& samples, int rate, float peak = kPeak, Ends ends = Ends::Faded);
 
 } // namespace synth

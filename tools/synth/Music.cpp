@@ -187,7 +187,7 @@ Buffer makeMusic() {
     // Level, then a little saturation to glue the parts; no fades: the loop's end runs into its start.
     finish(out, R, 1.0f, Ends::Looped);
     for (float& s : out) s = saturate(1.3f * s);
-    finish(out, R, 0.89f, Ends::Looped);
+    finish(out, R, kPeak, Ends::Looped);
     return out;
 }
 

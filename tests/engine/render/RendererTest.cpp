@@ -138,7 +138,9 @@ TEST(Renderer, AFadedRendererShowsWhatIsBehindItAtItsShare) {
             const glm::vec3 opaqueBack = rgb(p.at(17, 32));
             EXPECT_NEAR(seen.b, opaqueBack.b * (1 - fade), 0.05f) << shader << " fade " << fade;
             EXPECT_GT(opaqueBack.b, 0.2f) << shader << ": the box behind is drawn opaque";
-            if (fade == 1.0f) EXPECT_GT(seen.r, 0.2f) << shader;
+            if (fade == 1.0f) {
+                EXPECT_GT(seen.r, 0.2f) << shader;
+            }
         }
     }
 }
@@ -388,6 +390,39 @@ TEST(Renderer, ChangedTexturesAreUploadedAgainAlsoInALaterContext) {
     const glm::vec2 uvs[4] = {};
     second.renderer->overlay().addQuad(decoy.get(), nullptr, corners, uvs, glm::vec4(1));
     EXPECT_LT(glm::distance(draw(second), glm::vec3(0, 0, 1)), 0.01f);
+}
+
+// Pictures that can be drawn again (decoded from a file, drawn by a function) keep no CPU copy
+// once uploaded, so that what play shows over time does not pile up in memory twice; a later
+// context draws them again. A picture changed by a region (a glyph atlas) is its pixels: kept.
+TEST(Renderer, AnUploadedPictureKeepsNoCpuCopyAndIsDrawnAgainForALaterContext) {
+    int drawings = 0;
+    auto drawn = engine::Texture::drawnOnFirstUse(2, 2, [&drawings] {
+        ++drawings;
+        return std::vector<std::uint8_t>(16, 255); // white
+    });
+    auto changed = engine::Texture::drawnOnFirstUse(2, 2, [] { return std::vector<std::uint8_t>(16, 255); });
+    const std::uint8_t green[4] = {0, 255, 0, 255};
+    changed->updateRegion(0, 0, 1, 1, green);
+    auto draw = [&](OffscreenView& view, const engine::Texture& texture) {
+        const glm::vec2 corners[4] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
+        const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        view.renderer->overlay().addQuad(&texture, nullptr, corners, uvs, glm::vec4(1));
+        return rgb(view.frame().at(8, 8));
+    };
+    {
+        OffscreenView first(16, 16);
+        EXPECT_LT(glm::distance(draw(first, *drawn), glm::vec3(1)), 0.01f);
+        EXPECT_FALSE(drawn->holdsPixels());
+        EXPECT_LT(glm::distance(draw(first, *drawn), glm::vec3(1)), 0.01f); // from the GPU's copy
+        EXPECT_EQ(drawings, 1);
+        draw(first, *changed);
+        EXPECT_TRUE(changed->holdsPixels());
+    }
+    OffscreenView second(16, 16);
+    EXPECT_LT(glm::distance(draw(second, *drawn), glm::vec3(1)), 0.01f);
+    EXPECT_EQ(drawings, 2);
+    EXPECT_FALSE(drawn->holdsPixels());
 }
 
 TEST(Renderer, AMissingShaderIsReportedOnceAndTheRestIsStillDrawn) {

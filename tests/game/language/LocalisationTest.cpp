@@ -232,6 +232,32 @@ TEST(Localisation, TheChosenLanguageIsEverySceneAtOnceAndTheNextStartToo) {
     EXPECT_EQ(t.store.getString("Language"), "ja");
 }
 
+// A language's collection opened to show its name on the language screen is megabytes: it is
+// closed once a scene no label of which uses it is built, and opens again when shown again.
+TEST(Localisation, ALanguagesFontNoLabelUsesIsClosedAfterTheSceneChangeAndOpensWhenShownAgain) {
+    RunTestWorld t;
+    t.world.loadScene("menu");
+    t.frames(1);
+    t.click("Language");
+    t.frames(1);
+    const std::shared_ptr<engine::Font> japanese = t.find("lang_jaCaption")->getComponent<engine::TextLabel>()->font();
+    ASSERT_NE(japanese, nullptr);
+    EXPECT_TRUE(japanese->opened()) << "shown on the language screen";
+    t.startRun();
+    t.frames(1);
+    EXPECT_FALSE(japanese->opened()) << "no label of the run shows Japanese";
+    EXPECT_EQ(t.text("PauseTitle"), "Paused");
+    t.world.loadScene("menu");
+    t.frames(1);
+    t.click("Language");
+    t.frames(1);
+    const engine::TextLabel& name = *t.find("lang_jaCaption")->getComponent<engine::TextLabel>();
+    EXPECT_EQ(name.font(), japanese);
+    EXPECT_TRUE(japanese->opened());
+    EXPECT_EQ(name.info().lineCount, 1) << "laid out in the font opened again";
+    for (char32_t c : engine::decodeUtf8(name.text())) EXPECT_TRUE(japanese->provides(c)) << static_cast<int>(c);
+}
+
 // The store, the character shop and the main panel write gold alike, in each language's own way.
 TEST(Localisation, EveryScreenWritesGoldInTheLanguagesOwnDigits) {
     RunTestWorld t;

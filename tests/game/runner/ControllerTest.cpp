@@ -73,6 +73,39 @@ TEST(ControllerSwipe, RecognisedWhileHeldOncePerPressAndShortPressesDoNothing) {
     EXPECT_EQ(c.getSwipeDirection(), SwipeDirection::Null);
 }
 
+// A slow frame: the finger (or the mouse) went down, moved and was lifted before the next one. The
+// swipe is still taken, from where it began to where it ended; a short one is still nothing.
+TEST(ControllerSwipe, ASwipeBegunAndEndedBetweenTwoFramesIsTaken) {
+    struct Case {
+        const char* name;
+        float dx;
+        bool finger;
+        float lane; // after it
+    } cases[] = {
+        {"a finger's swipe to the right", 300, true, 2},
+        {"the mouse's swipe to the left", -300, false, -2},
+        {"a finger's short drag", 50, true, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        RunTestWorld t;
+        t.input->setScreenSize(1500, 800);
+        t.startRun();
+        if (k.finger) {
+            t.input->touchDown(7, 700, 400);
+            t.input->touchMove(7, 700 + k.dx / 2, 400);
+            t.input->touchMove(7, 700 + k.dx, 400);
+            t.input->touchUp(7);
+        } else {
+            t.input->pointerDown(700, 400);
+            t.input->pointerMove(700 + k.dx, 400);
+            t.input->pointerUp(700 + k.dx, 400);
+        }
+        t.frames(3);
+        EXPECT_EQ(t.controller().curPosition, k.lane);
+    }
+}
+
 TEST(ControllerSwipe, DesktopKeysActLikeSwipesButNotWhilePaused) {
     RunTestWorld t;
     t.startRun();

@@ -1,12 +1,12 @@
-// GPSManager on the menu: the best distance as points (halves to even, times 10), the report only
+// GPSManager on the menu: the best distance as points (as the score labels show it), the report only
 // after a successful sign-in, and the leaderboard view opened after a successful report.
 #include "game/services/GPSManager.h"
+#include "game/run/GameControll.h"
 #include "game/screens/LeaderboardScreen.h"
 #include "tests/game/run/RunTestWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -19,30 +19,36 @@ namespace {
 
 using testing::RunTestWorld;
 
-TEST(GPSManager, TheBestDistanceBecomesPointsRoundedHalvesToEvenTimesTen) {
+// The points are the number the score labels show for the same distance: the halves that rounding
+// to even took down (0.5, 2.5, 124.5) go up as on the labels, and what the labels show as 0 (a
+// negative or not-a-number distance) scores 0.
+TEST(GPSManager, TheBestDistanceBecomesThePointsTheScoreLabelsShow) {
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     constexpr float kHuge = std::numeric_limits<float>::infinity();
     const std::pair<float, int> cases[] = {
         {0, 0},
+        {0.5f, 10},
+        {1.5f, 20},
+        {2.5f, 30},
         {123.5f, 1240},
-        {124.5f, 1240},
+        {124.5f, 1250},
+        {4194304.5f, 41943050},
         {123.4f, 1230},
         {123.6f, 1240},
-        {125.5f, 1260},
-        {0.5f, 0},
-        {1.5f, 20},
         {-0.5f, 0},
-        {-1.5f, -20},
-        {-2.6f, -30},
+        {-1.5f, 0},
         {kNaN, 0},
         {1e12f, 99999990},
         {kHuge, 99999990},
-        {-kHuge, -2147483640},
+        {-kHuge, 0},
         {3.4e38f, 99999990},
         {9999999.0f, 99999990},
         {9999998.0f, 99999980},
     };
-    for (auto [distance, points] : cases) EXPECT_EQ(GPSManager::pointsFor(distance), points) << distance;
+    for (auto [distance, points] : cases) {
+        EXPECT_EQ(GPSManager::pointsFor(distance), points) << distance;
+        EXPECT_EQ(GameControll::scoreText(distance), std::to_string(points)) << distance;
+    }
 }
 
 // The service's calls, answered as `signIns` and `reports` say (true once they run out).
@@ -107,23 +113,20 @@ TEST(GPSManager, ReportsOnlyAfterASuccessfulSignInAndThenOpensTheView) {
     EXPECT_FALSE(t.shown("LeaderboardPanel"));
 }
 
-// The local service in memory, as the game has it without another one: the stored best, or 0; a
-// best past what the game shows is reported as what the menu shows.
+// The local service in memory, as the game has it without another one: the stored best, or 0, as
+// the menu shows it (a half up, a best past what the game shows at its cap).
 TEST(GPSManager, TheViewShowsTheReportedPointsInThePlayersHighlightedRow) {
     struct Case {
         std::optional<float> best;
         std::string points;
-        const char* menuShows; // the menu's best score, where it is the same number
     };
-    const Case cases[] = {{124.5f, "1240", nullptr}, {std::nullopt, "0", nullptr}, {3.4e38f, "99999990", "99999990"}};
-    for (const auto& [best, points, menuShows] : cases) {
+    const Case cases[] = {{124.5f, "1250"}, {std::nullopt, "0"}, {3.4e38f, "99999990"}};
+    for (const auto& [best, points] : cases) {
         SCOPED_TRACE(best ? "a best of " + std::to_string(*best) : "no best stored");
         RunTestWorld t;
         if (best) ProtectedPrefs::SetFloat("HighScore", *best);
         openMenu(t);
-        if (menuShows) {
-            EXPECT_EQ(t.text("bestScore"), menuShows);
-        }
+        EXPECT_EQ(t.text("bestScore"), points);
         t.click("ShowLeaders");
         t.frames(3);
         EXPECT_EQ(leaderboardViewState(t.world),

@@ -8,8 +8,11 @@
 #include "game/track/ObRandom.h"
 #include "game/track/SegmentLibrary.h"
 
+#include "engine/render/MeshRenderer.h"
+
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace game {
 namespace {
@@ -102,6 +105,38 @@ TEST(Generation, FarAheadEachChainMovesOneSegmentAFrameAndTheDistanceCountsHeigh
     high.runner().setPosition({2, 11, first + 14});
     high.frames(1);
     EXPECT_NE(h.obstracles.front()->position().z, first);
+}
+
+// A long run lays hundreds of segments: what the passed ones made (their objects, drawn chunks and
+// colliders, the coins and power-ups their groups filled) goes with them, and their looks are the
+// templates' own, shared, so the world holds about the same after a hundred segments as after ten.
+TEST(Generation, OnALongRunThePassedSegmentsLeaveNothingBehind) {
+    TrackRun t;
+    Generation& g = t.start();
+    t.controller().setEnabled(false);
+    const float start = g.obstracles.front()->position().z;
+    struct Held {
+        std::size_t objects, renderers, meshes;
+    };
+    auto held = [&t] {
+        std::set<const engine::Mesh*> meshes;
+        const auto renderers = t.world.findComponents<engine::MeshRenderer>(true);
+        for (const engine::MeshRenderer* r : renderers) meshes.insert(r->mesh.get());
+        return Held{t.world.objects().size(), renderers.size(), meshes.size()};
+    };
+    auto runTo = [&](int segments) {
+        // Far ahead each chain moves one segment a frame.
+        t.runner().setPosition({0, 0, start + 16.85f * static_cast<float>(segments) + 400});
+        t.frames(segments + 2);
+    };
+    runTo(20);
+    const Held early = held();
+    runTo(200);
+    const Held late = held();
+    // Chains of 4 and 5 segments, each of a random template: allow a segment's worth of difference.
+    EXPECT_LE(late.objects, early.objects + 60) << "objects after 20 segments: " << early.objects;
+    EXPECT_LE(late.renderers, early.renderers + 20) << "renderers after 20 segments: " << early.renderers;
+    EXPECT_LE(late.meshes, early.meshes + 20) << "meshes after 20 segments: " << early.meshes;
 }
 
 TEST(Generation, TheSameSeedLaysTheSameTrack) {
