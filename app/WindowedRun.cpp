@@ -3,6 +3,7 @@
 #include "app/FrameLoop.h"
 #include "app/MemoryRelease.h"
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/World.h"
 #include "engine/input/Gamepads.h"
 #include "engine/net/AppLifetime.h"
@@ -141,6 +142,21 @@ int WindowedFrames::end() {
     return 0;
 }
 
+namespace {
+
+// The quality the run starts with: the command line's, else the player's stored one. At High and
+// Auto (which stays at full size where it can) the window keeps a depth buffer and the scene at
+// full size goes straight into it; at Medium and Low it has none, where alone a scene drawn smaller
+// pays (WindowOptions::depthBuffer). A quality changed in play is drawn right in either window, at
+// that window's costs.
+game::Quality startQuality(const ProgramOptions& options) {
+    if (options.quality) return game::PlayerSettings::qualityNamed(*options.quality).value_or(game::Quality::Auto);
+    if (options.resetSettings) return game::Quality::Auto;
+    return game::PlayerSettings::storedQuality(options.dataDir.value_or(engine::defaultDataFolder()));
+}
+
+} // namespace
+
 void runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
                    const std::function<void(game::GameWorld&)>& finished, const std::function<void(int)>& ended) {
     if (options.screenshot && !options.headless && !options.frames) {
@@ -152,6 +168,8 @@ void runWithWindow(const ProgramOptions& options, const AssembleWorld& assemble,
     windowOptions.fullscreen = options.fullscreen;
     windowOptions.offscreen = options.headless;
     windowOptions.uncapped = options.uncapped;
+    const game::Quality quality = startQuality(options);
+    windowOptions.depthBuffer = quality == game::Quality::Auto || quality == game::Quality::High;
     // The window outlives the world, whose renderer draws into the window's context.
     auto frames = std::make_unique<WindowedFrames>(options, windowOptions, finished);
     if (!options.headless) {

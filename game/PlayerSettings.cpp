@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/PreferencesService.h"
+#include "engine/storage/SqlitePreferences.h"
 
 #include <cmath>
 #include <set>
@@ -45,6 +46,12 @@ Quality qualityOr(const engine::Preferences& preferences, Quality fallback) {
 }
 
 } // namespace
+
+Quality PlayerSettings::storedQuality(const std::filesystem::path& dataFolder) {
+    const std::optional<std::int32_t> value = engine::SqlitePreferences::peekInt(dataFolder, kQuality);
+    return value && *value >= 0 && *value <= static_cast<int>(Quality::Low) ? static_cast<Quality>(*value)
+                                                                            : Quality::Auto;
+}
 
 float PlayerSettings::renderScaleOf(Quality quality) {
     switch (quality) {

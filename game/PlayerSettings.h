@@ -7,6 +7,7 @@
 #include "engine/core/System.h"
 #include "game/ActionMap.h"
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -40,6 +41,9 @@ struct PlayerSettings {
     static std::optional<Quality> qualityNamed(std::string_view name);
 
     static PlayerSettings load(const engine::Preferences& preferences);
+    // The quality stored in the player's data folder, read before the game opens its store (the
+    // window is made first); Auto where none is stored.
+    static Quality storedQuality(const std::filesystem::path& dataFolder);
     // The world's current settings (read once at start, changed by the settings screen); without
     // a PlayerSettingsHolder the world's store, else defaults.
     static PlayerSettings of(const engine::World& world);

@@ -9,8 +9,9 @@
 
 namespace engine::glcontext {
 
-// The context's attributes, set before the window and its context are made.
-void request();
+// The context's attributes, set before the window and its context are made; `depthBuffer`: whether
+// the window has one (the browser's always has).
+void request(bool depthBuffer);
 // What the window asks for besides a GL context that can change size.
 std::uint32_t windowFlags();
 // What a failure to make the context is called in the message.
@@ -30,6 +31,8 @@ struct PixelFormat {
     unsigned format;
 };
 PixelFormat screenCopyFormat();
+// The format of the picture the 3D scene is drawn into when not into the window (SceneTarget).
+PixelFormat sceneTargetFormat();
 // Uploads one byte a pixel into the bound 2D texture, sampled as white with that alpha.
 void uploadAlphaTexture(int width, int height, const std::vector<std::uint8_t>& alpha);
 

@@ -41,7 +41,7 @@ std::vector<float> valuesOf(const std::string& type, const std::string& text) {
 
 } // namespace
 
-void request() {
+void request(bool) {
     // SDL's browser driver makes WebGL 2 for an ES 3.0 context.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -93,6 +93,8 @@ void setInitialUniforms(unsigned program, const std::vector<std::filesystem::pat
 // The page's canvas has no alpha (the page behind it never shows through), and a copy may take no
 // component its source lacks.
 PixelFormat screenCopyFormat() { return {GL_RGB8, GL_RGB}; }
+
+PixelFormat sceneTargetFormat() { return {GL_RGBA8, GL_RGBA}; }
 
 // WebGL 2 has no swizzle: the alpha goes out as luminance and alpha, the luminance all white.
 void uploadAlphaTexture(int width, int height, const std::vector<std::uint8_t>& alpha) {

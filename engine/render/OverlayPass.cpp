@@ -33,6 +33,20 @@ OverlayPass::~OverlayPass() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
+namespace {
+
+// A picture of the screen under the overlay (OverlayBatch::addQuadUnder, white) is shown as it is,
+// by the cheapest program, which only samples.
+const std::string& programName(const OverlayBatch& batch, const OverlayRun& run) {
+    static const std::string overlay = "overlay";
+    static const std::string picture = "picture";
+    if (run.material) return run.material->shader();
+    const bool white = run.vertexCount > 0 && batch.vertices()[run.firstVertex].color == glm::vec4(1.0f);
+    return run.opaque && run.texture && white ? picture : overlay;
+}
+
+} // namespace
+
 int OverlayPass::draw(const OverlayBatch& batch, glm::ivec2 screenSize, const ProgramLookup& programs,
                       const TextureLookup& textures, std::optional<OverlayBatch::Veil> veil) {
     if (batch.runs().empty()) return 0;
@@ -54,7 +68,7 @@ int OverlayPass::draw(const OverlayBatch& batch, glm::ivec2 screenSize, const Pr
         const Texture* texture =
             run.texture ? run.texture : (run.material ? run.material->mainTexture().get() : nullptr);
         // Plain colour, most of the pixels of panels and dimmed screens: no texture to read.
-        const ShaderProgram* program = programs(run.material ? run.material->shader() : "overlay", texture != nullptr);
+        const ShaderProgram* program = programs(programName(batch, run), texture != nullptr);
         if (!program) continue;
         if (program != bound) {
             glUseProgram(program->handle());

@@ -27,7 +27,8 @@ public:
 
     // Returns the number of draw calls made. With a veil, the veil's quad is left out and what comes
     // before it is darkened by the veil's alpha, as the veil would have done (the 3D picture under it
-    // is the caller's to darken).
+    // is the caller's to darken). A picture of the screen under the overlay (addQuadUnder, white) is
+    // copied as it is, never darkened: with one, give no veil.
     int draw(const OverlayBatch& batch, glm::ivec2 screenSize, const ProgramLookup& programs,
              const TextureLookup& textures, std::optional<OverlayBatch::Veil> veil = std::nullopt);
 

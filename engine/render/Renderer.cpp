@@ -36,6 +36,10 @@ Renderer::Renderer(Window& window, std::filesystem::path shaderFolder)
       overlayPass_(std::make_unique<OverlayPass>()), white_(Texture::solid(0xffffffff)),
       baseInstance_(glcontext::hasBaseInstance()) {
     glGenBuffers(1, &instanceBuffer_);
+    GLint depth = GL_NONE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depth);
+    sceneInWindow_ = depth != GL_NONE;
 }
 
 Renderer::~Renderer() {
@@ -122,13 +126,15 @@ void Renderer::onRender(World& world) {
     painters_.raise(overlay_, size);
     if (warmUp_) drawWarmUp(world, size);
     const Camera* camera = world.findComponent<Camera>();
-    // Under a still the 3D picture is the first of the overlay, dimmed by a veil like the rest of it.
+    // Under a still the 3D picture is the first of the overlay, a veil drawn over it like the rest.
     const bool still = keepStill(world, camera, size);
     if (still) addPictureUnder(overlay_, still_.get(), size);
-    // Below full size the 3D picture is the first of the overlay too.
+    // Drawn offscreen (below full size, or at any size where the window has no depth buffer), the 3D
+    // picture is the first of the overlay too.
     const Texture* scaled = still ? nullptr : drawScaledScene(world, camera, size);
     if (scaled) addPictureUnder(overlay_, scaled, size);
-    const std::optional<OverlayBatch::Veil> veil = overlay_.findVeil(size);
+    // A picture under the overlay is copied as it is (OverlayPass): its veil is drawn over it.
+    const std::optional<OverlayBatch::Veil> veil = still || scaled ? std::nullopt : overlay_.findVeil(size);
     sceneDim_ = veil ? 1.0f - veil->alpha : 1.0f;
     if (!still && !scaled) drawScene(world, camera, size, size);
     stats_.drawCalls += overlayPass_->draw(
@@ -137,11 +143,11 @@ void Renderer::onRender(World& world) {
     overlay_.clear();
 }
 
-// Into a target a share of the window's size, undimmed: shown under the overlay, whose veil dims it.
-// Null at full size.
+// Into a target a share of the window's size (all of it where the window has no depth buffer),
+// undimmed: shown under the overlay, whose veil dims it. Null when drawn into the window itself.
 const Texture* Renderer::drawScaledScene(World& world, const Camera* camera, glm::ivec2 size) {
     const float scale = renderScale();
-    if (scale >= 1.0f || size.x <= 0 || size.y <= 0) {
+    if ((scale >= 1.0f && sceneInWindow_) || size.x <= 0 || size.y <= 0) {
         // While the scale is being chosen its target stays for the next try: made and freed at
         // every try, it left the heap larger each time and made the try's first frame a hitch.
         if (!choosingRenderScale()) sceneTarget_.reset();
@@ -149,6 +155,7 @@ const Texture* Renderer::drawScaledScene(World& world, const Camera* camera, glm
     }
     const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(glm::vec2(size) * scale)), glm::ivec2(1));
     if (!sceneTarget_) sceneTarget_ = std::make_unique<SceneTarget>();
+    sceneTarget_->setFiltered(scaled != size);
     sceneTarget_->bind(scaled);
     sceneDim_ = 1.0f;
     drawScene(world, camera, scaled, size);
@@ -396,19 +403,24 @@ void Renderer::drawWarmUp(World& world, glm::ivec2 size) {
     // Another target, another format: the same specks again there, and its picture as the overlay
     // shows it (a size of neither side a power of two, as in play).
     SceneTarget target;
-    if (what.scaled) {
+    const bool offscreen = what.scaled || !sceneInWindow_;
+    if (offscreen) {
         target.bind({3, 3});
         drawWarmUpScene(world, materials, what.fades);
         SceneTarget::unbind(size);
     }
     std::vector<const Texture*> textures{nullptr};
-    if (what.scaled) textures.push_back(target.picture());
+    if (offscreen) textures.push_back(target.picture());
     for (const auto& t : what.overlayTextures) textures.push_back(t.get());
     for (const OverlayRun& run : overlay_.runs()) textures.push_back(run.texture);
     std::vector<const Material*> overlayMaterials{nullptr};
     for (const auto& m : what.overlayMaterials) overlayMaterials.push_back(m.get());
     for (const OverlayRun& run : overlay_.runs()) overlayMaterials.push_back(run.material);
-    drawWarmUpOverlay(world, overlayMaterials, oneOfEachKind(textures), what.still, target.picture(), size);
+    drawWarmUpOverlay(world, overlayMaterials, oneOfEachKind(textures), what.still, size);
+    // The scene's picture as the overlay shows it: filtered when stretched, texel for pixel at full
+    // size.
+    if (what.scaled) drawWarmUpPicture(world, target, true, size);
+    if (!sceneInWindow_) drawWarmUpPicture(world, target, false, size);
     stats_ = stats;
 }
 
@@ -455,8 +467,7 @@ void Renderer::drawWarmUpScene(World& world, const std::vector<const Material*>&
 // A pixel in the bottom-left corner for each overlay material with each kind of texture, and a
 // still taken and drawn if one may show, through the overlay pass.
 void Renderer::drawWarmUpOverlay(World& world, const std::vector<const Material*>& materials,
-                                 const std::vector<const Texture*>& textures, bool still, const Texture* scaled,
-                                 glm::ivec2 size) {
+                                 const std::vector<const Texture*>& textures, bool still, glm::ivec2 size) {
     OverlayBatch specks;
     const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -473,8 +484,6 @@ void Renderer::drawWarmUpOverlay(World& world, const std::vector<const Material*
     const float side = std::sqrt(OverlayBatch::kOpaqueArea);
     const glm::vec2 large[4] = {{0, 0}, {side, 0}, {side, side}, {0, side}};
     specks.addQuad(nullptr, nullptr, large, uvs, glm::vec4(1.0f));
-    // The scaled scene's picture is drawn opaque and filtered: a speck of it so.
-    if (scaled) specks.addQuadUnder(scaled, corners, uvs, glm::vec4(1.0f));
     const bool held = still_ != nullptr;
     if (!held && stills_ && still) takeStill(size);
     if (still_) addPictureUnder(specks, still_.get(), size);
@@ -482,6 +491,18 @@ void Renderer::drawWarmUpOverlay(World& world, const std::vector<const Material*
         specks, size, [&](const std::string& name, bool textured) { return program(name, textured, world.log()); },
         [&](const Texture* texture) { return textureHandle(texture); });
     if (!held) still_.reset();
+}
+
+// A speck of the scene's picture, drawn opaque as the overlay shows it, sampled as `filtered` says.
+void Renderer::drawWarmUpPicture(World& world, SceneTarget& target, bool filtered, glm::ivec2 size) {
+    target.setFiltered(filtered);
+    OverlayBatch speck;
+    const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    speck.addQuadUnder(target.picture(), corners, uvs, glm::vec4(1.0f));
+    overlayPass_->draw(
+        speck, size, [&](const std::string& name, bool textured) { return program(name, textured, world.log()); },
+        [&](const Texture* texture) { return textureHandle(texture); });
 }
 
 // --- the still ---

@@ -136,8 +136,8 @@ private:
     void drawWarmUp(World& world, glm::ivec2 size);
     void drawWarmUpScene(World& world, const std::vector<const Material*>& materials, bool fades);
     void drawWarmUpOverlay(World& world, const std::vector<const Material*>& materials,
-                           const std::vector<const Texture*>& textures, bool still, const Texture* scaled,
-                           glm::ivec2 size);
+                           const std::vector<const Texture*>& textures, bool still, glm::ivec2 size);
+    void drawWarmUpPicture(World& world, SceneTarget& target, bool filtered, glm::ivec2 size);
     bool keepStill(World& world, const Camera* camera, glm::ivec2 size);
     void takeStill(glm::ivec2 size);
     static void addPictureUnder(OverlayBatch& batch, const Texture* picture, glm::ivec2 size);
@@ -166,7 +166,10 @@ private:
     std::shared_ptr<Texture> still_; // the 3D picture under a shown SceneStill, undimmed
     RenderStats stats_;
     float scale_ = 1.0f;
-    std::unique_ptr<SceneTarget> sceneTarget_; // the 3D scene below full size
+    // Whether the window has a depth buffer, so the 3D scene at full size is drawn into it. Where it
+    // has none, the scene is always drawn into the target, then copied texel for pixel.
+    bool sceneInWindow_ = true;
+    std::unique_ptr<SceneTarget> sceneTarget_; // the 3D scene when not drawn into the window
     std::unique_ptr<RenderScaleChooser> chooser_;
     bool measuring_ = false;
 };

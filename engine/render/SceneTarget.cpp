@@ -1,6 +1,7 @@
 #include "engine/render/SceneTarget.h"
 
 #include "engine/render/Gl.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -26,7 +27,8 @@ void SceneTarget::bind(glm::ivec2 size) {
         unsigned color = 0;
         glGenTextures(1, &color);
         glBindTexture(GL_TEXTURE_2D, color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const glcontext::PixelFormat format = glcontext::sceneTargetFormat();
+        glTexImage2D(GL_TEXTURE_2D, 0, format.internal, size.x, size.y, 0, format.format, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -44,6 +46,16 @@ void SceneTarget::bind(glm::ivec2 size) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size.x, size.y);
+}
+
+void SceneTarget::setFiltered(bool filtered) {
+    if (filtered == filtered_) return;
+    filtered_ = filtered;
+    if (!picture_) return;
+    glBindTexture(GL_TEXTURE_2D, picture_->gpuHandle());
+    const GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 void SceneTarget::unbind(glm::ivec2 windowSize) {

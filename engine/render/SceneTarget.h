@@ -19,10 +19,13 @@ public:
 
     // Draws from here on go into the target, of `size` pixels, its viewport set.
     void bind(glm::ivec2 size);
+    // How the picture is sampled: linearly (the default; stretched over a larger window) or not (the
+    // window's own size, texel for pixel).
+    void setFiltered(bool filtered);
     // Draws go into the window again, its viewport set to `windowSize`.
     static void unbind(glm::ivec2 windowSize);
     // What was drawn, as a texture that lives on the GPU only (its first row the bottom of the
-    // picture), filtered linearly; null before the first bind.
+    // picture); null before the first bind.
     const Texture* picture() const { return picture_.get(); }
     glm::ivec2 size() const { return size_; }
 
@@ -33,6 +36,7 @@ private:
     unsigned depth_ = 0;
     std::shared_ptr<Texture> picture_;
     glm::ivec2 size_{0};
+    bool filtered_ = true;
 };
 
 } // namespace engine

@@ -112,7 +112,7 @@ std::optional<glm::ivec2> x11WindowSize([[maybe_unused]] SDL_Window* window) {
 Window::Window(const WindowOptions& options) : offscreen_(options.offscreen), uncapped_(options.uncapped) {
     [[maybe_unused]] DriverAllocations driver;
     startVideo(offscreen_);
-    glcontext::request();
+    glcontext::request(options.depthBuffer);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | glcontext::windowFlags();
     fullscreen_ = options.fullscreen && !offscreen_;
     if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

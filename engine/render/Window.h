@@ -36,6 +36,11 @@ struct WindowOptions {
     bool fullscreen = false;
     bool offscreen = false; // draw without showing anything (headless screenshots)
     bool uncapped = false;  // for measuring: no vertical sync and no frame rate target, whatever the game sets
+    // Without one the 3D scene is drawn into a target of its own at every size and copied into the
+    // window (Renderer), which costs a copy at full size, but the software rasteriser then shades the
+    // window's screen-aligned rectangles (the scene's picture stretched, the UI) on its fast path:
+    // what a scene drawn smaller needs to pay.
+    bool depthBuffer = true;
 };
 
 // No display to open a window on: no X11 or Wayland server answers, and no video driver was asked

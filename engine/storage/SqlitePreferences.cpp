@@ -432,4 +432,25 @@ std::vector<PreferenceEntry> SqlitePreferences::entries() const {
     return all;
 }
 
+std::optional<std::int32_t> SqlitePreferences::peekInt(const std::filesystem::path& dataFolder, std::string_view name) {
+    const std::filesystem::path path = dataFolder / kFileName;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    sqlite3* db = nullptr;
+    std::optional<std::int32_t> value;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE name = ?1", -1, &select, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_bind_text(select, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+            sqlite3_step(select) == SQLITE_ROW && sqlite3_column_type(select, 0) == SQLITE_INTEGER) {
+            const sqlite3_int64 stored = sqlite3_column_int64(select, 0);
+            if (stored >= INT32_MIN && stored <= INT32_MAX) value = static_cast<std::int32_t>(stored);
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
 } // namespace engine

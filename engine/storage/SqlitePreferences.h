@@ -45,6 +45,10 @@ public:
     sqlite3* connection() const { return db_; }
 
     static constexpr const char* kFileName = "preferences.sqlite";
+    // An integer entry of the store in `dataFolder`, read without opening the store (no lock, no
+    // repair, nothing created): empty where there is no such database, entry or integer, and while
+    // a store holds the database.
+    static std::optional<std::int32_t> peekInt(const std::filesystem::path& dataFolder, std::string_view name);
 
     // Test seam: called after a damaged database file is renamed and before its journal is, so
     // that a test can stop the process at the worst moment.

@@ -25,8 +25,8 @@ struct Picture {
 
 class OffscreenView {
 public:
-    OffscreenView(int width, int height)
-        : window(makeOptions(width, height)), world(std::make_unique<World>()),
+    OffscreenView(int width, int height, bool depthBuffer = true)
+        : window(makeOptions(width, height, depthBuffer)), world(std::make_unique<World>()),
           renderer(&world->addSystem<Renderer>(window, std::filesystem::path(LANERUNNER_CONTENT_DIR) / "shaders")) {
         world->addSystem<Display>();
     }
@@ -47,11 +47,12 @@ public:
     Renderer* renderer;
 
 private:
-    static WindowOptions makeOptions(int width, int height) {
+    static WindowOptions makeOptions(int width, int height, bool depthBuffer) {
         WindowOptions o;
         o.width = width;
         o.height = height;
         o.offscreen = true;
+        o.depthBuffer = depthBuffer;
         return o;
     }
 };

@@ -266,37 +266,69 @@ TEST(Renderer, OverlayInPixelsFromTheBottomLeftWithClipAndStraightAlpha) {
     EXPECT_TRUE(batch.runs().empty()) << "the batch is emptied after drawing";
 }
 
-TEST(Renderer, AScreenWideBlackVeilLooksAsIfBlendedOverEverythingBeforeIt) {
-    // The same picture with a veil the renderer folds into what lies under it, and with one of a
-    // colour too faint to see (not black, so blended as any other quad).
-    Picture pictures[2];
-    for (int i = 0; i < 2; ++i) {
-        OffscreenView view(64, 48);
-        auto& world = *view.world;
-        addCamera(world);
-        addBox(world, coloured(engine::primitives::box(), {1, 0, 0, 1}), std::make_shared<Material>("curved"),
-               kFarAway + glm::vec3(0, 0, 6));
-        addBox(world, coloured(engine::primitives::box(), {0, 1, 0, 1}), std::make_shared<Material>("lit"),
-               kFarAway + glm::vec3(-3, 0, 8));
-        auto& batch = view.renderer->overlay();
-        auto quad = [&](glm::vec2 from, glm::vec2 to, glm::vec4 colour) {
-            const glm::vec2 corners[4] = {from, {to.x, from.y}, to, {from.x, to.y}};
-            const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-            batch.addQuad(nullptr, nullptr, corners, uvs, colour);
-        };
-        quad({0, 0}, {16, 16}, {1, 1, 0, 1});                       // under the veil
-        quad({40, 0}, {56, 16}, {0, 0, 1, 0.5f});                   // blended, under the veil
-        quad({-5, -5}, {70, 60}, {i == 0 ? 0 : 1e-6f, 0, 0, 0.6f}); // the veil
-        quad({20, 30}, {30, 40}, {1, 1, 1, 1});                     // over it
-        EXPECT_EQ(batch.findVeil({64, 48}).has_value(), i == 0);
-        pictures[i] = view.frame();
-    }
+// A small scene with a box of each lit shader and an overlay of four quads: one plain and one blended
+// that `veil` (a black quad over the whole screen, or a faint red one, blended as any other quad) lies
+// over, and one over it.
+Picture veiledScene(bool depthBuffer, const glm::vec4& veil) {
+    OffscreenView view(64, 48, depthBuffer);
+    auto& world = *view.world;
+    addCamera(world);
+    addBox(world, coloured(engine::primitives::box(), {1, 0, 0, 1}), std::make_shared<Material>("curved"),
+           kFarAway + glm::vec3(0, 0, 6));
+    addBox(world, coloured(engine::primitives::box(), {0, 1, 0, 1}), std::make_shared<Material>("lit"),
+           kFarAway + glm::vec3(-3, 0, 8));
+    auto& batch = view.renderer->overlay();
+    auto quad = [&](glm::vec2 from, glm::vec2 to, glm::vec4 colour) {
+        const glm::vec2 corners[4] = {from, {to.x, from.y}, to, {from.x, to.y}};
+        const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        batch.addQuad(nullptr, nullptr, corners, uvs, colour);
+    };
+    quad({0, 0}, {16, 16}, {1, 1, 0, 1});     // under the veil
+    quad({40, 0}, {56, 16}, {0, 0, 1, 0.5f}); // blended, under the veil
+    quad({-5, -5}, {70, 60}, veil);
+    quad({20, 30}, {30, 40}, {1, 1, 1, 1}); // over it
+    return view.frame();
+}
+
+int pixelsApart(const Picture& a, const Picture& b) {
     int off = 0;
-    for (std::size_t i = 0; i < pictures[0].rgba.size(); ++i)
-        off += std::abs(pictures[0].rgba[i] - pictures[1].rgba[i]) > 1;
-    EXPECT_EQ(off, 0);
-    EXPECT_LT(rgb(pictures[0].at(8, 40)).r, 0.45f) << "the yellow quad is darkened";
-    EXPECT_GT(rgb(pictures[0].at(25, 12)).r, 0.95f) << "the white one over the veil is not";
+    for (std::size_t i = 0; i < a.rgba.size(); ++i) off += std::abs(a.rgba[i] - b.rgba[i]) > 1;
+    return off;
+}
+
+TEST(Renderer, AScreenWideBlackVeilLooksAsIfBlendedOverEverythingBeforeIt) {
+    // Where the window has a depth buffer the renderer folds the veil into what lies under it; where
+    // it has none, the scene's picture is copied into the window as it is and the veil drawn over it.
+    for (bool depthBuffer : {true, false}) {
+        const Picture folded = veiledScene(depthBuffer, {0, 0, 0, 0.6f});
+        const Picture blended = veiledScene(depthBuffer, {1e-6f, 0, 0, 0.6f});
+        const std::string window = depthBuffer ? "with a depth buffer" : "without";
+        EXPECT_EQ(pixelsApart(folded, blended), 0) << window;
+        EXPECT_LT(rgb(folded.at(8, 40)).r, 0.45f) << window << ": the yellow quad is darkened";
+        EXPECT_GT(rgb(folded.at(25, 12)).r, 0.95f) << window << ": the white one over the veil is not";
+    }
+}
+
+TEST(Renderer, AWindowWithoutADepthBufferShowsTheSamePictureAsOneWithIt) {
+    // There the scene is drawn into a target of its own and copied texel for pixel (or, below full
+    // size, stretched as in the other window).
+    for (float scale : {1.0f, 0.5f}) {
+        Picture pictures[2];
+        for (bool depthBuffer : {true, false}) {
+            OffscreenView view(64, 48, depthBuffer);
+            auto& world = *view.world;
+            addCamera(world);
+            addBox(world, coloured(engine::primitives::box(), {1, 0, 0, 1}), std::make_shared<Material>("curved"),
+                   kFarAway + glm::vec3(0.5f, 0.3f, 6));
+            view.renderer->setRenderScale(scale);
+            const glm::vec2 corners[4] = {{10, 10}, {30, 10}, {30, 20}, {10, 20}};
+            const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+            view.renderer->overlay().addQuad(nullptr, nullptr, corners, uvs, {0, 0, 1, 0.5f});
+            pictures[depthBuffer] = view.frame();
+        }
+        EXPECT_EQ(pixelsApart(pictures[0], pictures[1]), 0) << "at scale " << scale;
+        EXPECT_TRUE(reddish(pictures[0].at(32, 24))) << "the box shows, at scale " << scale;
+    }
 }
 
 TEST(Renderer, OnlyABlackUntexturedQuadOverTheWholeScreenIsAVeil) {

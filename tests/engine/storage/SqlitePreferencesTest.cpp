@@ -46,6 +46,22 @@ TEST_F(SqlitePreferencesTest, EntriesSurviveClosingAndReopening) {
     EXPECT_EQ(store.getString("Name"), "Grüße");
 }
 
+TEST_F(SqlitePreferencesTest, AnIntegerEntryCanBePeekedAtWithoutOpeningTheStore) {
+    EXPECT_EQ(engine::SqlitePreferences::peekInt(folder.path(), "Coins"), std::nullopt) << "no database yet";
+    EXPECT_FALSE(fs::exists(databaseFile())) << "and peeking makes none";
+    {
+        engine::SqlitePreferences store(folder.path(), log);
+        store.setInt("Coins", 1500);
+        store.setString("Name", "7");
+        store.save();
+    }
+    EXPECT_EQ(engine::SqlitePreferences::peekInt(folder.path(), "Coins"), 1500);
+    EXPECT_EQ(engine::SqlitePreferences::peekInt(folder.path(), "Name"), std::nullopt) << "not an integer";
+    EXPECT_EQ(engine::SqlitePreferences::peekInt(folder.path(), "Missing"), std::nullopt);
+    engine::SqlitePreferences again(folder.path(), log);
+    EXPECT_EQ(again.getInt("Coins"), 1500) << "the store opens as before";
+}
+
 // The child acknowledges its write through a pipe and is then killed without any chance to
 // close or flush: the write must already be committed.
 TEST_F(SqlitePreferencesTest, AnAcknowledgedWriteSurvivesSigkill) {
