@@ -8,6 +8,7 @@
 #include "engine/render/GlContext.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace engine::gpu {
 
@@ -42,6 +43,21 @@ unsigned texture(Texture& t, std::uint64_t generation) {
     t.setGpuHandle(handle, t.version());
     t.releasePixels();
     return handle;
+}
+
+std::shared_ptr<Texture> gpuOnlyTexture(glm::ivec2 size, glcontext::PixelFormat format, bool filtered) {
+    auto picture = Texture::drawnOnFirstUse(size.x, size.y, [] { return std::vector<std::uint8_t>(); });
+    unsigned handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexImage2D(GL_TEXTURE_2D, 0, format.internal, size.x, size.y, 0, format.format, GL_UNSIGNED_BYTE, nullptr);
+    const GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    picture->setGpuHandle(handle, picture->version());
+    return picture;
 }
 
 namespace {

@@ -1,7 +1,12 @@
 #pragma once
 // Puts CPU-side textures and meshes on the GPU when they are new or changed. Renderer-internal;
 // needs a current GL context whose generation is `generation`.
+#include "engine/render/GlContext.h"
+
+#include <glm/glm.hpp>
+
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
@@ -22,6 +27,10 @@ enum Attribute : unsigned {
 // Returns the GL texture, uploading first when needed; a picture that can be drawn again keeps no
 // CPU copy once uploaded (Texture::releasePixels).
 unsigned texture(Texture& texture, std::uint64_t generation);
+// A picture that lives on the GPU only (drawn into or copied to; its pixels are never read on the
+// CPU): storage of `size` in `format`, clamped at its edges, filtered or pixel for pixel, left
+// bound to GL_TEXTURE_2D; the upload sees it current.
+std::shared_ptr<Texture> gpuOnlyTexture(glm::ivec2 size, glcontext::PixelFormat format, bool filtered);
 // Returns the mesh's vertex array, uploading first when needed.
 unsigned mesh(const Mesh& mesh, std::uint64_t generation);
 // The bytes of pixels, vertices and indices handed to the driver so far, program-wide (the frame

@@ -531,22 +531,11 @@ bool Renderer::keepStill(World& world, const Camera* camera, glm::ivec2 size) {
     return true;
 }
 
-// Copies the back buffer into a texture that lives on the GPU only (its pixels are never read on
-// the CPU: the upload sees it current).
+// Copies the back buffer, pixel for pixel (texel centres on pixel centres), into a picture that
+// lives on the GPU only.
 void Renderer::takeStill(glm::ivec2 size) {
-    still_ = Texture::drawnOnFirstUse(size.x, size.y, [] { return std::vector<std::uint8_t>(); });
-    unsigned handle = 0;
-    glGenTextures(1, &handle);
-    glBindTexture(GL_TEXTURE_2D, handle);
-    const glcontext::PixelFormat copy = glcontext::screenCopyFormat();
-    glTexImage2D(GL_TEXTURE_2D, 0, copy.internal, size.x, size.y, 0, copy.format, GL_UNSIGNED_BYTE, nullptr);
-    // Pixel for pixel: texel centres on pixel centres.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    still_ = gpu::gpuOnlyTexture(size, glcontext::screenCopyFormat(), false);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
-    still_->setGpuHandle(handle, still_->version());
 }
 
 void Renderer::addPictureUnder(OverlayBatch& batch, const Texture* picture, glm::ivec2 size) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/GpuUpload.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -22,18 +23,8 @@ void SceneTarget::release() {
 void SceneTarget::bind(glm::ivec2 size) {
     if (size != size_) {
         release();
-        // Its pixels are never read on the CPU: the upload sees the texture current.
-        picture_ = Texture::drawnOnFirstUse(size.x, size.y, [] { return std::vector<std::uint8_t>(); });
-        unsigned color = 0;
-        glGenTextures(1, &color);
-        glBindTexture(GL_TEXTURE_2D, color);
-        const glcontext::PixelFormat format = glcontext::sceneTargetFormat();
-        glTexImage2D(GL_TEXTURE_2D, 0, format.internal, size.x, size.y, 0, format.format, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        picture_->setGpuHandle(color, picture_->version());
+        picture_ = gpu::gpuOnlyTexture(size, glcontext::sceneTargetFormat(), true);
+        const unsigned color = picture_->gpuHandle();
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
