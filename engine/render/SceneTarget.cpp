@@ -23,7 +23,7 @@ void SceneTarget::release() {
 void SceneTarget::bind(glm::ivec2 size) {
     if (size != size_) {
         release();
-        picture_ = gpu::gpuOnlyTexture(size, glcontext::sceneTargetFormat(), true);
+        picture_ = gpu::gpuOnlyTexture(size, glcontext::sceneTargetFormat(), filtered_);
         const unsigned color = picture_->gpuHandle();
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
